@@ -1,0 +1,127 @@
+#include "app/application.hpp"
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "app/application_quit.hpp"
+#include "app/automation/automation.hpp"
+#include "app/command_line.hpp"
+#include "app/scenes/scene_builders.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/virtual_clock.hpp"
+#include "platform/log.hpp"
+#include "platform/main_thread.hpp"
+#include "platform/paths.hpp"
+#include "platform/random.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/settings.hpp"
+#include "platform/trace.hpp"
+#include "platform/wall_clock.hpp"
+
+namespace lt::app {
+namespace {
+
+volatile std::sig_atomic_t g_signalled = 0;
+
+void OnSignal(int) { g_signalled = 1; }
+
+// Every log line goes to the trace, word for word; lines from other threads are handed to
+// the main thread first (the trace is written there).
+int InstallTraceLogSink() {
+    std::thread::id mainThread = std::this_thread::get_id();
+    return platform::Log::AddSink([mainThread](platform::LogLevel level, std::string_view text) {
+        nlohmann::json fields = {{"level", platform::LogLevelName(level)}, {"text", std::string(text)}};
+        if (std::this_thread::get_id() == mainThread) {
+            platform::Trace::Emit("log", fields);
+        } else {
+            platform::MainThread::Post([fields] { platform::Trace::Emit("log", fields); });
+        }
+    });
+}
+
+bool ApplyOptions(const Options& o) {
+    if (!o.dataDir.empty()) platform::Paths::SetDataDir(o.dataDir);
+    if (!o.contentDir.empty()) platform::Paths::SetContentDir(o.contentDir);
+    platform::Settings::MergeFile(platform::Paths::ContentDir() / "settings.json");
+    platform::Settings::MergeFile(platform::Paths::DataDir() / "settings.json");
+    if (!o.settingsFile.empty() && !platform::Settings::MergeFile(o.settingsFile)) return false;
+    platform::Random::InitState(o.seed);
+    if (!o.clock.empty()) {
+        auto moment = platform::WallClock::ParseIso8601(o.clock);
+        if (!moment) {
+            std::cerr << "looptroupe: --clock needs an ISO-8601 date-time, got '" << o.clock << "'\n";
+            return false;
+        }
+        platform::WallClock::Set(*moment);
+    }
+    if (o.verbose) platform::Log::SetConsoleLevel(platform::LogLevel::Debug);
+    return true;
+}
+
+int RunFrames(const Options& o) {
+    platform::VirtualClock clock(o.fps, o.frameJitterMs, o.seed);
+    double ran = 0;
+    while (!platform::Engine::QuitRequested()) {
+        if (g_signalled) {
+            g_signalled = 0;
+            QuitApplication();
+        }
+        double dt = clock.NextDelta();
+        platform::Engine::Step(dt);
+        ran += dt;
+        if (o.script.empty() && o.duration > 0 && ran >= o.duration) QuitApplication();
+    }
+    return 0;
+}
+
+}  // namespace
+
+void QuitApplication() {
+    platform::Engine::SendApplicationQuit();
+    platform::Engine::RequestQuit();
+}
+
+int RunApplication(int argc, char** argv) {
+    Options options;
+    if (auto code = ParseCommandLine(argc, argv, options)) return *code;
+    if (!ApplyOptions(options)) return 2;
+
+    if (!options.trace.empty()) {
+        std::string error;
+        if (!platform::Trace::Open(options.trace, &error)) {
+            std::cerr << "looptroupe: " << error << '\n';
+            return 2;
+        }
+    }
+    int sink = InstallTraceLogSink();
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!options.headless) {
+        std::cerr << "looptroupe: the window is not available in this build yet; use --headless\n";
+        return 2;
+    }
+
+    RegisterScenes();
+    Automation::RegisterBuiltins();
+    if (!options.script.empty()) {
+        std::string error;
+        if (!Automation::Launch(options.script, true, &error)) {
+            std::cerr << "looptroupe: " << error << '\n';
+            return 2;
+        }
+    }
+
+    platform::SceneManager::LoadScene(FirstScene());
+    RunFrames(options);
+
+    int exitCode = 0;
+    if (auto* automation = Automation::Current()) exitCode = automation->exitCode();
+    platform::SceneManager::UnloadAll();
+    platform::Log::RemoveSink(sink);
+    platform::Trace::Close();
+    return exitCode;
+}
+
+}  // namespace lt::app

@@ -1,0 +1,43 @@
+#pragma once
+// The base of most game components: cached access to the three central services.
+#include "foundation/singleton.hpp"
+#include "platform/component.hpp"
+#include "platform/object.hpp"
+
+namespace lt {
+
+class GameManager;
+class EventGlobalManager;
+class ConfigManager;
+
+class ZOBehaviour : public platform::Component {
+public:
+    platform::Transform* Transform();
+    GameManager* Gm();
+    EventGlobalManager* Evm();
+    ConfigManager* Cfg();
+
+    // Pooled components react to being taken from or returned to a pool.
+    virtual void OnSpawned() {}
+    virtual void OnDespawned() {}
+
+private:
+    platform::Ref<ConfigManager> _cfg;
+    platform::Ref<GameManager> _gameManager;
+    platform::Ref<EventGlobalManager> _eventGlobalManager;
+    platform::Transform* _privateTransform = nullptr;
+};
+
+template <typename T>
+using ZOSingleton = PersistentSingletonBase<T, ZOBehaviour>;
+
+// A scene singleton with HasInstance (an instance exists, without creating one).
+template <typename T>
+class ZOSingletonDestroy : public SceneSingletonBase<T, ZOBehaviour, false> {
+public:
+    static bool HasInstance() {
+        return static_cast<bool>(SceneSingletonBase<T, ZOBehaviour, false>::_instance);
+    }
+};
+
+}  // namespace lt
