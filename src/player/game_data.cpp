@@ -1,0 +1,196 @@
+#include "player/game_data.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdlib>
+
+#include "services/analytic_event.hpp"
+#include "services/analytic_manager.hpp"
+
+namespace lt {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Volumes are single precision; write their shortest text ("0.8", not 0.800000011920929).
+double ShortestDouble(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    *end = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+template <typename V>
+Json MapToJson(const SerializedDictionary<std::string, V>& map) {
+    Json out = Json::object();
+    for (const auto& [k, v] : map) out[k] = v;
+    return out;
+}
+
+// Reading helpers: a member of the wrong type keeps its default.
+template <typename T>
+bool TryRead(const Json& v, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!v.is_boolean()) return false;
+        out = v.template get<bool>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (!v.is_number_integer()) return false;
+        long long n = v.template get<long long>();
+        if (n < INT32_MIN || n > INT32_MAX) return false;
+        out = static_cast<int>(n);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!v.is_number()) return false;
+        out = v.template get<float>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!v.is_string()) return false;
+        out = v.template get<std::string>();
+    } else if constexpr (std::is_same_v<T, platform::DateTime>) {
+        if (!v.is_string()) return false;
+        auto dt = platform::DateTime::Parse(v.template get<std::string>());
+        if (!dt) return false;
+        out = *dt;
+    }
+    return true;
+}
+
+template <typename T>
+void Read(const Json& obj, const char* key, T& out) {
+    if (auto it = obj.find(key); it != obj.end()) TryRead(*it, out);
+}
+
+template <typename V>
+void ReadMap(const Json& obj, const char* key, SerializedDictionary<std::string, V>& out) {
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_object()) return;
+    for (auto m = it->begin(); m != it->end(); ++m) {
+        V value{};
+        if (TryRead(m.value(), value)) out[m.key()] = value;
+    }
+}
+
+}  // namespace
+
+const char* TutIdName(TutId id) {
+    switch (id) {
+        case TutId::Tut1: return "Tut1";
+        case TutId::Tut2: return "Tut2";
+        case TutId::CampaignTut0: return "CampaignTut0";
+        case TutId::CampaignTut1: return "CampaignTut1";
+        case TutId::CampaignTut2: return "CampaignTut2";
+    }
+    return "Tut1";
+}
+
+int UserData::GetBestScore(const std::string& albumId) const {
+    const int* v = albumBestScoreMap.Find(albumId);
+    return v ? *v : 0;
+}
+
+bool UserData::IsTutExecuted(TutId id) const {
+    const bool* v = tutExecutedMap.Find(TutIdName(id));
+    return v && *v;
+}
+
+void UserData::ExecuteTut(TutId id) {
+    if (IsTutExecuted(id)) return;
+    tutExecutedMap[TutIdName(id)] = true;
+    AnalyticManager::LogEvent(AnalyticEvent::TutorialPass, AnalyticParam::id, TutIdName(id));
+}
+
+std::string SerializeGameData(const GameData& data) {
+    const SettingData& s = data.setting;
+    const UserData& u = data.user;
+    Json setting = Json::object();
+    setting["androidPnIndexes"] = MapToJson(s.androidPnIndexes);
+    setting["enablePn"] = s.enablePn;
+    setting["requestedPn"] = s.requestedPn;
+    setting["haptic"] = s.haptic;
+    setting["masterVolume"] = ShortestDouble(s.masterVolume);
+    setting["soundVolume"] = ShortestDouble(s.soundVolume);
+    setting["musicVolume"] = ShortestDouble(s.musicVolume);
+    setting["highPerformance"] = s.highPerformance;
+    setting["iOsTrackingRequested"] = s.iOsTrackingRequested;
+
+    Json user = Json::object();
+    user["lastTimeLogOut"] = u.lastTimeLogOut.ToIso8601();
+    user["level"] = u.level;
+    user["money"] = u.money;
+    user["score"] = u.score;
+    user["name"] = u.name;
+    user["luckyWheelProgress"] = u.luckyWheelProgress;
+    user["isConsentUpdated"] = u.isConsentUpdated;
+    user["isFirstTimeOpen"] = u.isFirstTimeOpen;
+    user["lastFreeSpinTime"] = u.lastFreeSpinTime.ToIso8601();
+    user["dailyRewardClaimedCount"] = u.dailyRewardClaimedCount;
+    user["lastDailyRewardClaimTime"] = u.lastDailyRewardClaimTime.ToIso8601();
+    user["tutExecutedMap"] = MapToJson(u.tutExecutedMap);
+    user["albumBestScoreMap"] = MapToJson(u.albumBestScoreMap);
+    user["albumUnlockedMap"] = MapToJson(u.albumUnlockedMap);
+    user["noAdsUntil"] = u.noAdsUntil.ToIso8601();
+    user["rated"] = u.rated;
+    user["totalScoreOffset"] = u.totalScoreOffset;
+    user["sessionPlayed"] = u.sessionPlayed;
+    user["KeyCount"] = u.KeyCount();
+
+    Json root = Json::object();
+    root["setting"] = std::move(setting);
+    root["user"] = std::move(user);
+    return root.dump();
+}
+
+bool DeserializeGameData(const std::string& text, GameData& data, std::string* error) {
+    data = GameData{};
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    if (!root.is_object()) {
+        if (error) *error = "the saved game is not a JSON object";
+        return false;
+    }
+    if (auto it = root.find("setting"); it != root.end() && it->is_object()) {
+        const Json& j = *it;
+        SettingData& s = data.setting;
+        ReadMap(j, "androidPnIndexes", s.androidPnIndexes);
+        Read(j, "enablePn", s.enablePn);
+        Read(j, "requestedPn", s.requestedPn);
+        Read(j, "haptic", s.haptic);
+        Read(j, "masterVolume", s.masterVolume);
+        Read(j, "soundVolume", s.soundVolume);
+        Read(j, "musicVolume", s.musicVolume);
+        Read(j, "highPerformance", s.highPerformance);
+        Read(j, "iOsTrackingRequested", s.iOsTrackingRequested);
+    }
+    if (auto it = root.find("user"); it != root.end() && it->is_object()) {
+        const Json& j = *it;
+        UserData& u = data.user;
+        Read(j, "lastTimeLogOut", u.lastTimeLogOut);
+        Read(j, "level", u.level);
+        Read(j, "money", u.money);
+        Read(j, "score", u.score);
+        Read(j, "name", u.name);
+        Read(j, "luckyWheelProgress", u.luckyWheelProgress);
+        Read(j, "isConsentUpdated", u.isConsentUpdated);
+        Read(j, "isFirstTimeOpen", u.isFirstTimeOpen);
+        Read(j, "lastFreeSpinTime", u.lastFreeSpinTime);
+        Read(j, "dailyRewardClaimedCount", u.dailyRewardClaimedCount);
+        Read(j, "lastDailyRewardClaimTime", u.lastDailyRewardClaimTime);
+        ReadMap(j, "tutExecutedMap", u.tutExecutedMap);
+        ReadMap(j, "albumBestScoreMap", u.albumBestScoreMap);
+        ReadMap(j, "albumUnlockedMap", u.albumUnlockedMap);
+        Read(j, "noAdsUntil", u.noAdsUntil);
+        Read(j, "rated", u.rated);
+        Read(j, "totalScoreOffset", u.totalScoreOffset);
+        Read(j, "sessionPlayed", u.sessionPlayed);
+        int keys = 0;
+        Read(j, "KeyCount", keys);
+        u.SetKeyCount(keys);
+    }
+    return true;
+}
+
+}  // namespace lt
