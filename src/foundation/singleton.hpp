@@ -53,6 +53,10 @@ public:
         return _instance.get();
     }
 
+    // Whether the instance exists, without finding or creating one (e.g. before removing
+    // listeners from the hub during shutdown).
+    static bool Exists() { return static_cast<bool>(_instance); }
+
     // Set when the application quits; late callers then get none. Tests reset it.
     static inline bool applicationIsQuitting = false;
     static void ResetForTests() {
