@@ -44,6 +44,10 @@ std::vector<std::string> WritePerformer(const std::filesystem::path& out);
 std::string AddTrackSkin(const std::string& trackId, TrackKind kind, const AlbumStyle& style,
                          int variant);
 
+// The looping idle of a dressed performer of this kind, for the track record's idle animation:
+// "idle_beat", "idle_effect", "idle_melody" or "idle_voice" (always in the skeleton file).
+std::string TrackIdleAnimation(TrackKind kind);
+
 // The animation of one sound, derived from its own notes; `length` is the sound's length in
 // seconds. Returns the animation name (stored in the skeleton file).
 std::string AddSoundAnimation(const std::string& soundName, TrackKind kind,

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "art/art.hpp"
+
+TEST(Placeholder, Builds) { SUCCEED(); }
