@@ -1,0 +1,118 @@
+#include "platform/services/remote_config_loader.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <nlohmann/json.hpp>
+
+namespace lt::platform {
+namespace {
+
+constexpr std::size_t kMaxDocumentBytes = 1 << 20;
+
+RemoteConfigDocument Failure(std::string error) {
+    RemoteConfigDocument document;
+    document.error = std::move(error);
+    return document;
+}
+
+// The scheme of an address ("https"), lower case, or empty for a plain path.
+std::string SchemeOf(const std::string& source) {
+    auto separator = source.find("://");
+    if (separator == std::string::npos || separator == 0) return {};
+    std::string scheme = source.substr(0, separator);
+    if (!std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }))
+        return {};
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme;
+}
+
+RemoteConfigDocument LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Failure("cannot read " + path);
+    std::string text;
+    in.seekg(0, std::ios::end);
+    auto size = in.tellg();
+    if (size > static_cast<std::streamoff>(kMaxDocumentBytes)) return Failure(path + " is larger than 1 MiB");
+    in.seekg(0);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return RemoteConfigLoader::Parse(text, path);
+}
+
+std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    std::size_t bytes = size * count;
+    if (body->size() + bytes > kMaxDocumentBytes) return 0;  // aborts the transfer
+    body->append(data, bytes);
+    return bytes;
+}
+
+RemoteConfigDocument Download(const std::string& url, std::chrono::seconds timeout) {
+    static std::once_flag initOnce;
+    std::call_once(initOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    CURL* curl = curl_easy_init();
+    if (!curl) return Failure("cannot start a download");
+    std::string body;
+    char errorText[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    // Redirects may not lead to file://, ftp:// or anything but the web.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "LoopTroupe-RemoteConfig/1");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+
+    if (rc == CURLE_WRITE_ERROR) return Failure(url + ": the answer is larger than 1 MiB");
+    if (rc != CURLE_OK) return Failure(url + ": " + (errorText[0] ? errorText : curl_easy_strerror(rc)));
+    if (status != 200) return Failure(url + ": the server answered HTTP " + std::to_string(status));
+    return RemoteConfigLoader::Parse(body, url);
+}
+
+// Each download runs on a thread of its own: the TLS library keeps state per thread and frees it
+// when the thread ends, which a long-lived thread would only do after the library's own clean-up
+// at exit (leaking it).
+RemoteConfigDocument LoadUrl(const std::string& url, std::chrono::seconds timeout) {
+    RemoteConfigDocument document;
+    std::thread([&] { document = Download(url, timeout); }).join();
+    return document;
+}
+
+}  // namespace
+
+RemoteConfigDocument RemoteConfigLoader::Load(const std::string& source, std::chrono::seconds timeout) {
+    std::string scheme = SchemeOf(source);
+    if (scheme.empty()) return LoadFile(source);
+    if (scheme == "http" || scheme == "https") return LoadUrl(source, timeout);
+    return Failure(source + ": only http and https addresses (or a file path) can be used");
+}
+
+RemoteConfigDocument RemoteConfigLoader::Parse(const std::string& text, const std::string& origin) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) return Failure(origin + " is not valid JSON");
+    if (!json.is_object()) return Failure(origin + " must hold a JSON object of keys to values");
+    RemoteConfigDocument document;
+    document.ok = true;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const auto& value = it.value();
+        if (value.is_null()) continue;
+        document.values[it.key()] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return document;
+}
+
+}  // namespace lt::platform
