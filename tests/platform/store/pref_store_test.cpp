@@ -245,5 +245,31 @@ TEST(PrefStore, AnUnusableLocationFallsBackToMemoryWithoutCrashing) {
     EXPECT_FALSE(log.Lines().empty());
 }
 
+TEST(PrefStore, AFileLockedByAnotherProgramIsNeitherMovedNorOverwritten) {
+    TempDir dir;
+    const auto path = dir / "prefs.sqlite";
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(path));
+        store.SetString("GameData", "progress");
+        ASSERT_TRUE(store.Save());
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    LogCapture log;
+    PrefStore store;
+    EXPECT_FALSE(store.Open(path));
+    EXPECT_EQ(store.state(), PrefStore::State::MemoryOnly);
+    EXPECT_TRUE(AsideFiles(dir).empty());
+    store.Close();
+
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(ReadOnDisk(path, "GameData"), "progress");
+}
+
 }  // namespace
 }  // namespace lt::platform
