@@ -14,22 +14,32 @@ std::atomic<bool> g_started{false};
 
 const char* MediationNetworkName(MediationNetwork network) {
     switch (network) {
-        case MediationNetwork::GoogleAdMob: return "google_admob";
-        case MediationNetwork::IronSource: return "ironsource";
-        case MediationNetwork::ApplovinMax: return "applovin_max";
-        case MediationNetwork::Unity: return "unity";
-        case MediationNetwork::Custom: return "custom";
+        case MediationNetwork::GoogleAdMob:
+            return "google_admob";
+        case MediationNetwork::IronSource:
+            return "ironsource";
+        case MediationNetwork::ApplovinMax:
+            return "applovin_max";
+        case MediationNetwork::Unity:
+            return "unity";
+        case MediationNetwork::Custom:
+            return "custom";
     }
     return "custom";
 }
 
-void AdRevenueConnector::Start() { g_started = true; }
+void AdRevenueConnector::Start() {
+    g_started = true;
+}
 
-bool AdRevenueConnector::IsStarted() { return g_started; }
+bool AdRevenueConnector::IsStarted() {
+    return g_started;
+}
 
-void AdRevenueConnector::LogAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediationNetwork,
-                                      double revenue, const std::string& currency,
-                                      const std::vector<std::pair<std::string, std::string>>& additionalParameters) {
+void AdRevenueConnector::LogAdRevenue(
+    const std::string& monetizationNetwork, MediationNetwork mediationNetwork, double revenue,
+    const std::string& currency,
+    const std::vector<std::pair<std::string, std::string>>& additionalParameters) {
     if (!g_started || !Attribution::IsStarted()) {
         Log::Debug("Attribution: ad revenue dropped, the connector is not started");
         return;
@@ -46,6 +56,8 @@ void AdRevenueConnector::LogAdRevenue(const std::string& monetizationNetwork, Me
     AttributionRecords().Append(record);
 }
 
-void AdRevenueConnector::Reset() { g_started = false; }
+void AdRevenueConnector::Reset() {
+    g_started = false;
+}
 
 }  // namespace lt::platform

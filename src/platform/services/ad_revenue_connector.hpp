@@ -12,16 +12,17 @@ enum class MediationNetwork { GoogleAdMob, IronSource, ApplovinMax, Unity, Custo
 const char* MediationNetworkName(MediationNetwork network);  // "google_admob", "applovin_max", ...
 
 class AdRevenueConnector {
-public:
+  public:
     // Starts reporting revenue of every ad type.
     static void Start();
     static bool IsStarted();
 
     // Extra parameters keep their order. Reports arriving before the connector and the service
     // are started are dropped with a debug line.
-    static void LogAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediationNetwork,
-                             double revenue, const std::string& currency,
-                             const std::vector<std::pair<std::string, std::string>>& additionalParameters);
+    static void LogAdRevenue(
+        const std::string& monetizationNetwork, MediationNetwork mediationNetwork, double revenue,
+        const std::string& currency,
+        const std::vector<std::pair<std::string, std::string>>& additionalParameters);
 
     static void Reset();
 };

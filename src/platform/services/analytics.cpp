@@ -47,10 +47,14 @@ bool ReadyOrDrop(const std::string& what) {
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -58,27 +62,39 @@ const char* DependencyStatusName(DependencyStatus status) {
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     // Read the controls here, on the caller's thread, where the settings are written.
     bool available = ServiceControl::AnalyticsAvailable();
-    ServiceWorker::Run(ServiceControl::AnalyticsLatency(), [available, continuation = std::move(continuation)] {
-        if (available) TheState().ready = true;
-        if (continuation) continuation(available ? DependencyStatus::Available : DependencyStatus::UnavailableDisabled);
-    });
+    ServiceWorker::Run(ServiceControl::AnalyticsLatency(),
+                       [available, continuation = std::move(continuation)] {
+                           if (available) TheState().ready = true;
+                           if (continuation)
+                               continuation(available ? DependencyStatus::Available
+                                                      : DependencyStatus::UnavailableDisabled);
+                       });
 }
 
-AnalyticsApp* Analytics::DefaultInstance() { return TheState().ready ? &TheState().app : nullptr; }
+AnalyticsApp* Analytics::DefaultInstance() {
+    return TheState().ready ? &TheState().app : nullptr;
+}
 
-bool Analytics::IsReady() { return TheState().ready; }
+bool Analytics::IsReady() {
+    return TheState().ready;
+}
 
-void Analytics::LogEvent(const std::string& name) { LogEvent(name, std::vector<AnalyticsParameter>{}); }
+void Analytics::LogEvent(const std::string& name) {
+    LogEvent(name, std::vector<AnalyticsParameter>{});
+}
 
-void Analytics::LogEvent(const std::string& name, const std::string& parameterName, const std::string& value) {
+void Analytics::LogEvent(const std::string& name, const std::string& parameterName,
+                         const std::string& value) {
     LogEvent(name, {AnalyticsParameter(parameterName, value)});
 }
 
-void Analytics::LogEvent(const std::string& name, const std::string& parameterName, const char* value) {
+void Analytics::LogEvent(const std::string& name, const std::string& parameterName,
+                         const char* value) {
     LogEvent(name, {AnalyticsParameter(parameterName, value)});
 }
 
-void Analytics::LogEvent(const std::string& name, const std::string& parameterName, long long value) {
+void Analytics::LogEvent(const std::string& name, const std::string& parameterName,
+                         long long value) {
     LogEvent(name, {AnalyticsParameter(parameterName, value)});
 }
 
@@ -90,7 +106,8 @@ void Analytics::LogEvent(const std::string& name, const std::string& parameterNa
     LogEvent(name, {AnalyticsParameter(parameterName, value)});
 }
 
-void Analytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void Analytics::LogEvent(const std::string& name,
+                         const std::vector<AnalyticsParameter>& parameters) {
     if (!ReadyOrDrop("event " + name)) return;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& parameter : parameters)
@@ -139,7 +156,9 @@ std::optional<std::chrono::milliseconds> Analytics::SessionTimeoutDuration() {
     return TheState().sessionTimeout;
 }
 
-std::filesystem::path Analytics::RecordFile() { return kRecords.Path(); }
+std::filesystem::path Analytics::RecordFile() {
+    return kRecords.Path();
+}
 
 void Analytics::Reset() {
     auto& state = TheState();

@@ -26,15 +26,15 @@ const char* DependencyStatusName(DependencyStatus status);
 
 // The platform's default instance.
 class AnalyticsApp {
-public:
+  public:
     const std::string& name() const { return _name; }
 
-private:
+  private:
     std::string _name = "[DEFAULT]";
 };
 
 class Analytics {
-public:
+  public:
     // Checks the platform after ServiceControl::AnalyticsLatency(); `continuation` runs on the
     // service worker thread with the result.
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);
@@ -43,12 +43,16 @@ public:
     static bool IsReady();
 
     static void LogEvent(const std::string& name);
-    static void LogEvent(const std::string& name, const std::string& parameterName, const std::string& value);
-    static void LogEvent(const std::string& name, const std::string& parameterName, const char* value);
-    static void LogEvent(const std::string& name, const std::string& parameterName, long long value);
+    static void LogEvent(const std::string& name, const std::string& parameterName,
+                         const std::string& value);
+    static void LogEvent(const std::string& name, const std::string& parameterName,
+                         const char* value);
+    static void LogEvent(const std::string& name, const std::string& parameterName,
+                         long long value);
     static void LogEvent(const std::string& name, const std::string& parameterName, int value);
     static void LogEvent(const std::string& name, const std::string& parameterName, double value);
-    static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+    static void LogEvent(const std::string& name,
+                         const std::vector<AnalyticsParameter>& parameters);
 
     static void SetUserProperty(const std::string& name, const std::string& value);
     static void SetSessionTimeoutDuration(std::chrono::milliseconds timeout);

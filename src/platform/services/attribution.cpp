@@ -26,7 +26,8 @@ State& TheState() {
 }
 
 bool WellFormedKey(const std::string& key) {
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); });
+    return !key.empty() &&
+           std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 }  // namespace
@@ -52,8 +53,10 @@ void Attribution::InitSDK(const std::string& devKey, const std::string& appId) {
     state.initialised = WellFormedKey(devKey);
     state.appId = appId;
     if (!state.initialised)
-        Log::Error(devKey.empty() ? "Attribution: no developer key is configured (services.attribution.devKey)"
-                                  : "Attribution: the developer key is malformed (letters and digits expected)");
+        Log::Error(
+            devKey.empty()
+                ? "Attribution: no developer key is configured (services.attribution.devKey)"
+                : "Attribution: the developer key is malformed (letters and digits expected)");
 }
 
 void Attribution::StartSDK() {
@@ -82,7 +85,9 @@ bool Attribution::IsStarted() {
     return TheState().started;
 }
 
-std::filesystem::path Attribution::RecordFile() { return AttributionRecords().Path(); }
+std::filesystem::path Attribution::RecordFile() {
+    return AttributionRecords().Path();
+}
 
 void Attribution::Reset() {
     auto& state = TheState();

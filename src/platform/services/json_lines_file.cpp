@@ -11,7 +11,9 @@ namespace {
 std::mutex g_writeMutex;
 }  // namespace
 
-std::filesystem::path JsonLinesFile::Path() const { return Paths::DataDir() / _fileName; }
+std::filesystem::path JsonLinesFile::Path() const {
+    return Paths::DataDir() / _fileName;
+}
 
 bool JsonLinesFile::Append(const nlohmann::ordered_json& record) const {
     std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

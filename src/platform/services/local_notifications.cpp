@@ -37,7 +37,8 @@ long long ToMilliseconds(SystemClock::time_point time) {
 }
 
 SystemClock::time_point FromMilliseconds(long long ms) {
-    return SystemClock::time_point(std::chrono::duration_cast<SystemClock::duration>(std::chrono::milliseconds(ms)));
+    return SystemClock::time_point(
+        std::chrono::duration_cast<SystemClock::duration>(std::chrono::milliseconds(ms)));
 }
 
 nlohmann::ordered_json ToJson(const Book& book) {
@@ -45,7 +46,10 @@ nlohmann::ordered_json ToJson(const Book& book) {
     json["nextId"] = book.nextId;
     auto& channels = json["channels"] = nlohmann::ordered_json::array();
     for (const auto& c : book.channels)
-        channels.push_back({{"id", c.id}, {"name", c.name}, {"importance", c.importance}, {"description", c.description}});
+        channels.push_back({{"id", c.id},
+                            {"name", c.name},
+                            {"importance", c.importance},
+                            {"description", c.description}});
     auto& scheduled = json["scheduled"] = nlohmann::ordered_json::array();
     for (const auto& s : book.scheduled) {
         const auto& n = s.notification;
@@ -68,7 +72,8 @@ Book FromJson(const nlohmann::json& json) {
     book.nextId = json.at("nextId").get<int>();
     for (const auto& c : json.at("channels"))
         book.channels.push_back({c.at("id").get<std::string>(), c.at("name").get<std::string>(),
-                                 c.at("importance").get<Importance>(), c.at("description").get<std::string>()});
+                                 c.at("importance").get<Importance>(),
+                                 c.at("description").get<std::string>()});
     for (const auto& s : json.at("scheduled")) {
         ScheduledNotification entry;
         entry.id = s.at("id").get<int>();
@@ -106,8 +111,8 @@ Book LoadLocked() {
             PlayerPrefs::SetString(aside, text);
             PlayerPrefs::DeleteKey(LocalNotifications::kStoreKey);
             PlayerPrefs::Save();
-            Log::Warning(std::string("Stored notifications cannot be read (") + e.what() + "); kept them under " +
-                         aside + " and started with none");
+            Log::Warning(std::string("Stored notifications cannot be read (") + e.what() +
+                         "); kept them under " + aside + " and started with none");
             text.clear();
         }
     }
@@ -135,11 +140,15 @@ void TraceNotification(const char* type, const ScheduledNotification& s) {
 
 void Show(const ScheduledNotification& s, Importance importance) {
     const auto& n = s.notification;
-    auto program = ServiceControl::DesktopNotifications() ? ProcessLauncher::FindOnPath("notify-send") : std::nullopt;
+    auto program = ServiceControl::DesktopNotifications()
+                       ? ProcessLauncher::FindOnPath("notify-send")
+                       : std::nullopt;
     if (program) {
-        std::string urgency = importance == Importance::Low || importance == Importance::None ? "low" : "normal";
+        std::string urgency =
+            importance == Importance::Low || importance == Importance::None ? "low" : "normal";
         // "--" ends the options: a title starting with "-" stays a title.
-        if (ProcessLauncher::Launch(*program, {"--app-name=Loop Troupe", "--urgency=" + urgency, "--", n.title, n.text}))
+        if (ProcessLauncher::Launch(*program, {"--app-name=Loop Troupe", "--urgency=" + urgency,
+                                               "--", n.title, n.text}))
             return;
     }
     Log::Info("Notification: " + n.title + " - " + n.text);
@@ -157,7 +166,8 @@ std::string Cell(std::string text) {
 void LocalNotifications::RegisterNotificationChannel(const NotificationChannel& channel) {
     std::lock_guard lock(g_mutex);
     Book book = LoadLocked();
-    auto it = std::find_if(book.channels.begin(), book.channels.end(), [&](const auto& c) { return c.id == channel.id; });
+    auto it = std::find_if(book.channels.begin(), book.channels.end(),
+                           [&](const auto& c) { return c.id == channel.id; });
     if (it != book.channels.end())
         *it = channel;
     else
@@ -170,21 +180,24 @@ std::vector<NotificationChannel> LocalNotifications::Channels() {
     return LoadLocked().channels;
 }
 
-int LocalNotifications::SendNotification(const Notification& notification, const std::string& channelId) {
+int LocalNotifications::SendNotification(const Notification& notification,
+                                         const std::string& channelId) {
     ScheduledNotification entry;
     {
         std::lock_guard lock(g_mutex);
         Book book = LoadLocked();
-        bool known = std::any_of(book.channels.begin(), book.channels.end(), [&](const auto& c) { return c.id == channelId; });
+        bool known = std::any_of(book.channels.begin(), book.channels.end(),
+                                 [&](const auto& c) { return c.id == channelId; });
         if (!known) {
-            Log::Error("Notification \"" + notification.title + "\" refused: channel \"" + channelId +
-                       "\" is not registered");
+            Log::Error("Notification \"" + notification.title + "\" refused: channel \"" +
+                       channelId + "\" is not registered");
             return -1;
         }
         entry.id = book.nextId++;
         entry.channel = channelId;
         entry.notification = notification;
-        if (entry.notification.repeatInterval.count() < 0) entry.notification.repeatInterval = std::chrono::seconds(0);
+        if (entry.notification.repeatInterval.count() < 0)
+            entry.notification.repeatInterval = std::chrono::seconds(0);
         book.scheduled.push_back(entry);
         StoreLocked(book);
     }
@@ -197,7 +210,8 @@ void LocalNotifications::CancelNotification(int id) {
     {
         std::lock_guard lock(g_mutex);
         Book book = LoadLocked();
-        auto it = std::find_if(book.scheduled.begin(), book.scheduled.end(), [&](const auto& s) { return s.id == id; });
+        auto it = std::find_if(book.scheduled.begin(), book.scheduled.end(),
+                               [&](const auto& s) { return s.id == id; });
         if (it == book.scheduled.end()) return;
         cancelled.push_back(*it);
         book.scheduled.erase(it);
@@ -234,8 +248,8 @@ void LocalNotifications::WriteList(std::ostream& out) {
     out << "id\tchannel\ttitle\ttext\tfire_at\trepeat_s\n";
     for (const auto& s : Scheduled())
         out << s.id << '\t' << Cell(s.channel) << '\t' << Cell(s.notification.title) << '\t'
-            << Cell(s.notification.text) << '\t' << FormatLocalIso8601(s.notification.fireTime) << '\t'
-            << s.notification.repeatInterval.count() << '\n';
+            << Cell(s.notification.text) << '\t' << FormatLocalIso8601(s.notification.fireTime)
+            << '\t' << s.notification.repeatInterval.count() << '\n';
 }
 
 int LocalNotifications::Poll(SystemClock::time_point now) {
@@ -252,7 +266,8 @@ int LocalNotifications::Poll(SystemClock::time_point now) {
             }
             auto channel = std::find_if(book.channels.begin(), book.channels.end(),
                                         [&](const auto& c) { return c.id == it->channel; });
-            due.emplace_back(*it, channel == book.channels.end() ? Importance::Default : channel->importance);
+            due.emplace_back(
+                *it, channel == book.channels.end() ? Importance::Default : channel->importance);
             changed = true;
             if (n.repeatInterval.count() > 0) {
                 // Missed repeats are not shown one after another: the next time is the first one

@@ -15,8 +15,8 @@ std::string FormatLocalIso8601(std::chrono::system_clock::time_point time) {
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
     long offset = local.tm_gmtoff;
     char zone[24];
-    std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', std::labs(offset) / 3600,
-                  std::labs(offset) % 3600 / 60);
+    std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+',
+                  std::labs(offset) / 3600, std::labs(offset) % 3600 / 60);
     return std::string(date) + zone;
 }
 

@@ -20,11 +20,13 @@ std::optional<std::filesystem::path> ProcessLauncher::FindOnPath(const std::stri
     std::size_t start = 0;
     while (start <= dirs.size()) {
         std::size_t colon = dirs.find(':', start);
-        std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        std::string dir =
+            dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (!dir.empty()) {
             std::filesystem::path candidate = std::filesystem::path(dir) / name;
             std::error_code ec;
-            if (std::filesystem::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0)
+            if (std::filesystem::is_regular_file(candidate, ec) &&
+                access(candidate.c_str(), X_OK) == 0)
                 return candidate;
         }
         if (colon == std::string::npos) break;
@@ -33,7 +35,8 @@ std::optional<std::filesystem::path> ProcessLauncher::FindOnPath(const std::stri
     return std::nullopt;
 }
 
-bool ProcessLauncher::Launch(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+bool ProcessLauncher::Launch(const std::filesystem::path& program,
+                             const std::vector<std::string>& arguments) {
     // Everything the child needs is prepared before fork: after it, in a threaded process, only
     // async-signal-safe calls are allowed.
     std::string programText = program.string();

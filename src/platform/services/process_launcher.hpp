@@ -10,12 +10,13 @@
 namespace lt::platform {
 
 class ProcessLauncher {
-public:
+  public:
     // The executable `name` found in $PATH, if any.
     static std::optional<std::filesystem::path> FindOnPath(const std::string& name);
     // Runs `program` with `arguments` (argv[1..]); standard streams go to /dev/null.
     // Returns false when the process could not be started.
-    static bool Launch(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+    static bool Launch(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments);
 };
 
 }  // namespace lt::platform

@@ -112,7 +112,8 @@ void PushMessaging::DeliverMessage(PushMessage message) {
         std::vector<MessageListener> listeners;
         {
             std::lock_guard lock(TheState().mutex);
-            for (const auto& [id, listener] : TheState().messageListeners) listeners.push_back(listener);
+            for (const auto& [id, listener] : TheState().messageListeners)
+                listeners.push_back(listener);
         }
         for (const auto& listener : listeners) listener(MessageReceivedEventArgs{message});
     });

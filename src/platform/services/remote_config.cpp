@@ -46,7 +46,8 @@ struct FetchOutcome {
     std::optional<Values> values;  // set on a successful server read
 };
 
-void Complete(FetchOutcome outcome, SystemClock::duration throttleFor, std::function<void(TaskStatus)> done) {
+void Complete(FetchOutcome outcome, SystemClock::duration throttleFor,
+              std::function<void(TaskStatus)> done) {
     MainThread::Post([outcome = std::move(outcome), throttleFor, done = std::move(done)]() mutable {
         auto& state = TheState();
         {
@@ -54,7 +55,8 @@ void Complete(FetchOutcome outcome, SystemClock::duration throttleFor, std::func
             auto now = SystemClock::now();
             state.info.lastFetchStatus = outcome.status;
             state.info.lastFetchFailureReason = outcome.reason;
-            if (outcome.reason == FetchFailureReason::Throttled && state.info.throttledEndTime <= now)
+            if (outcome.reason == FetchFailureReason::Throttled &&
+                state.info.throttledEndTime <= now)
                 state.info.throttledEndTime = now + throttleFor;
             if (outcome.status == LastFetchStatus::Success) {
                 state.info.fetchTime = now;
@@ -64,7 +66,9 @@ void Complete(FetchOutcome outcome, SystemClock::duration throttleFor, std::func
                 }
             }
         }
-        if (done) done(outcome.status == LastFetchStatus::Success ? TaskStatus::Completed : TaskStatus::Faulted);
+        if (done)
+            done(outcome.status == LastFetchStatus::Success ? TaskStatus::Completed
+                                                            : TaskStatus::Faulted);
     });
 }
 
@@ -79,25 +83,33 @@ FetchOutcome Failed(FetchFailureReason reason) {
 
 const char* LastFetchStatusName(LastFetchStatus status) {
     switch (status) {
-        case LastFetchStatus::NoFetchYet: return "NoFetchYet";
-        case LastFetchStatus::Success: return "Success";
-        case LastFetchStatus::Failure: return "Failure";
-        case LastFetchStatus::Pending: return "Pending";
+        case LastFetchStatus::NoFetchYet:
+            return "NoFetchYet";
+        case LastFetchStatus::Success:
+            return "Success";
+        case LastFetchStatus::Failure:
+            return "Failure";
+        case LastFetchStatus::Pending:
+            return "Pending";
     }
     return "NoFetchYet";
 }
 
 const char* FetchFailureReasonName(FetchFailureReason reason) {
     switch (reason) {
-        case FetchFailureReason::None: return "None";
-        case FetchFailureReason::Throttled: return "Throttled";
-        case FetchFailureReason::Error: return "Error";
+        case FetchFailureReason::None:
+            return "None";
+        case FetchFailureReason::Throttled:
+            return "Throttled";
+        case FetchFailureReason::Error:
+            return "Error";
     }
     return "None";
 }
 
-void RemoteConfig::SetDefaultsAsync(const std::vector<std::pair<std::string, RemoteConfigDefault>>& defaults,
-                                    std::function<void()> done) {
+void RemoteConfig::SetDefaultsAsync(
+    const std::vector<std::pair<std::string, RemoteConfigDefault>>& defaults,
+    std::function<void()> done) {
     Values texts;
     for (const auto& [key, value] : defaults) texts[key] = TextOf(value);
     {
@@ -107,7 +119,8 @@ void RemoteConfig::SetDefaultsAsync(const std::vector<std::pair<std::string, Rem
     if (done) MainThread::Post(std::move(done));
 }
 
-void RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(TaskStatus)> done) {
+void RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
+                              std::function<void(TaskStatus)> done) {
     // The controls are read on the caller's thread, where the settings are written.
     const bool network = ServiceControl::NetworkAvailable();
     const RemoteConfigFailure failure = ServiceControl::RemoteConfigFailureMode();
@@ -125,7 +138,8 @@ void RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::functio
             Complete(Failed(FetchFailureReason::Throttled), throttleFor, std::move(done));
             return;
         }
-        if (cacheExpiration.count() > 0 && state.fetched && now - state.info.fetchTime < cacheExpiration) {
+        if (cacheExpiration.count() > 0 && state.fetched &&
+            now - state.info.fetchTime < cacheExpiration) {
             Complete(FetchOutcome{}, throttleFor, std::move(done));  // served from the cache
             return;
         }
@@ -179,8 +193,10 @@ void RemoteConfig::ActivateAsync(std::function<void(ActivateResult)> done) {
 ConfigValue RemoteConfig::GetValue(const std::string& key) {
     auto& state = TheState();
     std::lock_guard lock(state.mutex);
-    if (auto it = state.active.find(key); it != state.active.end()) return {it->second, ValueSource::RemoteValue};
-    if (auto it = state.defaults.find(key); it != state.defaults.end()) return {it->second, ValueSource::DefaultValue};
+    if (auto it = state.active.find(key); it != state.active.end())
+        return {it->second, ValueSource::RemoteValue};
+    if (auto it = state.defaults.find(key); it != state.defaults.end())
+        return {it->second, ValueSource::DefaultValue};
     return {};
 }
 

@@ -41,14 +41,16 @@ struct ActivateResult {
 using RemoteConfigDefault = std::variant<bool, long long, double, std::string>;
 
 class RemoteConfig {
-public:
+  public:
     // Replaces the defaults; `done` runs on the main thread.
-    static void SetDefaultsAsync(const std::vector<std::pair<std::string, RemoteConfigDefault>>& defaults,
-                                 std::function<void()> done = {});
+    static void SetDefaultsAsync(
+        const std::vector<std::pair<std::string, RemoteConfigDefault>>& defaults,
+        std::function<void()> done = {});
     // Fetches the server's values unless the last successful fetch is younger than
     // `cacheExpiration` (zero: always ask the server). `done` runs on the main thread with
     // Completed on success and Faulted on failure; Info() tells why.
-    static void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(TaskStatus)> done = {});
+    static void FetchAsync(std::chrono::seconds cacheExpiration,
+                           std::function<void(TaskStatus)> done = {});
     // Makes the last fetched values active; `done` runs on the main thread.
     static void ActivateAsync(std::function<void(ActivateResult)> done = {});
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace lt::platform {
 namespace {
@@ -26,9 +26,12 @@ std::string SchemeOf(const std::string& source) {
     auto separator = source.find("://");
     if (separator == std::string::npos || separator == 0) return {};
     std::string scheme = source.substr(0, separator);
-    if (!std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }))
+    if (!std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+        }))
         return {};
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return scheme;
 }
 
@@ -38,7 +41,8 @@ RemoteConfigDocument LoadFile(const std::string& path) {
     std::string text;
     in.seekg(0, std::ios::end);
     auto size = in.tellg();
-    if (size > static_cast<std::streamoff>(kMaxDocumentBytes)) return Failure(path + " is larger than 1 MiB");
+    if (size > static_cast<std::streamoff>(kMaxDocumentBytes))
+        return Failure(path + " is larger than 1 MiB");
     in.seekg(0);
     text.assign(std::istreambuf_iterator<char>(in), {});
     return RemoteConfigLoader::Parse(text, path);
@@ -78,7 +82,8 @@ RemoteConfigDocument Download(const std::string& url, std::chrono::seconds timeo
     curl_easy_cleanup(curl);
 
     if (rc == CURLE_WRITE_ERROR) return Failure(url + ": the answer is larger than 1 MiB");
-    if (rc != CURLE_OK) return Failure(url + ": " + (errorText[0] ? errorText : curl_easy_strerror(rc)));
+    if (rc != CURLE_OK)
+        return Failure(url + ": " + (errorText[0] ? errorText : curl_easy_strerror(rc)));
     if (status != 200) return Failure(url + ": the server answered HTTP " + std::to_string(status));
     return RemoteConfigLoader::Parse(body, url);
 }
@@ -94,7 +99,8 @@ RemoteConfigDocument LoadUrl(const std::string& url, std::chrono::seconds timeou
 
 }  // namespace
 
-RemoteConfigDocument RemoteConfigLoader::Load(const std::string& source, std::chrono::seconds timeout) {
+RemoteConfigDocument RemoteConfigLoader::Load(const std::string& source,
+                                              std::chrono::seconds timeout) {
     std::string scheme = SchemeOf(source);
     if (scheme.empty()) return LoadFile(source);
     if (scheme == "http" || scheme == "https") return LoadUrl(source, timeout);

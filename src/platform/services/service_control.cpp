@@ -43,47 +43,63 @@ std::chrono::milliseconds MillisecondsSetting(const char* key, long long fallbac
 
 const char* RemoteConfigFailureName(RemoteConfigFailure failure) {
     switch (failure) {
-        case RemoteConfigFailure::None: return "none";
-        case RemoteConfigFailure::Error: return "error";
-        case RemoteConfigFailure::Throttle: return "throttle";
+        case RemoteConfigFailure::None:
+            return "none";
+        case RemoteConfigFailure::Error:
+            return "error";
+        case RemoteConfigFailure::Throttle:
+            return "throttle";
     }
     return "none";
 }
 
 std::optional<RemoteConfigFailure> ParseRemoteConfigFailure(std::string_view text) {
-    for (auto failure : {RemoteConfigFailure::None, RemoteConfigFailure::Error, RemoteConfigFailure::Throttle})
+    for (auto failure :
+         {RemoteConfigFailure::None, RemoteConfigFailure::Error, RemoteConfigFailure::Throttle})
         if (text == RemoteConfigFailureName(failure)) return failure;
     return std::nullopt;
 }
 
-void ServiceControl::SetNetworkAvailable(bool available) { Set(&Overrides::network, available); }
+void ServiceControl::SetNetworkAvailable(bool available) {
+    Set(&Overrides::network, available);
+}
 bool ServiceControl::NetworkAvailable() {
     return Get(&Overrides::network).value_or(Settings::GetBool("services.network.available", true));
 }
 
-void ServiceControl::SetAnalyticsAvailable(bool available) { Set(&Overrides::analytics, available); }
+void ServiceControl::SetAnalyticsAvailable(bool available) {
+    Set(&Overrides::analytics, available);
+}
 bool ServiceControl::AnalyticsAvailable() {
-    return Get(&Overrides::analytics).value_or(Settings::GetBool("services.analytics.available", true));
+    return Get(&Overrides::analytics)
+        .value_or(Settings::GetBool("services.analytics.available", true));
 }
 
 void ServiceControl::SetAnalyticsLatency(std::chrono::milliseconds latency) {
     Set(&Overrides::analyticsLatency, latency);
 }
 std::chrono::milliseconds ServiceControl::AnalyticsLatency() {
-    return Get(&Overrides::analyticsLatency).value_or(MillisecondsSetting("services.analytics.latencyMs", 20));
+    return Get(&Overrides::analyticsLatency)
+        .value_or(MillisecondsSetting("services.analytics.latencyMs", 20));
 }
 
-void ServiceControl::SetRemoteConfigSource(std::string source) { Set(&Overrides::remoteSource, std::move(source)); }
+void ServiceControl::SetRemoteConfigSource(std::string source) {
+    Set(&Overrides::remoteSource, std::move(source));
+}
 std::string ServiceControl::RemoteConfigSource() {
-    return Get(&Overrides::remoteSource).value_or(Settings::GetString("services.remoteConfig.source"));
+    return Get(&Overrides::remoteSource)
+        .value_or(Settings::GetString("services.remoteConfig.source"));
 }
 
-void ServiceControl::SetRemoteConfigFailure(RemoteConfigFailure failure) { Set(&Overrides::remoteFailure, failure); }
+void ServiceControl::SetRemoteConfigFailure(RemoteConfigFailure failure) {
+    Set(&Overrides::remoteFailure, failure);
+}
 RemoteConfigFailure ServiceControl::RemoteConfigFailureMode() {
     if (auto failure = Get(&Overrides::remoteFailure)) return *failure;
     std::string text = Settings::GetString("services.remoteConfig.fail", "none");
     if (auto failure = ParseRemoteConfigFailure(text)) return *failure;
-    Log::Warning("Setting services.remoteConfig.fail is \"" + text + "\"; expected none, error or throttle");
+    Log::Warning("Setting services.remoteConfig.fail is \"" + text +
+                 "\"; expected none, error or throttle");
     return RemoteConfigFailure::None;
 }
 
@@ -91,20 +107,26 @@ void ServiceControl::SetRemoteConfigLatency(std::chrono::milliseconds latency) {
     Set(&Overrides::remoteLatency, latency);
 }
 std::chrono::milliseconds ServiceControl::RemoteConfigLatency() {
-    return Get(&Overrides::remoteLatency).value_or(MillisecondsSetting("services.remoteConfig.latencyMs", 100));
+    return Get(&Overrides::remoteLatency)
+        .value_or(MillisecondsSetting("services.remoteConfig.latencyMs", 100));
 }
 
 std::chrono::seconds ServiceControl::RemoteConfigThrottleDuration() {
-    return std::chrono::seconds(std::max(0LL, Settings::GetInt("services.remoteConfig.throttleSeconds", 3600)));
+    return std::chrono::seconds(
+        std::max(0LL, Settings::GetInt("services.remoteConfig.throttleSeconds", 3600)));
 }
 
 std::chrono::seconds ServiceControl::RemoteConfigTimeout() {
-    return std::chrono::seconds(std::max(1LL, Settings::GetInt("services.remoteConfig.timeoutSeconds", 10)));
+    return std::chrono::seconds(
+        std::max(1LL, Settings::GetInt("services.remoteConfig.timeoutSeconds", 10)));
 }
 
-void ServiceControl::SetDesktopNotifications(bool enabled) { Set(&Overrides::desktopNotifications, enabled); }
+void ServiceControl::SetDesktopNotifications(bool enabled) {
+    Set(&Overrides::desktopNotifications, enabled);
+}
 bool ServiceControl::DesktopNotifications() {
-    return Get(&Overrides::desktopNotifications).value_or(Settings::GetBool("services.notifications.desktop", true));
+    return Get(&Overrides::desktopNotifications)
+        .value_or(Settings::GetBool("services.notifications.desktop", true));
 }
 
 void ServiceControl::Reset() {

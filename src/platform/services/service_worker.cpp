@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 const std::thread::id g_mainThread = std::this_thread::get_id();
 
 class Worker {
-public:
+  public:
     ~Worker() {
         {
             std::lock_guard lock(_mutex);
@@ -47,7 +47,7 @@ public:
         return std::this_thread::get_id() == _thread.get_id();
     }
 
-private:
+  private:
     void Loop() {
         std::unique_lock lock(_mutex);
         while (!_stopping) {
@@ -91,11 +91,17 @@ void ServiceWorker::Run(std::chrono::milliseconds delay, std::function<void()> t
     TheWorker().Run(delay, std::move(task));
 }
 
-void ServiceWorker::WaitIdle() { TheWorker().WaitIdle(); }
+void ServiceWorker::WaitIdle() {
+    TheWorker().WaitIdle();
+}
 
-bool ServiceWorker::OnWorkerThread() { return TheWorker().OnWorkerThread(); }
+bool ServiceWorker::OnWorkerThread() {
+    return TheWorker().OnWorkerThread();
+}
 
-bool IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
+bool IsMainThread() {
+    return std::this_thread::get_id() == g_mainThread;
+}
 
 void RunOnMainThread(std::function<void()> work) {
     if (IsMainThread())

@@ -12,7 +12,8 @@ namespace {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -43,7 +44,8 @@ std::string Problem(std::string_view url) {
 // The address as it would be opened, before it is checked.
 std::string Candidate(std::string_view url) {
     std::string_view trimmed = Trim(url);
-    return StartsWithNoCase(trimmed, "www.") ? "https://" + std::string(trimmed) : std::string(trimmed);
+    return StartsWithNoCase(trimmed, "www.") ? "https://" + std::string(trimmed)
+                                             : std::string(trimmed);
 }
 
 // Keeps a refused address from breaking the log into several lines.

@@ -16,7 +16,9 @@ PrefStore& Instance() {
 
 }  // namespace
 
-std::filesystem::path PlayerPrefs::DefaultPath() { return Paths::DataDir() / "prefs.sqlite"; }
+std::filesystem::path PlayerPrefs::DefaultPath() {
+    return Paths::DataDir() / "prefs.sqlite";
+}
 
 bool PlayerPrefs::Open(const std::filesystem::path& path) {
     std::lock_guard lock(g_openMutex);
@@ -28,7 +30,9 @@ void PlayerPrefs::Close() {
     Instance().Close();
 }
 
-bool PlayerPrefs::IsOpen() { return Instance().state() != PrefStore::State::Closed; }
+bool PlayerPrefs::IsOpen() {
+    return Instance().state() != PrefStore::State::Closed;
+}
 
 PrefStore& PlayerPrefs::Store() {
     std::lock_guard lock(g_openMutex);
@@ -37,21 +41,37 @@ PrefStore& PlayerPrefs::Store() {
     return store;
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Store().SetString(key, value);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Store().SetFloat(key, value);
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
-void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+bool PlayerPrefs::Save() {
+    return Store().Save();
+}
 
 }  // namespace lt::platform

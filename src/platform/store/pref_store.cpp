@@ -24,8 +24,10 @@ enum class Outcome { Ok, Damaged, Unavailable };
 
 // A prepared statement that finalises itself.
 class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr);
+    }
     ~Statement() { sqlite3_finalize(_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -39,10 +41,12 @@ public:
     }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_stmt, column))) : std::string();
+        return text ? std::string(text,
+                                  static_cast<std::size_t>(sqlite3_column_bytes(_stmt, column)))
+                    : std::string();
     }
 
-private:
+  private:
     sqlite3_stmt* _stmt = nullptr;
     int _rc;
 };
@@ -53,7 +57,9 @@ bool IsContentError(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
-Outcome OutcomeOf(int rc) { return IsContentError(rc) ? Outcome::Damaged : Outcome::Unavailable; }
+Outcome OutcomeOf(int rc) {
+    return IsContentError(rc) ? Outcome::Damaged : Outcome::Unavailable;
+}
 
 std::string Describe(sqlite3* db, int rc) {
     std::string text = sqlite3_errstr(rc);
@@ -99,19 +105,23 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
     for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-        Log::Error("Cannot move the damaged preference store " + path.string() + " aside: " + ec.message());
+        Log::Error("Cannot move the damaged preference store " + path.string() +
+                   " aside: " + ec.message());
         return {};
     }
     for (const char* side : {"-wal", "-shm", "-journal"}) {
         auto sideFile = WithSuffix(path, side);
-        if (std::filesystem::exists(sideFile, ec)) std::filesystem::rename(sideFile, WithSuffix(aside, side), ec);
+        if (std::filesystem::exists(sideFile, ec))
+            std::filesystem::rename(sideFile, WithSuffix(aside, side), ec);
     }
     return aside;
 }
 
 }  // namespace
 
-PrefStore::~PrefStore() { Close(); }
+PrefStore::~PrefStore() {
+    Close();
+}
 
 bool PrefStore::Open(const std::filesystem::path& path) {
     std::lock_guard lock(_mutex);
@@ -136,8 +146,9 @@ bool PrefStore::Open(const std::filesystem::path& path) {
     if (damaged) {
         auto aside = MoveAside(path);
         if (!aside.empty()) {
-            Log::Warning("Preference store " + path.string() + " is unusable (" + problem + "); kept it as " +
-                         aside.filename().string() + " and started an empty store");
+            Log::Warning("Preference store " + path.string() + " is unusable (" + problem +
+                         "); kept it as " + aside.filename().string() +
+                         " and started an empty store");
             if (OpenFileLocked(path, &damaged, &problem)) {
                 _state = State::File;
                 return true;
@@ -151,7 +162,8 @@ bool PrefStore::Open(const std::filesystem::path& path) {
     return false;
 }
 
-bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged, std::string* reason) {
+bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged,
+                               std::string* reason) {
     auto fail = [&](Outcome outcome, const std::string& why) {
         *damaged = outcome == Outcome::Damaged;
         *reason = why;
@@ -160,7 +172,8 @@ bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged,
         return false;
     };
 
-    int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(Outcome::Unavailable, Describe(_db, rc));
     sqlite3_busy_timeout(_db, 2000);
 
@@ -193,8 +206,12 @@ bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged,
         const std::string create =
             "BEGIN IMMEDIATE;"
             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
-            "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-            "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
+            "PRAGMA application_id=" +
+            std::to_string(kApplicationId) +
+            ";"
+            "PRAGMA user_version=" +
+            std::to_string(kSchemaVersion) +
+            ";"
             "COMMIT;";
         rc = sqlite3_exec(_db, create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -220,15 +237,21 @@ bool PrefStore::LoadLocked(std::string* problem) {
         std::string key = select.Text(0);
         sqlite3_stmt* s = select.get();
         switch (sqlite3_column_int(s, 1)) {
-            case kString: _values[key] = select.Text(2); break;
-            case kInt: _values[key] = static_cast<int>(sqlite3_column_int64(s, 2)); break;
+            case kString:
+                _values[key] = select.Text(2);
+                break;
+            case kInt:
+                _values[key] = static_cast<int>(sqlite3_column_int64(s, 2));
+                break;
             case kFloat:
                 // SQLite stores NaN as NULL.
                 _values[key] = sqlite3_column_type(s, 2) == SQLITE_NULL
                                    ? std::numeric_limits<float>::quiet_NaN()
                                    : static_cast<float>(sqlite3_column_double(s, 2));
                 break;
-            default: *problem = "unexpected value type for key '" + key + "'"; return false;
+            default:
+                *problem = "unexpected value type for key '" + key + "'";
+                return false;
         }
     }
     if (rc != SQLITE_DONE) {
@@ -264,7 +287,9 @@ std::filesystem::path PrefStore::path() const {
     return _path;
 }
 
-void PrefStore::MarkDirtyLocked(const std::string& key) { _dirty.insert(key); }
+void PrefStore::MarkDirtyLocked(const std::string& key) {
+    _dirty.insert(key);
+}
 
 void PrefStore::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(_mutex);
@@ -337,20 +362,23 @@ bool PrefStore::SaveLocked() {
     if (_state != State::File) {
         if (pending)
             Log::Error("Preferences not saved: " +
-                       std::string(_state == State::Closed ? "the store is closed" : "the store has no usable file"));
+                       std::string(_state == State::Closed ? "the store is closed"
+                                                           : "the store has no usable file"));
         return false;
     }
     if (!pending) return true;
 
     auto failed = [&](int rc) {
-        Log::Error("Saving the preference store " + _path.string() + " failed: " + Describe(_db, rc));
+        Log::Error("Saving the preference store " + _path.string() +
+                   " failed: " + Describe(_db, rc));
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
 
     int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
-    if (_cleared && (rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    if (_cleared &&
+        (rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return failed(rc);
 
     Statement upsert(_db,
@@ -369,7 +397,8 @@ bool PrefStore::SaveLocked() {
             const Value& value = it->second;
             if (const auto* text = std::get_if<std::string>(&value)) {
                 sqlite3_bind_int(s, 2, kString);
-                sqlite3_bind_text(s, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(s, 3, text->data(), static_cast<int>(text->size()),
+                                  SQLITE_TRANSIENT);
             } else if (const auto* number = std::get_if<int>(&value)) {
                 sqlite3_bind_int(s, 2, kInt);
                 sqlite3_bind_int64(s, 3, *number);
@@ -382,7 +411,8 @@ bool PrefStore::SaveLocked() {
         stmt.Reset();
         if (rc != SQLITE_DONE) return failed(rc);
     }
-    if ((rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+    if ((rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failed(rc);
     _dirty.clear();
     _cleared = false;
     return true;

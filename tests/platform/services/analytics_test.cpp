@@ -32,10 +32,9 @@ TEST_F(AnalyticsTest, AvailablePlatformRecordsEventsWithTheirParametersInFileAnd
     Analytics::LogEvent("zoPrototype_StartLevel");
     Analytics::LogEvent("zoPrototype_PlayAlbum", "id", "album_01");
     Analytics::LogEvent("count_event", "count", 3);
-    Analytics::LogEvent("ad_impression", {{"ad_platform", "applovin"},
-                                          {"value", 0.03},
-                                          {"currency", "USD"},
-                                          {"level", 7LL}});
+    Analytics::LogEvent(
+        "ad_impression",
+        {{"ad_platform", "applovin"}, {"value", 0.03}, {"currency", "USD"}, {"level", 7LL}});
 
     auto records = ReadJsonLines("analytics.jsonl");
     ASSERT_EQ(records.size(), 4u);

@@ -24,7 +24,9 @@ TEST_F(AttributionTest, RecordsTheStartAndEachRevenueReportButNeverTheKey) {
     StartWithKeyFromSettings();
     ASSERT_TRUE(Attribution::IsStarted());
     AdRevenueConnector::LogAdRevenue("AppLovin", MediationNetwork::ApplovinMax, 0.03, "USD",
-                                     {{"country", "DE"}, {"ad_unit", "unit-1"}, {"ad_type", "interstitial"},
+                                     {{"country", "DE"},
+                                      {"ad_unit", "unit-1"},
+                                      {"ad_type", "interstitial"},
                                       {"placement", "SelectAlbum"}});
     AdRevenueConnector::LogAdRevenue("Unity Ads", MediationNetwork::ApplovinMax, 0.001, "USD", {});
     Settle();
@@ -39,15 +41,17 @@ TEST_F(AttributionTest, RecordsTheStartAndEachRevenueReportButNeverTheKey) {
     EXPECT_EQ(records[1]["mediation_network"], "applovin_max");
     EXPECT_DOUBLE_EQ(records[1]["revenue"].get<double>(), 0.03);
     EXPECT_EQ(records[1]["currency"], "USD");
-    EXPECT_EQ(records[1]["params"],
-              (nlohmann::json{{"country", "DE"}, {"ad_unit", "unit-1"}, {"ad_type", "interstitial"},
-                              {"placement", "SelectAlbum"}}));
+    EXPECT_EQ(records[1]["params"], (nlohmann::json{{"country", "DE"},
+                                                    {"ad_unit", "unit-1"},
+                                                    {"ad_type", "interstitial"},
+                                                    {"placement", "SelectAlbum"}}));
     EXPECT_EQ(records[2]["monetization_network"], "Unity Ads");
 
     PlayerPrefs::Save();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
         EXPECT_EQ(ReadFile(entry.path()).find(kDevKey), std::string::npos) << entry.path();
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(kDevKey), std::string::npos) << line.text;
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find(kDevKey), std::string::npos) << line.text;
     for (const auto& line : trace) EXPECT_EQ(line.dump().find(kDevKey), std::string::npos);
 }
 

@@ -17,13 +17,15 @@ inline void InstallFakeProgram(const std::filesystem::path& dir, const std::stri
                                const std::filesystem::path& argumentsFile) {
     std::filesystem::create_directories(dir);
     auto path = dir / name;
-    std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << argumentsFile.string()
-                        << ".part'\nmv '" << argumentsFile.string() << ".part' '" << argumentsFile.string() << "'\n";
+    std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                        << argumentsFile.string() << ".part'\nmv '" << argumentsFile.string()
+                        << ".part' '" << argumentsFile.string() << "'\n";
     chmod(path.c_str(), 0755);
 }
 
 // The arguments the fake program was started with, once it has run (waits up to 10 s).
-inline std::optional<std::vector<std::string>> WaitForArguments(const std::filesystem::path& argumentsFile) {
+inline std::optional<std::vector<std::string>> WaitForArguments(
+    const std::filesystem::path& argumentsFile) {
     for (int i = 0; i < 1000 && !std::filesystem::exists(argumentsFile); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(argumentsFile);

@@ -10,12 +10,13 @@ namespace lt::platform {
 namespace {
 
 using LocalNotificationsTest = testing::ServicesTest;
-using testing::Settle;
 using std::chrono::hours;
 using std::chrono::seconds;
+using testing::Settle;
 using SystemClock = std::chrono::system_clock;
 
-const NotificationChannel kChannel{"GameNotification", "Orbel Channel", Importance::High, "Generic notifications"};
+const NotificationChannel kChannel{"GameNotification", "Orbel Channel", Importance::High,
+                                   "Generic notifications"};
 
 Notification Reminder(SystemClock::time_point fireTime, seconds repeat = seconds(0)) {
     Notification n;
@@ -35,7 +36,8 @@ TEST_F(LocalNotificationsTest, ScheduledNotificationsAreKeptInTheStoreTracedAndL
         << "an unregistered channel is refused";
 
     LocalNotifications::RegisterNotificationChannel(kChannel);
-    int later = LocalNotifications::SendNotification(Reminder(now + seconds(45000), seconds(2700000)), "GameNotification");
+    int later = LocalNotifications::SendNotification(
+        Reminder(now + seconds(45000), seconds(2700000)), "GameNotification");
     Notification sooner = Reminder(now + seconds(60));
     sooner.title = "Tab\there";
     int first = LocalNotifications::SendNotification(sooner, "GameNotification");
@@ -63,11 +65,14 @@ TEST_F(LocalNotificationsTest, ScheduledNotificationsAreKeptInTheStoreTracedAndL
 
     std::ostringstream list;
     LocalNotifications::WriteList(list);
-    EXPECT_EQ(list.str(), "id\tchannel\ttitle\ttext\tfire_at\trepeat_s\n" + std::to_string(first) +
-                              "\tGameNotification\tTab here\tYou have received a surprise gift. Claim it now!\t" +
-                              FormatLocalIso8601(now + seconds(60)) + "\t0\n" + std::to_string(later) +
-                              "\tGameNotification\tWhere are you?\tYou have received a surprise gift. Claim it now!\t" +
-                              FormatLocalIso8601(now + seconds(45000)) + "\t2700000\n");
+    EXPECT_EQ(
+        list.str(),
+        "id\tchannel\ttitle\ttext\tfire_at\trepeat_s\n" + std::to_string(first) +
+            "\tGameNotification\tTab here\tYou have received a surprise gift. Claim it now!\t" +
+            FormatLocalIso8601(now + seconds(60)) + "\t0\n" + std::to_string(later) +
+            "\tGameNotification\tWhere are you?\tYou have received a surprise gift. Claim it "
+            "now!\t" +
+            FormatLocalIso8601(now + seconds(45000)) + "\t2700000\n");
 
     LocalNotifications::CancelNotification(later);
     LocalNotifications::CancelNotification(later);  // already gone: nothing happens
@@ -83,12 +88,15 @@ TEST_F(LocalNotificationsTest, ScheduledNotificationsAreKeptInTheStoreTracedAndL
 TEST_F(LocalNotificationsTest, PollShowsDueNotificationsAndMovesRepeatingOnesPastNow) {
     const auto start = std::chrono::floor<seconds>(SystemClock::now());
     LocalNotifications::RegisterNotificationChannel(kChannel);
-    int once = LocalNotifications::SendNotification(Reminder(start + seconds(10)), "GameNotification");
-    int repeating = LocalNotifications::SendNotification(Reminder(start + seconds(20), seconds(100)), "GameNotification");
+    int once =
+        LocalNotifications::SendNotification(Reminder(start + seconds(10)), "GameNotification");
+    int repeating = LocalNotifications::SendNotification(
+        Reminder(start + seconds(20), seconds(100)), "GameNotification");
 
     EXPECT_EQ(LocalNotifications::Poll(start + seconds(9)), 0);
     EXPECT_EQ(LocalNotifications::Poll(start + seconds(10)), 1);
-    EXPECT_TRUE(log.Contains("Notification: Where are you? - You have received a surprise gift. Claim it now!"))
+    EXPECT_TRUE(log.Contains(
+        "Notification: Where are you? - You have received a surprise gift. Claim it now!"))
         << "without a desktop the notification is a log line";
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 1u);
     EXPECT_EQ(LocalNotifications::Scheduled()[0].id, repeating);
@@ -121,18 +129,21 @@ TEST_F(LocalNotificationsTest, DueNotificationsGoToNotifySendAsPlainArguments) {
 
     auto arguments = testing::WaitForArguments(argumentsFile);
     ASSERT_TRUE(arguments);
-    EXPECT_EQ(*arguments, (std::vector<std::string>{"--app-name=Loop Troupe", "--urgency=normal", "--", n.title, n.text}));
+    EXPECT_EQ(*arguments, (std::vector<std::string>{"--app-name=Loop Troupe", "--urgency=normal",
+                                                    "--", n.title, n.text}));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_FALSE(std::filesystem::exists(dataDir / "bin" / "pwned"));
 }
 
-TEST_F(LocalNotificationsTest, UnreadableStoredNotificationsAreKeptAsideAndTheSchedulerStartsEmpty) {
+TEST_F(LocalNotificationsTest,
+       UnreadableStoredNotificationsAreKeptAsideAndTheSchedulerStartsEmpty) {
     PlayerPrefs::SetString(LocalNotifications::kStoreKey, "{\"nextId\": \"seven\"");
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());
     EXPECT_EQ(PlayerPrefs::GetString(std::string(LocalNotifications::kStoreKey) + ".unreadable"),
               "{\"nextId\": \"seven\"");
     LocalNotifications::RegisterNotificationChannel(kChannel);
-    EXPECT_EQ(LocalNotifications::SendNotification(Reminder(SystemClock::now()), "GameNotification"), 1);
+    EXPECT_EQ(
+        LocalNotifications::SendNotification(Reminder(SystemClock::now()), "GameNotification"), 1);
 }
 
 }  // namespace

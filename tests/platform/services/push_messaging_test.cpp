@@ -12,7 +12,8 @@ using testing::Settle;
 
 TEST_F(PushMessagingTest, OneTokenPerInstallationKeptInTheStoreAndDeliveredOnTheMainThread) {
     std::vector<std::string> tokens;
-    PushMessaging::AddTokenReceivedListener([&](const TokenReceivedEventArgs& e) { tokens.push_back(e.token); });
+    PushMessaging::AddTokenReceivedListener(
+        [&](const TokenReceivedEventArgs& e) { tokens.push_back(e.token); });
     Settle();
     EXPECT_TRUE(tokens.empty()) << "no token while registration is off";
 
@@ -28,7 +29,8 @@ TEST_F(PushMessagingTest, OneTokenPerInstallationKeptInTheStoreAndDeliveredOnThe
     EXPECT_EQ(PlayerPrefs::GetString(PushMessaging::kTokenKey), tokens[0]);
     PushMessaging::Reset();
     PushMessaging::SetTokenRegistrationOnInitEnabled(true);
-    PushMessaging::AddTokenReceivedListener([&](const TokenReceivedEventArgs& e) { tokens.push_back(e.token); });
+    PushMessaging::AddTokenReceivedListener(
+        [&](const TokenReceivedEventArgs& e) { tokens.push_back(e.token); });
     Settle();
     ASSERT_EQ(tokens.size(), 2u);
     EXPECT_EQ(tokens[1], tokens[0]);

@@ -14,13 +14,18 @@ namespace lt::platform {
 namespace {
 
 using RemoteConfigTest = testing::ServicesTest;
-using testing::Settle;
 using std::chrono::seconds;
+using testing::Settle;
 
 const std::vector<std::pair<std::string, RemoteConfigDefault>> kDefaults = {
-    {"AdsEnabled", true}, {"min_value_revenue", 0.1}, {"TryGetAOATime", -1LL}, {"Greeting", std::string("hi")}};
+    {"AdsEnabled", true},
+    {"min_value_revenue", 0.1},
+    {"TryGetAOATime", -1LL},
+    {"Greeting", std::string("hi")}};
 
-void WriteText(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 struct FetchResult {
     std::optional<TaskStatus> status;
@@ -54,13 +59,15 @@ TEST_F(RemoteConfigTest, DefaultsUntilFetchedValuesAreActivated) {
 
     EXPECT_TRUE(RemoteConfig::GetValue("AdsEnabled").BooleanValue());
     EXPECT_EQ(RemoteConfig::GetValue("AdsEnabled").Source(), ValueSource::DefaultValue);
-    EXPECT_FLOAT_EQ(static_cast<float>(RemoteConfig::GetValue("min_value_revenue").DoubleValue()), 0.1f);
+    EXPECT_FLOAT_EQ(static_cast<float>(RemoteConfig::GetValue("min_value_revenue").DoubleValue()),
+                    0.1f);
     EXPECT_EQ(RemoteConfig::GetValue("TryGetAOATime").LongValue(), -1);
     EXPECT_EQ(RemoteConfig::GetValue("Greeting").StringValue(), "hi");
     EXPECT_EQ(RemoteConfig::GetValue("Unknown").Source(), ValueSource::StaticValue);
     EXPECT_FALSE(RemoteConfig::GetValue("Unknown").BooleanValue());
 
-    WriteText(dataDir / "remote.json", R"({"AdsEnabled": false, "min_value_revenue": 0, "InterAdsCooldown": 45.5})");
+    WriteText(dataDir / "remote.json",
+              R"({"AdsEnabled": false, "min_value_revenue": 0, "InterAdsCooldown": 45.5})");
     ServiceControl::SetRemoteConfigSource((dataDir / "remote.json").string());
     auto before = std::chrono::system_clock::now();
     auto fetched = Fetch();
@@ -70,7 +77,8 @@ TEST_F(RemoteConfigTest, DefaultsUntilFetchedValuesAreActivated) {
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Success);
     EXPECT_GE(info.fetchTime, before);
 
-    EXPECT_TRUE(RemoteConfig::GetValue("AdsEnabled").BooleanValue()) << "fetched values wait for activation";
+    EXPECT_TRUE(RemoteConfig::GetValue("AdsEnabled").BooleanValue())
+        << "fetched values wait for activation";
     ASSERT_TRUE(Activate());
     EXPECT_FALSE(RemoteConfig::GetValue("AdsEnabled").BooleanValue());
     EXPECT_EQ(RemoteConfig::GetValue("AdsEnabled").Source(), ValueSource::RemoteValue);
@@ -101,18 +109,26 @@ struct FailureCase {
 };
 
 const FailureCase kFailures[] = {
-    {"NoNetwork", [](const auto&) { ServiceControl::SetNetworkAvailable(false); }, FetchFailureReason::Error},
-    {"NoNetworkFromSettings",
-     [](const auto&) { Settings::Merge({{"services", {{"network", {{"available", false}}}}}}); },
+    {"NoNetwork", [](const auto&) { ServiceControl::SetNetworkAvailable(false); },
      FetchFailureReason::Error},
-    {"ScriptedError", [](const auto&) { ServiceControl::SetRemoteConfigFailure(RemoteConfigFailure::Error); },
+    {"NoNetworkFromSettings",
+     [](const auto&) {
+         Settings::Merge({{"services", {{"network", {{"available", false}}}}}});
+     },
+     FetchFailureReason::Error},
+    {"ScriptedError",
+     [](const auto&) { ServiceControl::SetRemoteConfigFailure(RemoteConfigFailure::Error); },
      FetchFailureReason::Error},
     {"ErrorFromSettings",
-     [](const auto&) { Settings::Merge({{"services", {{"remoteConfig", {{"fail", "error"}}}}}}); },
+     [](const auto&) {
+         Settings::Merge({{"services", {{"remoteConfig", {{"fail", "error"}}}}}});
+     },
      FetchFailureReason::Error},
-    {"ScriptedThrottle", [](const auto&) { ServiceControl::SetRemoteConfigFailure(RemoteConfigFailure::Throttle); },
+    {"ScriptedThrottle",
+     [](const auto&) { ServiceControl::SetRemoteConfigFailure(RemoteConfigFailure::Throttle); },
      FetchFailureReason::Throttled},
-    {"MissingFile", [](const auto& dir) { ServiceControl::SetRemoteConfigSource((dir / "absent.json").string()); },
+    {"MissingFile",
+     [](const auto& dir) { ServiceControl::SetRemoteConfigSource((dir / "absent.json").string()); },
      FetchFailureReason::Error},
     {"NotJson",
      [](const auto& dir) {
@@ -126,11 +142,15 @@ const FailureCase kFailures[] = {
          ServiceControl::SetRemoteConfigSource((dir / "list.json").string());
      },
      FetchFailureReason::Error},
-    {"OtherScheme", [](const auto& dir) { ServiceControl::SetRemoteConfigSource("file://" + (dir / "x.json").string()); },
+    {"OtherScheme",
+     [](const auto& dir) {
+         ServiceControl::SetRemoteConfigSource("file://" + (dir / "x.json").string());
+     },
      FetchFailureReason::Error},
 };
 
-class RemoteConfigFailure_ : public testing::ServicesTest, public ::testing::WithParamInterface<FailureCase> {};
+class RemoteConfigFailure_ : public testing::ServicesTest,
+                             public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(RemoteConfigFailure_, LeavesTheDefaultsInForce) {
     RemoteConfig::SetDefaultsAsync(kDefaults);
@@ -162,7 +182,8 @@ TEST_F(RemoteConfigTest, AThrottledServiceRefusesFetchesUntilTheThrottleEnds) {
     ServiceControl::SetRemoteConfigFailure(RemoteConfigFailure::None);
     EXPECT_EQ(Fetch().status, TaskStatus::Faulted);
     EXPECT_EQ(RemoteConfig::Info().lastFetchFailureReason, FetchFailureReason::Throttled);
-    EXPECT_EQ(RemoteConfig::Info().throttledEndTime, end) << "a refused fetch does not extend the throttle";
+    EXPECT_EQ(RemoteConfig::Info().throttledEndTime, end)
+        << "a refused fetch does not extend the throttle";
 }
 
 TEST_F(RemoteConfigTest, ACachedFetchIsUsedWithinTheCacheExpiration) {
@@ -184,7 +205,7 @@ TEST_F(RemoteConfigTest, ACachedFetchIsUsedWithinTheCacheExpiration) {
 // A one-connection-at-a-time HTTP server on the loopback interface, for a bounded number of
 // requests.
 class LoopbackHttpServer {
-public:
+  public:
     LoopbackHttpServer(std::string status, std::string body, int requests)
         : _status(std::move(status)), _body(std::move(body)) {
         _socket = socket(AF_INET, SOCK_STREAM, 0);
@@ -202,9 +223,11 @@ public:
         _thread.join();
         close(_socket);
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
 
-private:
+  private:
     void Serve(int requests) {
         for (int served = 0; served < requests; ++served) {
             pollfd waiting{_socket, POLLIN, 0};
@@ -218,8 +241,9 @@ private:
                 if (n <= 0) break;
                 request.append(buffer, static_cast<std::size_t>(n));
             }
-            std::string answer = "HTTP/1.1 " + _status + "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                 std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
+            std::string answer =
+                "HTTP/1.1 " + _status + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
             (void)!write(client, answer.data(), answer.size());
             close(client);
         }
@@ -258,10 +282,11 @@ TEST(ConfigValue, ReadsTextsAsTheServiceDoes) {
         double number;
     };
     const Case cases[] = {
-        {"true", true, 0, 0},    {"YES", true, 0, 0},      {"on", true, 0, 0},     {"1", true, 1, 1},
-        {"false", false, 0, 0},  {"0", false, 0, 0},       {"off", false, 0, 0},   {"30", false, 30, 30},
-        {"30.0", false, 30, 30}, {"0.1", false, 0, 0.1},   {"-1", false, -1, -1},  {"abc", false, 0, 0},
-        {" 5", false, 0, 0},     {"7days", false, 0, 0},
+        {"true", true, 0, 0},   {"YES", true, 0, 0},    {"on", true, 0, 0},
+        {"1", true, 1, 1},      {"false", false, 0, 0}, {"0", false, 0, 0},
+        {"off", false, 0, 0},   {"30", false, 30, 30},  {"30.0", false, 30, 30},
+        {"0.1", false, 0, 0.1}, {"-1", false, -1, -1},  {"abc", false, 0, 0},
+        {" 5", false, 0, 0},    {"7days", false, 0, 0},
     };
     for (const auto& c : cases) {
         ConfigValue value(c.text, ValueSource::RemoteValue);

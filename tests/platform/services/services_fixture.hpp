@@ -34,9 +34,10 @@ inline int Settle() {
 }
 
 class ServicesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lt-services-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lt-services-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         dataDir = pattern;
         Paths::SetDataDir(dataDir);
@@ -45,7 +46,8 @@ protected:
         ServiceControl::SetAnalyticsLatency(std::chrono::milliseconds(0));
         ServiceControl::SetRemoteConfigLatency(std::chrono::milliseconds(0));
         ServiceControl::SetDesktopNotifications(false);
-        _traceId = Trace::AddObserver([this](const nlohmann::json& line) { trace.push_back(line); });
+        _traceId =
+            Trace::AddObserver([this](const nlohmann::json& line) { trace.push_back(line); });
         if (const char* path = std::getenv("PATH")) _savedPath = path;
     }
 
@@ -82,7 +84,8 @@ protected:
     std::vector<nlohmann::json> ReadJsonLines(const std::string& fileName) const {
         std::vector<nlohmann::json> lines;
         std::ifstream in(dataDir / fileName);
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
 
@@ -95,7 +98,7 @@ protected:
     std::vector<nlohmann::json> trace;
     LogCapture log;
 
-private:
+  private:
     int _traceId = 0;
     std::string _savedPath;
 };

@@ -53,7 +53,8 @@ TEST_F(UrlOpenerTest, StartsXdgOpenWithTheAddressAsOneArgumentAndRefusesOthers) 
     setenv("PATH", ((dataDir / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
 
     EXPECT_FALSE(UrlOpener::OpenUrl("file:///etc/passwd"));
-    EXPECT_TRUE(log.Contains("OpenUrl refused \"file:///etc/passwd\": only http and https addresses are opened"));
+    EXPECT_TRUE(log.Contains(
+        "OpenUrl refused \"file:///etc/passwd\": only http and https addresses are opened"));
     EXPECT_FALSE(UrlOpener::OpenUrl("https://x.example/\nrm -rf ~"));
     EXPECT_FALSE(std::filesystem::exists(argumentsFile));
 
@@ -67,7 +68,8 @@ TEST_F(UrlOpenerTest, WithoutXdgOpenTheAddressIsOnlyLogged) {
     std::filesystem::create_directories(dataDir / "empty");
     setenv("PATH", (dataDir / "empty").c_str(), 1);
     EXPECT_FALSE(UrlOpener::OpenUrl("https://example.com"));
-    EXPECT_TRUE(log.Contains("OpenUrl: no xdg-open on this system; address not opened: https://example.com"));
+    EXPECT_TRUE(log.Contains(
+        "OpenUrl: no xdg-open on this system; address not opened: https://example.com"));
 }
 
 TEST_F(UrlOpenerTest, ReachabilityFollowsTheSettingAndTheRunTimeControl) {

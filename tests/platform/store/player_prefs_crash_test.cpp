@@ -22,7 +22,8 @@ std::string Document(long n) {
     nlohmann::json doc;
     doc["n"] = n;
     auto& items = doc["items"] = nlohmann::json::array();
-    for (long i = 0; i < n % 1500; ++i) items.push_back(std::to_string(n) + "-" + std::to_string(i));
+    for (long i = 0; i < n % 1500; ++i)
+        items.push_back(std::to_string(n) + "-" + std::to_string(i));
     return doc.dump();
 }
 

@@ -32,7 +32,8 @@ std::optional<std::string> ReadOnDisk(const std::filesystem::path& path, const s
     std::optional<std::string> result;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(stmt) == SQLITE_ROW)
                 result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -53,7 +54,8 @@ void Exec(const std::filesystem::path& path, const char* sql) {
 std::vector<std::filesystem::path> AsideFiles(const TempDir& dir) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        if (entry.path().filename().string().starts_with("prefs.sqlite.damaged-")) found.push_back(entry.path());
+        if (entry.path().filename().string().starts_with("prefs.sqlite.damaged-"))
+            found.push_back(entry.path());
     return found;
 }
 
@@ -166,10 +168,13 @@ void MakeGarbage(const std::filesystem::path& path) {
     WriteBytes(path, bytes);
 }
 
-void MakeTextFile(const std::filesystem::path& path) { WriteBytes(path, "{\"GameData\": \"not a database\"}\n"); }
+void MakeTextFile(const std::filesystem::path& path) {
+    WriteBytes(path, "{\"GameData\": \"not a database\"}\n");
+}
 
 void MakeForeignDatabase(const std::filesystem::path& path) {
-    Exec(path, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);");
+    Exec(path,
+         "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);");
 }
 
 void MakeForeignTableNamedPrefs(const std::filesystem::path& path) {
@@ -180,7 +185,8 @@ void MakeCorruptedStore(const std::filesystem::path& path) {
     {
         PrefStore store;
         ASSERT_TRUE(store.Open(path));
-        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        for (int i = 0; i < 400; ++i)
+            store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
         ASSERT_TRUE(store.Save());
     }
     std::string bytes = ReadBytes(path);
@@ -214,7 +220,8 @@ TEST_P(DamagedFile, IsMovedAsideAndAFreshStoreIsUsed) {
     EXPECT_EQ(ReadBytes(aside[0]), original) << "the damaged file must be kept as it was";
     bool warned = false;
     for (const auto& line : log.Lines())
-        warned |= line.level == LogLevel::Warning && line.text.find(aside[0].filename().string()) != std::string::npos;
+        warned |= line.level == LogLevel::Warning &&
+                  line.text.find(aside[0].filename().string()) != std::string::npos;
     EXPECT_TRUE(warned) << "a log line must say where the damaged file went";
 
     PrefStore reopened;
@@ -223,12 +230,13 @@ TEST_P(DamagedFile, IsMovedAsideAndAFreshStoreIsUsed) {
     EXPECT_EQ(AsideFiles(dir).size(), 1u) << "the fresh store is not damaged";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFile,
-                         ::testing::Values(DamagedCase{"Garbage", MakeGarbage}, DamagedCase{"Text", MakeTextFile},
-                                           DamagedCase{"ForeignDatabase", MakeForeignDatabase},
-                                           DamagedCase{"ForeignPrefsTable", MakeForeignTableNamedPrefs},
-                                           DamagedCase{"CorruptedPages", MakeCorruptedStore}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedFile,
+    ::testing::Values(DamagedCase{"Garbage", MakeGarbage}, DamagedCase{"Text", MakeTextFile},
+                      DamagedCase{"ForeignDatabase", MakeForeignDatabase},
+                      DamagedCase{"ForeignPrefsTable", MakeForeignTableNamedPrefs},
+                      DamagedCase{"CorruptedPages", MakeCorruptedStore}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefStore, AnUnusableLocationFallsBackToMemoryWithoutCrashing) {
     TempDir dir;
@@ -256,7 +264,8 @@ TEST(PrefStore, AFileLockedByAnotherProgramIsNeitherMovedNorOverwritten) {
     }
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
 
     LogCapture log;
