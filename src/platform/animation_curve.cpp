@@ -5,7 +5,9 @@
 
 namespace lt::platform {
 
-AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0;

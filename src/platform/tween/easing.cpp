@@ -17,8 +17,12 @@ float Pow(float x, int n) {
 }
 
 // Power curves share one shape: in = t^n, out = mirror, in-out = both halves squeezed.
-float InPow(float t, int n) { return Pow(t, n); }
-float OutPow(float t, int n) { return 1 - Pow(1 - t, n); }
+float InPow(float t, int n) {
+    return Pow(t, n);
+}
+float OutPow(float t, int n) {
+    return 1 - Pow(1 - t, n);
+}
 float InOutPow(float t, int n) {
     if (t < 0.5f) return Pow(2 * t, n) / 2;
     return 1 - Pow(2 - 2 * t, n) / 2;
@@ -39,7 +43,9 @@ float OutBounce(float t) {
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
+}
 
 // Phase shift that makes the elastic wave start at amplitude `a`.
 float ElasticShift(float a, float p) {
@@ -78,7 +84,9 @@ float InOutElastic(float t, float a, float p) {
     return 0.5f * std::exp2(-10 * u) * wave + 1;
 }
 
-float InBack(float t, float s) { return t * t * ((s + 1) * t - s); }
+float InBack(float t, float s) {
+    return t * t * ((s + 1) * t - s);
+}
 float OutBack(float t, float s) {
     float u = t - 1;
     return u * u * ((s + 1) * u + s) + 1;
@@ -113,43 +121,70 @@ float Flash(float t, float count, float weight, Leg leg) {
 
 float Easing::Evaluate(Ease ease, float t, float overshootOrAmplitude, float period) {
     switch (ease) {
-        case Ease::InSine: return 1 - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
-        case Ease::InQuad: return InPow(t, 2);
-        case Ease::OutQuad: return OutPow(t, 2);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: return t <= 0 ? 0 : std::exp2(10 * (t - 1));
-        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
+        case Ease::InSine:
+            return 1 - std::cos(t * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return (1 - std::cos(t * kPi)) / 2;
+        case Ease::InQuad:
+            return InPow(t, 2);
+        case Ease::OutQuad:
+            return OutPow(t, 2);
+        case Ease::InOutQuad:
+            return InOutPow(t, 2);
+        case Ease::InCubic:
+            return InPow(t, 3);
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOutPow(t, 3);
+        case Ease::InQuart:
+            return InPow(t, 4);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOutPow(t, 4);
+        case Ease::InQuint:
+            return InPow(t, 5);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOutPow(t, 5);
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::exp2(10 * (t - 1));
+        case Ease::OutExpo:
+            return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
         case Ease::InOutExpo:
             if (t <= 0) return 0;
             if (t >= 1) return 1;
             return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
-        case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1 - (t - 1) * (t - 1)));
+        case Ease::InCirc:
+            return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
+        case Ease::OutCirc:
+            return std::sqrt(std::max(0.0f, 1 - (t - 1) * (t - 1)));
         case Ease::InOutCirc: {
             float u = 2 * t;
             if (u < 1) return (1 - std::sqrt(std::max(0.0f, 1 - u * u))) / 2;
             u -= 2;
             return (std::sqrt(std::max(0.0f, 1 - u * u)) + 1) / 2;
         }
-        case Ease::InElastic: return InElastic(t, overshootOrAmplitude, period);
-        case Ease::OutElastic: return OutElastic(t, overshootOrAmplitude, period);
-        case Ease::InOutElastic: return InOutElastic(t, overshootOrAmplitude, period);
-        case Ease::InBack: return InBack(t, overshootOrAmplitude);
-        case Ease::OutBack: return OutBack(t, overshootOrAmplitude);
-        case Ease::InOutBack: return InOutBack(t, overshootOrAmplitude);
-        case Ease::InBounce: return InBounce(t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InElastic:
+            return InElastic(t, overshootOrAmplitude, period);
+        case Ease::OutElastic:
+            return OutElastic(t, overshootOrAmplitude, period);
+        case Ease::InOutElastic:
+            return InOutElastic(t, overshootOrAmplitude, period);
+        case Ease::InBack:
+            return InBack(t, overshootOrAmplitude);
+        case Ease::OutBack:
+            return OutBack(t, overshootOrAmplitude);
+        case Ease::InOutBack:
+            return InOutBack(t, overshootOrAmplitude);
+        case Ease::InBounce:
+            return InBounce(t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? InBounce(2 * t) / 2 : OutBounce(2 * t - 1) / 2 + 0.5f;
         case Ease::Flash:
@@ -163,18 +198,19 @@ float Easing::Evaluate(Ease ease, float t, float overshootOrAmplitude, float per
         case Ease::Unset:
         case Ease::Linear:
         case Ease::Custom:
-        default: return t;
+        default:
+            return t;
     }
 }
 
 std::string_view Easing::Name(Ease ease) {
     static constexpr std::string_view kNames[] = {
-        "Unset",      "Linear",     "InSine",       "OutSine",   "InOutSine",   "InQuad",
-        "OutQuad",    "InOutQuad",  "InCubic",      "OutCubic",  "InOutCubic",  "InQuart",
-        "OutQuart",   "InOutQuart", "InQuint",      "OutQuint",  "InOutQuint",  "InExpo",
-        "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",   "InOutCirc",   "InElastic",
-        "OutElastic", "InOutElastic", "InBack",     "OutBack",   "InOutBack",   "InBounce",
-        "OutBounce",  "InOutBounce", "Flash",       "InFlash",   "OutFlash",    "InOutFlash",
+        "Unset",      "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
+        "OutQuad",    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",
+        "OutQuart",   "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",
+        "OutExpo",    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic",
+        "OutElastic", "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",
+        "OutBounce",  "InOutBounce",  "Flash",   "InFlash",  "OutFlash",   "InOutFlash",
         "Custom"};
     int v = static_cast<int>(ease);
     if (v < 0 || v > static_cast<int>(Ease::Custom)) return "Unknown";

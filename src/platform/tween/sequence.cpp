@@ -22,7 +22,10 @@ double SanePosition(float seconds) {
 TweenCore* Buildable(TweenRef ref, const char* operation) {
     TweenCore* seq = TweenPool::Get().Find(ref);
     if (!seq) return nullptr;
-    if (!seq->isSequence) return nullptr;
+    if (!seq->isSequence) {
+        Log::Warning(std::string("Sequence::") + operation + ": the handle is not a sequence");
+        return nullptr;
+    }
     if (seq->started || seq->parent != TweenRef::kNone) {
         Log::Warning(std::string("Sequence::") + operation +
                      ": a sequence can only be built before it starts and before it is nested");
@@ -61,8 +64,9 @@ double Adopt(TweenCore& seq, TweenCore& child) {
         child.loops = 1;
     }
     if (child.speedBased) {
-        Log::Warning("Sequence: speed-based tweens are not possible inside a sequence; the speed "
-                     "is taken as the duration");
+        Log::Warning(
+            "Sequence: speed-based tweens are not possible inside a sequence; the speed "
+            "is taken as the duration");
         child.speedBased = false;
     }
     child.parent = seq.slot;

@@ -14,7 +14,9 @@ namespace {
 using detail::TweenCore;
 using detail::TweenPool;
 
-TweenCore* Find(TweenRef ref) { return TweenPool::Get().Find(ref); }
+TweenCore* Find(TweenRef ref) {
+    return TweenPool::Get().Find(ref);
+}
 
 // Tweens inside a sequence play with it; controlling them alone would tear the timeline.
 TweenCore* FindControllable(TweenRef ref, const char* operation) {
@@ -170,11 +172,21 @@ void TweenBase::DoSetCallback(CallbackKind kind, TweenCallback callback) const {
     TweenCore* core = Find(_ref);
     if (!core) return;
     switch (kind) {
-        case CallbackKind::Start: core->onStart = std::move(callback); break;
-        case CallbackKind::Update: core->onUpdate = std::move(callback); break;
-        case CallbackKind::StepComplete: core->onStepComplete = std::move(callback); break;
-        case CallbackKind::Complete: core->onComplete = std::move(callback); break;
-        case CallbackKind::Kill: core->onKill = std::move(callback); break;
+        case CallbackKind::Start:
+            core->onStart = std::move(callback);
+            break;
+        case CallbackKind::Update:
+            core->onUpdate = std::move(callback);
+            break;
+        case CallbackKind::StepComplete:
+            core->onStepComplete = std::move(callback);
+            break;
+        case CallbackKind::Complete:
+            core->onComplete = std::move(callback);
+            break;
+        case CallbackKind::Kill:
+            core->onKill = std::move(callback);
+            break;
     }
 }
 

@@ -32,7 +32,7 @@ using TweenCallback = std::function<void()>;
 
 // Operations common to tweens and sequences that do not chain.
 class TweenBase {
-public:
+  public:
     TweenBase() = default;
     explicit TweenBase(TweenRef ref) : _ref(ref) {}
 
@@ -66,7 +66,7 @@ public:
     int CompletedLoops() const;
     const void* target() const;
 
-protected:
+  protected:
     void DoSetDelay(float seconds) const;
     void DoSetLoops(int loops, LoopType type) const;
     void DoSetUpdate(bool independentUpdate) const;
@@ -88,7 +88,7 @@ protected:
 // Chainable settings shared by tweens and sequences; each returns the handle itself.
 template <typename Self>
 class TweenOps : public TweenBase {
-public:
+  public:
     using TweenBase::TweenBase;
 
     // Seconds to wait before starting (set before the tween starts).
@@ -101,6 +101,10 @@ public:
     Self SetUpdate(bool independentUpdate) const { return DoSetUpdate(independentUpdate), self(); }
     // The object the tween animates, for KillByTarget and friends.
     Self SetTarget(const void* target) const { return DoSetTarget(target), self(); }
+    // Target and its liveness token in one (scene objects: SetTarget(obj, obj->LifeToken())).
+    Self SetTarget(const void* target, std::weak_ptr<void> token) const {
+        return DoSetTarget(target), DoSetLink(std::move(token)), self();
+    }
     // The tween dies silently (no callback at all) once the token has expired.
     Self SetLink(std::weak_ptr<void> token) const { return DoSetLink(std::move(token)), self(); }
     Self SetId(TweenId id) const { return DoSetId(std::move(id)), self(); }
@@ -120,7 +124,7 @@ public:
     // The tween was killed or died after completing; not run when its target died.
     Self OnKill(TweenCallback f) const { return on(CallbackKind::Kill, std::move(f)); }
 
-protected:
+  protected:
     Self self() const { return Self(_ref); }
     Self on(CallbackKind kind, TweenCallback f) const {
         return DoSetCallback(kind, std::move(f)), self();
@@ -129,7 +133,7 @@ protected:
 
 // A tween of one value.
 class Tween : public TweenOps<Tween> {
-public:
+  public:
     using TweenOps::TweenOps;
     Tween() = default;
     // Any handle (a sequence included) as a plain handle.

@@ -14,7 +14,9 @@ namespace {
 using detail::TweenCore;
 using detail::TweenPool;
 
-float SaneTime(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
+float SaneTime(float seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
 
 template <typename T>
 Tween MakeTween(const char* what, std::function<T()> getter, std::function<void(T)> setter,
@@ -23,7 +25,6 @@ Tween MakeTween(const char* what, std::function<T()> getter, std::function<void(
         Log::Error(std::string("TweenManager::") + what + ": a tween needs a getter and a setter");
         return {};
     }
-    TweenPool::Scope scope;
     TweenCore& core = TweenPool::Get().Create(false);
     detail::ValueDriver<T> driver;
     driver.getter = std::move(getter);
@@ -51,7 +52,6 @@ Tween MakeVirtual(const char* what, T from, T to, float duration, std::function<
         Log::Error(std::string("TweenManager::") + what + ": no callback for the value");
         return {};
     }
-    TweenPool::Scope scope;
     TweenCore& core = TweenPool::Get().Create(false);
     detail::ValueDriver<T> driver;
     driver.setter = std::move(onValue);
@@ -173,7 +173,6 @@ Tween TweenManager::VirtualInt(int from, int to, float duration, std::function<v
 }
 
 Tween TweenManager::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
-    TweenPool::Scope scope;
     TweenCore& core = TweenPool::Get().Create(false);
     core.duration = SaneTime(delay);
     core.ease = Ease::Linear;
@@ -183,7 +182,6 @@ Tween TweenManager::DelayedCall(float delay, TweenCallback callback, bool ignore
 }
 
 Sequence TweenManager::NewSequence() {
-    TweenPool::Scope scope;
     TweenCore& core = TweenPool::Get().Create(true);
     core.ease = Ease::Linear;
     return Sequence(TweenPool::Get().RefOf(core));
@@ -227,7 +225,9 @@ bool TweenManager::IsTweening(const TweenId& id) {
     return !id.empty() && AnyRunning([&id](const TweenCore& c) { return c.id == id; });
 }
 
-int TweenManager::ActiveCount() { return TweenPool::Get().LiveCount(); }
+int TweenManager::ActiveCount() {
+    return TweenPool::Get().LiveCount();
+}
 
 void TweenManager::Reserve(int count) {
     if (count > 0) TweenPool::Get().Reserve(static_cast<std::size_t>(count));

@@ -7,6 +7,8 @@
 // Update (made inside a tween callback: in the next one). A tween reads its start value when it
 // starts (after its delay), so it continues from wherever the value is by then.
 //
+// Main thread only, like all game logic.
+//
 // Filtered operations (…ByTarget, …ById, KillAll) see top-level tweens and sequences only: a tween
 // inside a sequence goes with its sequence; give the sequence the target or id to reach it.
 #include <functional>
@@ -19,7 +21,7 @@
 namespace lt::platform {
 
 class TweenManager {
-public:
+  public:
     // Once per frame. Scaled tweens move by deltaTime, those with SetUpdate(true) by
     // unscaledDeltaTime. Negative or invalid times count as 0.
     static void Update(float deltaTime, float unscaledDeltaTime);
@@ -36,7 +38,8 @@ public:
     static Tween To(std::function<Color()> getter, std::function<void(Color)> setter,
                     Color endValue, float duration);
     // Integers are tweened in real numbers and rounded to the nearest on every step; the last step
-    // is exactly `endValue`. (A separate name, so that a float getter never turns into an int tween.)
+    // is exactly `endValue`. (A separate name, so that a float getter never turns into an int
+    // tween.)
     static Tween ToInt(std::function<int()> getter, std::function<void(int)> setter, int endValue,
                        float duration);
 
@@ -52,8 +55,9 @@ public:
     static Tween Virtual(float from, float to, float duration, std::function<void(float)> onValue);
     static Tween VirtualInt(int from, int to, float duration, std::function<void(int)> onValue);
 
-    // Runs `callback` after `delay` seconds (real seconds with ignoreTimeScale). Complete runs it
-    // at once, Kill drops it; give it an id or target to reach it later.
+    // Runs `callback` after `delay` seconds (real seconds with ignoreTimeScale). The callback is
+    // the tween's OnComplete: Complete runs it at once, Kill drops it. Give it an id or a target
+    // (and link) to reach it later.
     static Tween DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale = false);
 
     // An empty sequence; fill it in the frame it was made.

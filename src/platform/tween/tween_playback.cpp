@@ -192,7 +192,8 @@ bool Goto(TweenCore& core, double elapsed, bool callbacks) {
 
     const double loopDuration = core.duration;
     const bool endless = core.loops < 0;
-    const double total = endless ? std::numeric_limits<double>::infinity() : loopDuration * core.loops;
+    const double total =
+        endless ? std::numeric_limits<double>::infinity() : loopDuration * core.loops;
     elapsed = std::max(0.0, elapsed);
     bool complete = false;
     int loop = 0;
@@ -275,7 +276,9 @@ void Kill(TweenCore& core, bool complete) {
     if (core.onKill) core.onKill();
 }
 
-void KillSilently(TweenCore& core) { TweenPool::Get().MarkDead(core); }
+void KillSilently(TweenCore& core) {
+    TweenPool::Get().MarkDead(core);
+}
 
 void Restart(TweenCore& core) {
     if (!core.Alive()) return;

@@ -9,7 +9,9 @@ TweenPool& TweenPool::Get() {
     return pool;
 }
 
-TweenPool::TweenPool() { Reserve(512); }
+TweenPool::TweenPool() {
+    Reserve(512);
+}
 
 void TweenPool::Reserve(std::size_t count) {
     _slots.reserve(count);

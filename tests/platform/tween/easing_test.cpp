@@ -11,7 +11,7 @@ namespace lt::platform {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kS = 1.70158;          // back overshoot; default elastic amplitude
+constexpr double kS = 1.70158;           // back overshoot; default elastic amplitude
 constexpr double kS2 = 1.70158 * 1.525;  // in-out back overshoot
 
 // Elastic per the classic definition with amplitude a and period p (both defaults of the common
@@ -45,44 +45,44 @@ struct EaseRow {
 };
 
 const EaseRow kRows[] = {
-    {1, 0, 0.25, 0.5, 1},                                           // Linear
-    {2, 0, 1 - std::cos(kPi / 8), 1 - std::cos(kPi / 4), 1},        // InSine
-    {3, 0, std::sin(kPi / 8), std::sin(kPi / 4), 1},                // OutSine
-    {4, 0, (1 - std::cos(kPi / 4)) / 2, 0.5, 1},                    // InOutSine
-    {5, 0, 0.0625, 0.25, 1},                                        // InQuad
-    {6, 0, 0.4375, 0.75, 1},                                        // OutQuad
-    {7, 0, 0.125, 0.5, 1},                                          // InOutQuad
-    {8, 0, 1.0 / 64, 0.125, 1},                                     // InCubic
-    {9, 0, 1 - 0.421875, 0.875, 1},                                 // OutCubic
-    {10, 0, 4.0 / 64, 0.5, 1},                                      // InOutCubic
-    {11, 0, 1.0 / 256, 1.0 / 16, 1},                                // InQuart
-    {12, 0, 1 - 81.0 / 256, 15.0 / 16, 1},                          // OutQuart
-    {13, 0, 8.0 / 256, 0.5, 1},                                     // InOutQuart
-    {14, 0, 1.0 / 1024, 1.0 / 32, 1},                               // InQuint
-    {15, 0, 1 - 243.0 / 1024, 31.0 / 32, 1},                        // OutQuint
-    {16, 0, 16.0 / 1024, 0.5, 1},                                   // InOutQuint
-    {17, 0, std::pow(2, -7.5), std::pow(2, -5), 1},                 // InExpo
-    {18, 0, 1 - std::pow(2, -2.5), 1 - std::pow(2, -5), 1},         // OutExpo
-    {19, 0, std::pow(2, -5) / 2, 0.5, 1},                           // InOutExpo
-    {20, 0, 1 - std::sqrt(15.0 / 16), 1 - std::sqrt(0.75), 1},      // InCirc
-    {21, 0, std::sqrt(7.0 / 16), std::sqrt(0.75), 1},               // OutCirc
-    {22, 0, (1 - std::sqrt(0.75)) / 2, 0.5, 1},                     // InOutCirc
-    {23, 0, ElasticIn(0.25, kS, 0.3), ElasticIn(0.5, kS, 0.3), 1},  // InElastic
-    {24, 0, ElasticOut(0.25, kS, 0.3), ElasticOut(0.5, kS, 0.3), 1},  // OutElastic
-    {25, 0, ElasticInOutFirstHalf(0.25, kS, 0.45), 0.5, 1},            // InOutElastic
+    {1, 0, 0.25, 0.5, 1},                                                       // Linear
+    {2, 0, 1 - std::cos(kPi / 8), 1 - std::cos(kPi / 4), 1},                    // InSine
+    {3, 0, std::sin(kPi / 8), std::sin(kPi / 4), 1},                            // OutSine
+    {4, 0, (1 - std::cos(kPi / 4)) / 2, 0.5, 1},                                // InOutSine
+    {5, 0, 0.0625, 0.25, 1},                                                    // InQuad
+    {6, 0, 0.4375, 0.75, 1},                                                    // OutQuad
+    {7, 0, 0.125, 0.5, 1},                                                      // InOutQuad
+    {8, 0, 1.0 / 64, 0.125, 1},                                                 // InCubic
+    {9, 0, 1 - 0.421875, 0.875, 1},                                             // OutCubic
+    {10, 0, 4.0 / 64, 0.5, 1},                                                  // InOutCubic
+    {11, 0, 1.0 / 256, 1.0 / 16, 1},                                            // InQuart
+    {12, 0, 1 - 81.0 / 256, 15.0 / 16, 1},                                      // OutQuart
+    {13, 0, 8.0 / 256, 0.5, 1},                                                 // InOutQuart
+    {14, 0, 1.0 / 1024, 1.0 / 32, 1},                                           // InQuint
+    {15, 0, 1 - 243.0 / 1024, 31.0 / 32, 1},                                    // OutQuint
+    {16, 0, 16.0 / 1024, 0.5, 1},                                               // InOutQuint
+    {17, 0, std::pow(2, -7.5), std::pow(2, -5), 1},                             // InExpo
+    {18, 0, 1 - std::pow(2, -2.5), 1 - std::pow(2, -5), 1},                     // OutExpo
+    {19, 0, std::pow(2, -5) / 2, 0.5, 1},                                       // InOutExpo
+    {20, 0, 1 - std::sqrt(15.0 / 16), 1 - std::sqrt(0.75), 1},                  // InCirc
+    {21, 0, std::sqrt(7.0 / 16), std::sqrt(0.75), 1},                           // OutCirc
+    {22, 0, (1 - std::sqrt(0.75)) / 2, 0.5, 1},                                 // InOutCirc
+    {23, 0, ElasticIn(0.25, kS, 0.3), ElasticIn(0.5, kS, 0.3), 1},              // InElastic
+    {24, 0, ElasticOut(0.25, kS, 0.3), ElasticOut(0.5, kS, 0.3), 1},            // OutElastic
+    {25, 0, ElasticInOutFirstHalf(0.25, kS, 0.45), 0.5, 1},                     // InOutElastic
     {26, 0, 0.0625 * ((kS + 1) * 0.25 - kS), 0.25 * ((kS + 1) * 0.5 - kS), 1},  // InBack
     {27, 0, 1 + (kS + 1) * -0.421875 + kS * 0.5625, 1 + (kS + 1) * -0.125 + kS * 0.25,
-     1},                                                                        // OutBack
-    {28, 0, 0.25 * ((kS2 + 1) * 0.5 - kS2) / 2, 0.5, 1},                        // InOutBack
-    {29, 0, 1 - 0.97265625, 1 - 0.765625, 1},                                   // InBounce
-    {30, 0, 7.5625 / 16, 0.765625, 1},                                          // OutBounce
-    {31, 0, (1 - 0.765625) / 2, 0.5, 1},                                        // InOutBounce
-    {32, 0, kLeg25, kLeg50, kLegEnd},                                           // Flash
-    {33, 0, kLeg25 * kLeg25, kLeg50 * kLeg50, kLegEnd * kLegEnd},               // InFlash
+     1},                                                        // OutBack
+    {28, 0, 0.25 * ((kS2 + 1) * 0.5 - kS2) / 2, 0.5, 1},        // InOutBack
+    {29, 0, 1 - 0.97265625, 1 - 0.765625, 1},                   // InBounce
+    {30, 0, 7.5625 / 16, 0.765625, 1},                          // OutBounce
+    {31, 0, (1 - 0.765625) / 2, 0.5, 1},                        // InOutBounce
+    {32, 0, kLeg25, kLeg50, kLegEnd},                           // Flash
+    {33, 0, kLeg25* kLeg25, kLeg50* kLeg50, kLegEnd* kLegEnd},  // InFlash
     {34, 0, 1 - (1 - kLeg25) * (1 - kLeg25), 1 - (1 - kLeg50) * (1 - kLeg50),
-     1 - (1 - kLegEnd) * (1 - kLegEnd)},                                        // OutFlash
-    {35, 0, 2 * kLeg25 * kLeg25, 1 - 2 * (1 - kLeg50) * (1 - kLeg50),
-     2 * kLegEnd * kLegEnd},                                                    // InOutFlash
+     1 - (1 - kLegEnd) * (1 - kLegEnd)},  // OutFlash
+    {35, 0, 2 * kLeg25* kLeg25, 1 - 2 * (1 - kLeg50) * (1 - kLeg50),
+     2 * kLegEnd* kLegEnd},  // InOutFlash
 };
 
 TEST(EasingTest, EveryAuthoredEasingAtKnownPoints) {

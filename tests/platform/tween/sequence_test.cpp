@@ -13,7 +13,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class SequenceTest : public TweenFixture {
-protected:
+  protected:
     Tween Linear(float* value, float to, float duration) {
         return TweenManager::To(value, to, duration).SetEase(Ease::Linear);
     }
@@ -47,10 +47,10 @@ TEST_F(SequenceTest, ItemsRunAtTheirPlaceOnTheTimeline) {
     EXPECT_FLOAT_EQ(y, 1);
     EXPECT_FLOAT_EQ(z, 0.5f);
     Step(4, 0.25f);
-    EXPECT_EQ(events, (Strings{"c0@0.250000", "x start@0.250000", "y start@0.250000",
-                               "z start@0.250000", "y done@0.500000", "z done@0.750000",
-                               "c0.75@0.750000", "x done@1.000000", "c1.5@1.500000",
-                               "sequence done@1.500000"}));
+    EXPECT_EQ(events,
+              (Strings{"c0@0.250000", "x start@0.250000", "y start@0.250000", "z start@0.250000",
+                       "y done@0.500000", "z done@0.750000", "c0.75@0.750000", "x done@1.000000",
+                       "c1.5@1.500000", "sequence done@1.500000"}));
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -65,9 +65,9 @@ TEST_F(SequenceTest, EachTweenStartsFromTheValueItFindsWhenReached) {
 TEST_F(SequenceTest, DelaysAndPrependsMoveItemsLater) {
     Sequence s = TweenManager::NewSequence();
     s.Append(Linear(&x, 1, 1).SetDelay(0.5f))  // 0.5 .. 1.5
-        .PrependInterval(0.5f)                  // now 1 .. 2
-        .Prepend(Linear(&y, 1, 0.5f))           // y 0 .. 0.5, x 1.5 .. 2.5
-        .SetDelay(0.25f);                       // the sequence's own delay
+        .PrependInterval(0.5f)                 // now 1 .. 2
+        .Prepend(Linear(&y, 1, 0.5f))          // y 0 .. 0.5, x 1.5 .. 2.5
+        .SetDelay(0.25f);                      // the sequence's own delay
     EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
     Step(3, 0.25f);  // 0.5 into the sequence
     EXPECT_FLOAT_EQ(y, 1);
@@ -180,7 +180,8 @@ TEST_F(SequenceTest, TweensInsideBelongToTheSequence) {
     Tween inner = Linear(&x, 1, 1).SetId("inner");
     Sequence s = TweenManager::NewSequence().Append(inner);
     inner.Kill();
-    EXPECT_TRUE(log.Contains("Tween::Kill: the tween belongs to a sequence; control the sequence instead"));
+    EXPECT_TRUE(
+        log.Contains("Tween::Kill: the tween belongs to a sequence; control the sequence instead"));
     EXPECT_EQ(TweenManager::KillById("inner"), 0);
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(x, 0.5f);

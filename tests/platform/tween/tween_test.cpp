@@ -65,6 +65,19 @@ TEST_F(TweenTest, SpeedBasedDurationIsDistanceOverSpeed) {
     EXPECT_FALSE(t.IsActive());
 }
 
+TEST_F(TweenTest, EndlessSpeedBasedIncrementalScroll) {
+    // A scrolling texture: half a unit per second to the left, each loop continuing the last.
+    Vec2 offset;
+    TweenManager::To(&offset, Vec2(-1, 0), 0.5f)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental)
+        .SetUpdate(true);
+    Frames(12, 0, 0.25f);
+    EXPECT_NEAR(offset.x, -1.5f, 1e-5);
+    EXPECT_EQ(offset.y, 0);
+}
+
 TEST_F(TweenTest, EndlessSpeedBasedTweenOfNoDistanceEndsInsteadOfSpinning) {
     Vec2 offset;
     Tween t = TweenManager::To(&offset, Vec2(0, 0), 0.5f)
@@ -141,7 +154,9 @@ TEST_F(TweenTest, CallbacksRunInTheirOrder) {
 }
 
 TEST_F(TweenTest, KillStopsWhereItIsCompleteJumpsToTheEnd) {
-    Tween killed = TweenManager::To(&x, 10, 1).SetEase(Ease::Linear).OnComplete(Note("x done"))
+    Tween killed = TweenManager::To(&x, 10, 1)
+                       .SetEase(Ease::Linear)
+                       .OnComplete(Note("x done"))
                        .OnKill(Note("x killed"));
     Tween killedComplete = TweenManager::To(&y, 10, 1).OnComplete(Note("y done"));
     Tween completed = TweenManager::To(&z, 10, 1).OnComplete(Note("z done"));
@@ -175,7 +190,8 @@ TEST_F(TweenTest, CompletingAnEndlessLoopEndsItsCurrentLoop) {
 TEST_F(TweenTest, KillAndCompleteByTargetAndId) {
     int panel = 0, button = 0, other = 0;
     auto a1 = TweenManager::To(&x, 1, 1).SetTarget(&panel).OnComplete(Note("a1 done"));
-    auto a2 = TweenManager::To(&y, 1, 1).SetTarget(&panel).SetId("fade").OnComplete(Note("a2 done"));
+    auto a2 =
+        TweenManager::To(&y, 1, 1).SetTarget(&panel).SetId("fade").OnComplete(Note("a2 done"));
     TweenManager::To(&z, 1, 1).SetTarget(&button).SetId(7).OnComplete(Note("b done"));
     auto untargeted = TweenManager::To([] { return 0.0f; }, [](float) {}, 1.0f, 1);
     // Filtered operations reach tweens made this very frame, before any update.
@@ -322,8 +338,9 @@ TEST_F(TweenTest, IntegerTweensRoundAndEndExactly) {
     n = 0;
     TweenManager::ToInt(&n, 7, 1).SetEase(Ease::Linear);
     std::vector<int> shown;
-    TweenManager::VirtualInt(0, 666666, 1.5f, [&shown](int v) { shown.push_back(v); })
-        .SetEase(Ease::Linear);
+    TweenManager::VirtualInt(0, 666666, 1.5f, [&shown](int v) {
+        shown.push_back(v);
+    }).SetEase(Ease::Linear);
     Frames(1, 0.25f);
     EXPECT_EQ(n, 2);  // 1.75 rounds to 2
     Frames(6, 0.25f);

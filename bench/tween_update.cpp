@@ -1,0 +1,112 @@
+// Cost of one tween-manager update with 300 running tweens (the busiest screens), as ratios
+// against an empty update and against a hand-written loop that eases 300 values and calls their
+// setters, both measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/math.hpp"
+#include "platform/tween/easing.hpp"
+#include "platform/tween/tween_manager.hpp"
+
+namespace lt::platform {
+namespace {
+
+constexpr int kTweens = 300;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Values {
+    std::vector<float> alphas = std::vector<float>(150);
+    std::vector<Vec3> scales = std::vector<Vec3>(100);
+    std::vector<Color> tints = std::vector<Color>(50);
+};
+
+// A mix like a busy screen: fades, scale pops and colour pulses, endless so that all stay alive,
+// on both clocks, with targets and ids as the game gives them.
+void StartTweens(Values& v) {
+    for (std::size_t i = 0; i < v.alphas.size(); ++i)
+        TweenManager::To(&v.alphas[i], 1, 0.5f + 0.01f * i).SetLoops(-1, LoopType::Yoyo);
+    for (std::size_t i = 0; i < v.scales.size(); ++i)
+        TweenManager::To(&v.scales[i], Vec3(1.1f, 1.1f, 1), 0.35f)
+            .SetEase(Ease::OutBack)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetUpdate(i % 2 == 0)
+            .SetId(static_cast<int>(i));
+    for (std::size_t i = 0; i < v.tints.size(); ++i)
+        TweenManager::To(&v.tints[i], Color(1, 0.5f, 0.2f, 1), 0.8f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo)
+            .OnUpdate([] {});
+}
+
+void BM_EmptyUpdate(benchmark::State& state) {
+    TweenManager::KillAll();
+    TweenManager::Update(0, 0);
+    for (auto _ : state) TweenManager::Update(kFrame, kFrame);
+}
+BENCHMARK(BM_EmptyUpdate);
+
+void BM_Update300Tweens(benchmark::State& state) {
+    Values values;
+    StartTweens(values);
+    TweenManager::Update(kFrame, kFrame);
+    for (auto _ : state) {
+        TweenManager::Update(kFrame, kFrame);
+        benchmark::DoNotOptimize(values.alphas.data());
+    }
+    state.counters["tweens"] = TweenManager::ActiveCount();
+    TweenManager::KillAll();
+}
+BENCHMARK(BM_Update300Tweens);
+
+// The floor: the same number of eased values written through std::function setters, no
+// bookkeeping at all.
+void BM_Reference300Setters(benchmark::State& state) {
+    std::vector<float> values(kTweens);
+    std::vector<std::function<void(float)>> setters;
+    for (float& v : values) setters.push_back([&v](float x) { v = x; });
+    std::vector<double> elapsed(kTweens, 0);
+    for (auto _ : state) {
+        for (int i = 0; i < kTweens; ++i) {
+            elapsed[i] += kFrame;
+            float t = static_cast<float>(elapsed[i] - static_cast<long>(elapsed[i]));
+            setters[i](Easing::Evaluate(Ease::OutQuad, t));
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+BENCHMARK(BM_Reference300Setters);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions, the median stands for the benchmark.
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+}  // namespace lt::platform
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    lt::platform::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.times;
+    auto ratio = [&](const char* a, const char* b) {
+        if (t.count(a) && t.count(b) && t[b] > 0)
+            std::printf("ratio %s / %s = %.1f\n", a, b, t[a] / t[b]);
+    };
+    ratio("BM_Update300Tweens", "BM_EmptyUpdate");
+    ratio("BM_Update300Tweens", "BM_Reference300Setters");
+    benchmark::Shutdown();
+    return 0;
+}
