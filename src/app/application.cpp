@@ -8,6 +8,7 @@
 #include "app/automation/automation.hpp"
 #include "app/command_line.hpp"
 #include "app/scenes/scene_builders.hpp"
+#include "app/service_wiring.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/virtual_clock.hpp"
 #include "platform/log.hpp"
@@ -16,6 +17,7 @@
 #include "platform/random.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/settings.hpp"
+#include "platform/store/player_prefs.hpp"
 #include "platform/trace.hpp"
 #include "platform/wall_clock.hpp"
 
@@ -86,6 +88,7 @@ int RunApplication(int argc, char** argv) {
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options)) return *code;
     if (!ApplyOptions(options)) return 2;
+    if (options.listNotifications) return ListNotifications();
 
     if (!options.trace.empty()) {
         std::string error;
@@ -105,6 +108,7 @@ int RunApplication(int argc, char** argv) {
 
     RegisterScenes();
     Automation::RegisterBuiltins();
+    WireServices(options);
     if (!options.script.empty()) {
         std::string error;
         if (!Automation::Launch(options.script, true, &error)) {
@@ -119,6 +123,7 @@ int RunApplication(int argc, char** argv) {
     int exitCode = 0;
     if (auto* automation = Automation::Current()) exitCode = automation->exitCode();
     platform::SceneManager::UnloadAll();
+    platform::PlayerPrefs::Close();
     platform::Log::RemoveSink(sink);
     platform::Trace::Close();
     return exitCode;

@@ -11,6 +11,8 @@ namespace {
 std::uint64_t g_nextRoutineId = 1;
 }
 
+bool ComponentDestroyRequested(const Component* component) { return component->IsDestroyRequested(); }
+
 Component::Component() = default;
 
 Component::~Component() { Engine::UnregisterComponent(this); }

@@ -13,6 +13,10 @@ class Component;
 class Transform;
 class Scene;
 
+// Whether a component was asked to be destroyed (defined with the components; lets the lookups
+// below compile where Component is not yet complete).
+bool ComponentDestroyRequested(const Component* component);
+
 class GameObject : public Object {
 public:
     // Creates an object in the active scene (or `scene`), as a root. `rect` gives it a
@@ -49,14 +53,15 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyRequested(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyRequested(c.get()))
+                out.push_back(t);
         return out;
     }
     template <typename T>

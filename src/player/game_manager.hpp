@@ -1,12 +1,57 @@
 #pragma once
-// The root of the running application: owns the saved data, starts the services, switches
-// scenes and keeps the coin balance.
+// The root of the running application: owns the saved data, starts the services in order,
+// switches scenes and keeps the coin balance.
+#include <string>
+
+#include "content/zo_game_setting.hpp"
 #include "foundation/singleton.hpp"
+#include "player/game_data.hpp"
 
 namespace lt {
 
+struct AlbumConfig;
+
+enum class SceneIndex { None = -1, Logo = 0, Splash = 1, Main = 2, Gameplay = 3, Campaign = 4 };
+const char* SceneIndexName(SceneIndex index);
+
 class GameManager : public Singleton<GameManager> {
 public:
+    GameData data;
+    ZOGameSetting gameSetting;
+
+    void LoadGameData();
+    void SetupPushNotification();
+    void SetupRemindOfflinePushNotification();
+    void LoadHome();
+    void PlayAlbum(const AlbumConfig& albumConfig);
+    void PlayAlbumCampaign(const AlbumConfig& albumConfig);
+    void AddMoney(int value);
+    bool SpendMoney(int value);
+    void UpdateGraphicSetting();
+    void Logout();
+    std::string GameVersion() const;
+
+    // Ad permissions, evaluated afresh at every call.
+    static bool EnableAds();
+    static bool EnableRewardAds();
+    static bool NetworkAvailable();
+
+    float lastClaimOnlineGiftTime = 0;
+    int SecondToRemindComeback() const { return _secondToRemindComeback; }
+    int SelectAlbumCount() const { return _selectAlbumCount; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    int _secondToRemindComeback = 0;
+    int _selectAlbumCount = 0;
 };
 
 }  // namespace lt

@@ -1,0 +1,144 @@
+#include "player/game_manager.hpp"
+
+
+#include "content/album_config.hpp"
+#include "content/config_manager.hpp"
+#include "foundation/event_global_manager.hpp"
+#include "platform/date_time.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/services/network.hpp"
+#include "platform/time.hpp"
+#include "platform/trace.hpp"
+#include "player/database.hpp"
+#include "services/analytic_event.hpp"
+#include "services/analytic_manager.hpp"
+
+namespace lt {
+
+const char* SceneIndexName(SceneIndex index) {
+    switch (index) {
+        case SceneIndex::None: return "None";
+        case SceneIndex::Logo: return "Logo";
+        case SceneIndex::Splash: return "Splash";
+        case SceneIndex::Main: return "Main";
+        case SceneIndex::Gameplay: return "Gameplay";
+        case SceneIndex::Campaign: return "Campaign";
+    }
+    return "None";
+}
+
+void GameManager::Awake() {
+    Singleton<GameManager>::Awake();
+    LoadGameData();
+    SetupPushNotification();
+    lastClaimOnlineGiftTime = static_cast<float>(platform::Time::time());
+}
+
+void GameManager::OnEnable() {
+    if (auto* hub = EventGlobalManager::Instance())
+        hub->OnUpdateSetting.AddListener(this, &GameManager::UpdateGraphicSetting);
+}
+
+void GameManager::OnDestroy() {
+    if (EventGlobalManager::Exists())
+        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(this, &GameManager::UpdateGraphicSetting);
+}
+
+void GameManager::Start() {
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateSetting.Dispatch();
+    LoadHome();
+}
+
+void GameManager::LoadGameData() {
+    auto loaded = Database::LoadData();
+    data = loaded ? std::move(*loaded) : GameData{};
+    Database::SaveData(data);
+}
+
+void GameManager::SetupPushNotification() {
+    int minutes = 720;
+    _secondToRemindComeback = minutes * 60 + 1800;
+    if (data.setting.requestedPn) SetupRemindOfflinePushNotification();
+}
+
+void GameManager::SetupRemindOfflinePushNotification() {
+    Database::SaveData(data);
+}
+
+void GameManager::LoadHome() {}
+
+void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
+    ++_selectAlbumCount;
+    AnalyticManager::LogEvent(AnalyticEvent::PlayAlbum, AnalyticParam::id, albumConfig.albumId);
+    if (data.user.isFirstTimeOpen) {
+        AnalyticManager::LogEvent(AnalyticEvent::FirstPlayAlbum, AnalyticParam::id, albumConfig.albumId);
+        data.user.isFirstTimeOpen = false;
+    }
+}
+
+void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
+    data.user.ExecuteTut(TutId::CampaignTut0);
+    AnalyticManager::LogEvent(AnalyticEvent::PlayCampaign, AnalyticParam::id, albumConfig.albumId);
+}
+
+void GameManager::AddMoney(int value) {
+    data.user.money += value;
+    platform::Trace::Emit("money", {{"value", value}, {"ok", true}, {"balance", data.user.money}});
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnMoneyChange.Dispatch(true);
+}
+
+bool GameManager::SpendMoney(int value) {
+    bool ok = data.user.money >= value;
+    if (ok) data.user.money -= value;
+    platform::Trace::Emit("money", {{"value", -value}, {"ok", ok}, {"balance", data.user.money}});
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnMoneyChange.Dispatch(ok);
+    return ok;
+}
+
+void GameManager::UpdateGraphicSetting() {
+    // On the desktop the setting picks the rendering resolution: full, or half of the window's
+    // size in each direction (scaled up when presented).
+    int w = platform::Screen::width(), h = platform::Screen::height();
+    (void)w;
+    (void)h;
+}
+
+void GameManager::Logout() {
+    data.user.lastTimeLogOut = platform::DateTime::Now();
+    Database::SaveData(data);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) Logout();
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (!focused) Logout();
+}
+
+void GameManager::OnApplicationQuit() {
+    Logout();
+    Singleton<GameManager>::OnApplicationQuit();
+}
+
+std::string GameManager::GameVersion() const {
+    return gameSetting.gameVersion + "." + std::to_string(gameSetting.bundleVersion) + "." +
+           std::to_string(gameSetting.buildVersion);
+}
+
+bool GameManager::EnableAds() {
+    if (!GameManager::Exists()) return true;
+    auto* gm = GameManager::Instance();
+    if (platform::DateTime::Now() < gm->data.user.noAdsUntil) return false;
+    return true;
+}
+
+bool GameManager::EnableRewardAds() {
+    return true;
+}
+
+bool GameManager::NetworkAvailable() {
+    return platform::Network::internetReachability() != platform::NetworkReachability::NotReachable;
+}
+
+}  // namespace lt
