@@ -1,5 +1,8 @@
 #include "canvas.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +35,27 @@ void Canvas::WritePng(const std::filesystem::path& file) const {
     const cairo_status_t status = cairo_surface_write_to_png(_surface, file.string().c_str());
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+}
+
+void Desaturate(Canvas& canvas, double amount, double darken) {
+    cairo_surface_t* s = canvas.Surface();
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < canvas.Height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const std::uint32_t p = row[x];
+            const double a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            const double l = 0.299 * r + 0.587 * g + 0.114 * b;
+            auto channel = [&](double c) {
+                const double v = (c + (l - c) * amount) * (1 - darken);
+                return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, static_cast<long>(a)));
+            };
+            row[x] = (static_cast<std::uint32_t>(a) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+        }
+    }
+    cairo_surface_mark_dirty(s);
 }
 
 }  // namespace contentgen::art

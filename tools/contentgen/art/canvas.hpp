@@ -30,6 +30,9 @@ private:
     cairo_t* _cr;
 };
 
+// Turns the picture towards grey (amount 0..1) and darkens it (0..1), keeping its alpha.
+void Desaturate(Canvas& canvas, double amount, double darken);
+
 // Scoped cairo_save / cairo_restore.
 class SavedState {
 public:

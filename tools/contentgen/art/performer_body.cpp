@@ -229,4 +229,28 @@ void Hand(cairo_t* cr, const PerformerLook& look, Side side) {
     ToonFill(cr, look.skin, Body());
 }
 
+void WholePerformer(cairo_t* cr, const PerformerLook& look) {
+    Shadow(cr);
+    Glow(cr, look);
+    HairBack(cr, look);
+    for (Side side : {Side::Left, Side::Right}) {
+        UpperArm(cr, look, side);
+        LowerArm(cr, look, side);
+    }
+    for (Side side : {Side::Left, Side::Right}) Leg(cr, look, side);
+    for (Side side : {Side::Left, Side::Right}) Foot(cr, look, side);
+    Torso(cr, look);
+    BodyPropPiece(cr, look);
+    Head(cr, look);
+    FaceEyes(cr, look, Eyes::Open);
+    Brows(cr, look);
+    FaceMouth(cr, Mouth::Smile);
+    HairFront(cr, look);
+    HeadwearPiece(cr, look);
+    for (Side side : {Side::Left, Side::Right}) {
+        HandPropPiece(cr, look, side);
+        Hand(cr, look, side);
+    }
+}
+
 }  // namespace contentgen::art::drawing

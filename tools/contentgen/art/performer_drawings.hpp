@@ -32,6 +32,9 @@ void HeadwearPiece(cairo_t* cr, const PerformerLook& look);
 void HandPropPiece(cairo_t* cr, const PerformerLook& look, Side side);
 void BodyPropPiece(cairo_t* cr, const PerformerLook& look);
 
+// The whole performer in the setup pose, every part in draw order (portraits and ads).
+void WholePerformer(cairo_t* cr, const PerformerLook& look);
+
 // Screen position of the wrist and the arm's direction in the setup pose.
 struct ArmFrame {
     double shoulderX, shoulderY, elbowX, elbowY, wristX, wristY, dirX, dirY;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "art.hpp"
+#include "names.hpp"
 #include "performer_animations.hpp"
 #include "performer_look.hpp"
 #include "rig.hpp"
@@ -35,10 +36,7 @@ Registry& State() {
 
 std::string Sanitize(const std::string& name, const char* what) {
     if (name.empty()) throw std::invalid_argument(std::string("an empty ") + what);
-    std::string out = name;
-    for (char& c : out)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) c = '_';
-    return out;
+    return FileSafe(name);
 }
 
 std::string PageOf(const std::string& skin) { return "skins/" + skin + ".png"; }
