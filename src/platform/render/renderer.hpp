@@ -1,0 +1,73 @@
+#pragma once
+// What the engine needs from a graphics backend: textures by handle, batches of textured and
+// coloured triangles with an optional clip rectangle, and render targets. The SDL backend
+// implements it (a window, or an offscreen software surface for headless runs).
+//
+// Coordinates handed to the renderer are output pixels with the origin at the top left (the
+// engine's screen space has its origin at the bottom left; the drawing code flips).
+#include <cstdint>
+#include <string>
+
+#include "platform/math.hpp"
+#include "platform/render/pixel_image.hpp"
+
+namespace lt::platform {
+
+struct TextureHandle {
+    std::uint32_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    constexpr bool operator==(const TextureHandle&) const = default;
+};
+
+struct Vertex {
+    Vec2 position;  // output pixels, origin top left
+    Color color;    // multiplies the texture
+    Vec2 uv;        // 0..1 over the texture
+};
+
+struct ClipRect {
+    int x = 0, y = 0, width = 0, height = 0;  // output pixels, origin top left
+    constexpr bool operator==(const ClipRect&) const = default;
+};
+
+enum class TextureFilter { Nearest, Linear };
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Size of what is drawn into (the window's pixels or the offscreen surface).
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+
+    virtual TextureHandle CreateTexture(const PixelImage& image, TextureFilter filter) = 0;
+    virtual void UpdateTexture(TextureHandle texture, const PixelImage& image) = 0;
+    virtual void DestroyTexture(TextureHandle texture) = 0;
+
+    // A texture that can be drawn into and then drawn with.
+    virtual TextureHandle CreateRenderTarget(int width, int height) = 0;
+    // Null handle: back to the output.
+    virtual void SetRenderTarget(TextureHandle target) = 0;
+
+    virtual void Clear(Color color) = 0;
+    // Triangles (indices into vertices, three per triangle) with alpha blending. A null texture
+    // draws plain colour; clip == nullptr draws everywhere.
+    virtual void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, const ClipRect* clip) = 0;
+    // Copies what has been drawn so far (before Present) into `out`.
+    virtual bool ReadPixels(PixelImage& out) = 0;
+    // Shows the frame (a window); the offscreen renderer keeps it for ReadPixels.
+    virtual void Present() = 0;
+
+    // Counters of the last frames, for benchmarks and the gallery's overlay.
+    struct Stats {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+    Stats& stats() { return _stats; }
+
+private:
+    Stats _stats;
+};
+
+}  // namespace lt::platform
