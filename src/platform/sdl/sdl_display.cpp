@@ -1,0 +1,201 @@
+#include "platform/sdl/sdl_display.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/input/input.hpp"
+#include "platform/log.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/sdl/sdl_font_rasterizer.hpp"
+#include "platform/sdl/sdl_image_io.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+
+namespace lt::platform {
+namespace {
+
+KeyCode ToKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        default: return KeyCode::None;
+    }
+}
+
+int ToButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::string* error) {
+    auto fail = [&](const std::string& text) {
+        if (error) *error = text;
+        return nullptr;
+    };
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay());
+    d->_headless = o.headless;
+    int w = std::max(1, o.width), h = std::max(1, o.height);
+    if (o.headless) {
+        // No video subsystem at all: a memory surface and the software renderer.
+        d->_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!d->_surface) return fail(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(d->_surface);
+        if (!r) return fail(std::string("cannot create the software renderer: ") + SDL_GetError());
+        d->_renderer = std::make_unique<SdlRenderer>(r);
+    } else {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return fail(std::string("no display could be opened (") + SDL_GetError() + ")");
+        d->_videoStarted = true;
+        d->_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!d->_window) return fail(std::string("the window could not be opened (") + SDL_GetError() + ")");
+        SDL_SetWindowMinimumSize(d->_window, 480, 270);
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        SDL_Renderer* r = SDL_CreateRenderer(d->_window, -1, flags);
+        if (!r) r = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!r) return fail(std::string("no renderer for the window (") + SDL_GetError() + ")");
+        d->_renderer = std::make_unique<SdlRenderer>(r);
+    }
+    SdlImageIo::Install();
+    SdlFontRasterizer::Install();
+    d->UpdateScreenSize();
+    d->_lastCounter = SDL_GetPerformanceCounter();
+    return d;
+}
+
+SdlDisplay::~SdlDisplay() {
+    _renderer.reset();
+    if (_window) SDL_DestroyWindow(_window);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Renderer& SdlDisplay::renderer() { return *_renderer; }
+
+void SdlDisplay::UpdateScreenSize() {
+    int pw = _renderer->OutputWidth(), ph = _renderer->OutputHeight();
+    Screen::SetSize(pw, ph);
+    float ratio = 1;
+    if (_window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        if (ww > 0) ratio = static_cast<float>(pw) / static_cast<float>(ww);
+        float ddpi = 96;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) != 0) ddpi = 96;
+        Screen::SetDensity(ddpi * ratio, ratio);
+    } else {
+        Screen::SetDensity(96, 1);
+    }
+}
+
+void SdlDisplay::PumpEvents() {
+    if (_headless) return;  // nothing to read without a window; scripts queue their own input
+    float ratio = Screen::pixelRatio();
+    auto toScreen = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) * ratio, static_cast<float>(Screen::height()) - static_cast<float>(y) * ratio};
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent in;
+        switch (e.type) {
+            case SDL_QUIT:
+                if (onQuit) onQuit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (onPause) onPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (onPause) onPause(false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (onFocus) onFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (onFocus) onFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (onPause) onPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        if (onPause) onPause(false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                in.position = toScreen(e.button.x, e.button.y);
+                in.button = ToButton(e.button.button);
+                Input::Enqueue(in);
+                break;
+            case SDL_MOUSEMOTION:
+                in.type = InputEvent::Type::PointerMove;
+                in.position = toScreen(e.motion.x, e.motion.y);
+                Input::Enqueue(in);
+                break;
+            case SDL_MOUSEWHEEL:
+                in.type = InputEvent::Type::Scroll;
+                in.scroll = {e.wheel.preciseX, e.wheel.preciseY};
+                Input::Enqueue(in);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+                // The pointer itself comes from SDL's mouse events made from touches.
+                in.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown : InputEvent::Type::TouchUp;
+                in.fingerId = static_cast<long long>(e.tfinger.fingerId);
+                in.position = {e.tfinger.x * static_cast<float>(Screen::width()),
+                               (1 - e.tfinger.y) * static_cast<float>(Screen::height())};
+                Input::Enqueue(in);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                KeyCode k = ToKey(e.key.keysym.sym);
+                if (k == KeyCode::None) break;
+                in.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                in.key = k;
+                Input::Enqueue(in);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+double SdlDisplay::NextFrameDelta() {
+    unsigned long long now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    _lastCounter = now;
+    return std::clamp(dt, 0.0, 0.1);
+}
+
+void SdlDisplay::Present() { _renderer->Present(); }
+
+}  // namespace lt::platform

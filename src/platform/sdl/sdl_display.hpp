@@ -1,0 +1,61 @@
+#pragma once
+// Where frames go: a resizable, high-density aware window (landscape, 1280x720 by default), or
+// for headless runs a memory surface drawn by SDL's software renderer (no window, no display
+// needed, identical bytes on every run). Also turns SDL's events into input events and
+// application pause / focus / quit notifications.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/pixel_image.hpp"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace lt::platform {
+
+class SdlRenderer;
+class Renderer;
+
+struct SdlDisplayOptions {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::string title = "Loop Troupe";
+    bool vsync = true;
+};
+
+class SdlDisplay {
+public:
+    // nullptr with a message naming the cause when no display (or surface) can be opened.
+    static std::unique_ptr<SdlDisplay> Open(const SdlDisplayOptions& options, std::string* error);
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    Renderer& renderer();
+    bool headless() const { return _headless; }
+
+    // Application events (set before pumping).
+    std::function<void(bool paused)> onPause;
+    std::function<void(bool focused)> onFocus;
+    std::function<void()> onQuit;
+
+    // Moves SDL's pending events into the input queue and updates the screen size.
+    void PumpEvents();
+    // Window: seconds since the previous call (capped, so a stall does not jump the game).
+    double NextFrameDelta();
+    void Present();
+
+private:
+    SdlDisplay() = default;
+    void UpdateScreenSize();
+    bool _headless = false;
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    unsigned long long _lastCounter = 0;
+    bool _videoStarted = false;
+};
+
+}  // namespace lt::platform

@@ -1,0 +1,45 @@
+#pragma once
+// The renderer on SDL_Renderer: textures as SDL textures, triangles through SDL_RenderGeometry.
+// Used for the window (accelerated when available) and for headless runs (the software
+// renderer drawing into a memory surface, which gives the same bytes on every run).
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/renderer.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace lt::platform {
+
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);  // takes ownership
+    ~SdlRenderer() override;
+
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+    TextureHandle CreateTexture(const PixelImage& image, TextureFilter filter) override;
+    void UpdateTexture(TextureHandle texture, const PixelImage& image) override;
+    void DestroyTexture(TextureHandle texture) override;
+    TextureHandle CreateRenderTarget(int width, int height) override;
+    void SetRenderTarget(TextureHandle target) override;
+    void Clear(Color color) override;
+    void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, const ClipRect* clip) override;
+    bool ReadPixels(PixelImage& out) override;
+    void Present() override;
+
+    SDL_Renderer* native() const { return _renderer; }
+
+private:
+    SDL_Texture* Find(TextureHandle handle) const;
+    SDL_Renderer* _renderer;
+    std::unordered_map<std::uint32_t, SDL_Texture*> _textures;
+    std::uint32_t _nextId = 1;
+    TextureHandle _target;
+    std::vector<SDL_Vertex> _scratch;
+};
+
+}  // namespace lt::platform
