@@ -302,7 +302,10 @@ private:
                 J sounds = J::array();
                 for (const auto& g : _sounds)
                     if (g.album == a && g.track == t)
-                        sounds.push_back(J{{"sound", g.idHex}, {"anim", g.anim}, {"startPoints", g.startPoints}});
+                        sounds.push_back(J{{"sound", g.idHex},
+                                           {"anim", g.anim},
+                                           {"startPoints", g.startPoints},
+                                           {"bars", track.sounds[g.sound].bars}});
                 const TrackArt& ta = art.tracks[t];
                 tracks.push_back(J{{"trackId", track.id},
                                    {"trackName", track.name},
@@ -401,6 +404,17 @@ private:
         double b = k[0].second - k[0].first * a;
         e["a"] = static_cast<float>(a);
         e["b"] = static_cast<float>(b);
+        // The curve is stored made linear: each key's tangents are the slopes of its segments.
+        std::reverse(k.begin(), k.end());
+        J linear = J::array();
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            auto slope = [&](std::size_t x, std::size_t y) { return (k[y].second - k[x].second) / (k[y].first - k[x].first); };
+            double in = i > 0 ? slope(i - 1, i) : slope(0, 1);
+            double out = i + 1 < k.size() ? slope(i, i + 1) : in;
+            linear.push_back(J{{"time", k[i].first}, {"value", k[i].second}, {"inTangent", static_cast<float>(in)},
+                               {"outTangent", static_cast<float>(out)}});
+        }
+        e["rankToScoreCurve"] = linear;
         e["nameList"] = "records/names.json";
         J tiers = J::array();
         for (auto tier : e.at("tierConfigs")) {

@@ -198,9 +198,20 @@ void Riser(StereoBuffer& out, const Note& n, double spb, Rng& rng, bool falling)
     }
 }
 
+// Textures that fill a whole sound cross-fade with their next repeat: they fade in over the
+// first kTextureFade seconds and ring on for as long after their end, with sine/cosine fades so
+// that the summed noise keeps its power through the join.
+constexpr double kTextureFade = 0.25;
+
+double TextureEnvelope(double t, double len) {
+    if (t < kTextureFade) return std::sin(kPi / 2 * t / kTextureFade);
+    if (t > len) return std::cos(kPi / 2 * std::min(1.0, (t - len) / kTextureFade));
+    return 1.0;
+}
+
 void Vinyl(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
     double len = n.length * spb;
-    std::size_t s = Frame(n.start * spb), total = Frame(len);
+    std::size_t s = Frame(n.start * spb), total = Frame(len + kTextureFade);
     if (s + total > out.Frames()) out.Resize(s + total);
     Biquad hissL = Filter(Biquad::Type::LowPass, 5000, 0.7), hissR = hissL;
     Biquad hp = Filter(Biquad::Type::HighPass, 900, 0.7);
@@ -209,7 +220,7 @@ void Vinyl(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
         if (rng.Uniform() < 40.0 / kSampleRate) crack = rng.Bipolar() * (0.4 + 0.6 * rng.Uniform());
         double c = hp.Process(static_cast<float>(crack));
         crack *= 0.6;
-        double edge = std::min({1.0, i / 480.0, (total - i) / 480.0});
+        double edge = TextureEnvelope(static_cast<double>(i) * kDt, len);
         out.left[s + i] += static_cast<float>((c + hissL.Process(static_cast<float>(rng.Bipolar())) * 0.12) * edge * n.velocity);
         out.right[s + i] += static_cast<float>((c * 0.8 + hissR.Process(static_cast<float>(rng.Bipolar())) * 0.12) * edge * n.velocity);
     }
@@ -217,7 +228,7 @@ void Vinyl(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
 
 void Wind(StereoBuffer& out, const Note& n, double spb, Rng& rng, bool rain) {
     double len = n.length * spb;
-    std::size_t s = Frame(n.start * spb), total = Frame(len);
+    std::size_t s = Frame(n.start * spb), total = Frame(len + kTextureFade);
     if (s + total > out.Frames()) out.Resize(s + total);
     Biquad l, r;
     for (std::size_t i = 0; i < total; ++i) {
@@ -228,7 +239,7 @@ void Wind(StereoBuffer& out, const Note& n, double spb, Rng& rng, bool rain) {
             r.Set(Biquad::Type::BandPass, c * 1.07, rain ? 0.6 : 3.0);
         }
         double amp = rain ? 0.35 : 0.7 + 0.3 * std::sin(2 * kPi * 0.17 * t + 1);
-        double edge = std::min({1.0, t / 0.3, (len - t) / 0.3});
+        double edge = TextureEnvelope(t, len);
         double drop = rain && rng.Uniform() < 60.0 / kSampleRate ? rng.Bipolar() * 0.8 : 0;
         out.left[s + i] += static_cast<float>((l.Process(static_cast<float>(rng.Bipolar())) * amp * 2 + drop) * edge * n.velocity);
         out.right[s + i] += static_cast<float>((r.Process(static_cast<float>(rng.Bipolar())) * amp * 2 + drop) * edge * n.velocity);
@@ -290,11 +301,12 @@ void Impact(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
 
 void Reverse(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
     double len = std::max(0.25, n.length * spb);
+    // Swells into the downbeat, then dies away quickly under it rather than stopping dead.
     Sample v = [&](double t) {
-        double x = t / len;
-        return rng.Bipolar() * std::pow(x, 3.0) * std::min(1.0, (len - t) / 0.005);
+        double env = t < len ? std::pow(t / len, 3.0) : std::exp(-(t - len) / 0.05);
+        return rng.Bipolar() * env;
     };
-    AddVoice(out, n.start * spb, len, n.velocity, v, {Filter(Biquad::Type::HighPass, 3000, 0.7), Filter(Biquad::Type::LowPass, 12000, 0.7)});
+    AddVoice(out, n.start * spb, len + 0.3, n.velocity, v, {Filter(Biquad::Type::HighPass, 3000, 0.7), Filter(Biquad::Type::LowPass, 12000, 0.7)});
 }
 
 void Thunder(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
