@@ -128,6 +128,7 @@ struct AudioEngine::Impl final : AudioRenderer {
         lockStepStarted = false;
         timeline.SetLead(lockStepLead);
         timeline.SetDriftLimit(0.0);
+        timeline.SetSlew(0.0, 0.0);
         timeline.Invalidate();
     }
 
@@ -283,6 +284,8 @@ bool AudioEngine::UseDevice(std::unique_ptr<AudioOutput> output) {
     m.timeline.SetLead(buffer + m.deviceAllowance);
     // Buffer-sized steps and thread wake-up jitter are normal; a real drift is much larger.
     m.timeline.SetDriftLimit(2.0 * buffer + 0.015 * kSampleRate);
+    // Half a sample per frame follows a clock off by several hundred ppm.
+    m.timeline.SetSlew(buffer / 2.0 + 48.0, 0.5);
     m.timeline.Invalidate();
     m.lockStepStarted = false;
     Log::Info("Audio output '" + m.device->Name() + "': " + std::to_string(kSampleRate) + " Hz stereo, " +

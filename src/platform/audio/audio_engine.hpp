@@ -85,7 +85,8 @@ public:
     double OutputLatencySeconds() const;
 
     // Writes exactly what the mixer produces from now on (48 kHz stereo float WAV). Started
-    // before the first frame, sample 0 of the file is sample 0 of the output.
+    // before the first frame (and before UseDevice), sample n of the file is output sample n,
+    // the `sample` of the sound_start trace lines.
     bool StartRecording(const std::string& path, std::string* error = nullptr);
     void StopRecording();
     bool IsRecording() const;

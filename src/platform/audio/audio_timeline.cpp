@@ -1,5 +1,6 @@
 #include "platform/audio/audio_timeline.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lt::platform::audio {
@@ -8,6 +9,8 @@ namespace {
 // Game time summed frame by frame and game time computed from the anchor differ by rounding
 // only; anything beyond half a sample means game time really went its own way.
 constexpr double kGameTimeTolerance = 1e-5;
+// Weight of one frame's reading in the averaged drift.
+constexpr double kDriftSmoothing = 0.05;
 
 }  // namespace
 
@@ -17,6 +20,7 @@ void AudioTimeline::Anchor(double gameTime, double unscaledTime, float timeScale
     _unscaled0 = unscaledTime;
     _scale0 = timeScale;
     _sample0 = outputSample;
+    _drift = 0.0;
     ++_anchorCount;
 }
 
@@ -26,8 +30,16 @@ void AudioTimeline::BeginFrame(double gameTime, double unscaledTime, float timeS
     if (keep) {
         const double elapsed = unscaledTime - _unscaled0;
         keep = std::abs(gameTime - (_gameTime0 + elapsed * _scale0)) <= kGameTimeTolerance;
-        if (keep && _driftLimit > 0.0)
-            keep = std::abs(outputSample - (_sample0 + elapsed * _rate)) <= _driftLimit;
+        if (keep && _driftLimit > 0.0) {
+            const double drift = outputSample - (_sample0 + elapsed * _rate);
+            keep = std::abs(drift) <= _driftLimit;
+            _drift += kDriftSmoothing * (drift - _drift);
+            if (keep && _slewMaxStep > 0.0 && std::abs(_drift) > _slewDeadZone) {
+                const double step = std::clamp(_drift, -_slewMaxStep, _slewMaxStep);
+                _sample0 += step;
+                _drift -= step;
+            }
+        }
     }
     if (!keep) Anchor(gameTime, unscaledTime, timeScale, outputSample);
     _unscaledNow = unscaledTime;

@@ -8,7 +8,7 @@
 // sounds of one beat land on one sample and beats keep their exact spacing however uneven the
 // frames are. The anchor only moves when the mapping stops being true: the time scale changed,
 // game time stopped following real time (a clamped long frame, a reset) or the output clock
-// drifted away from real time by more than the drift limit.
+// drifted away from real time by more than the drift limit (smaller drift is slewed away).
 #include <cstdint>
 
 namespace lt::platform::audio {
@@ -22,6 +22,14 @@ public:
     std::int64_t Lead() const { return _lead; }
     // Output-clock drift (in frames) tolerated before re-anchoring.
     void SetDriftLimit(double frames) { _driftLimit = frames; }
+    // A real device's clock runs a little fast or slow against the system clock. Drift beyond
+    // `deadZoneFrames` (averaged over frames, so buffer-sized steps of the reading cancel out)
+    // is taken up by moving the anchor at most `maxStepFrames` per frame: a few samples per
+    // beat instead of a jump.
+    void SetSlew(double deadZoneFrames, double maxStepFrames) {
+        _slewDeadZone = deadZoneFrames;
+        _slewMaxStep = maxStepFrames;
+    }
 
     // `outputSample`: the output clock at this frame's unscaled time (may be fractional).
     void BeginFrame(double gameTime, double unscaledTime, float timeScale, double outputSample);
@@ -43,6 +51,9 @@ private:
     int _rate;
     std::int64_t _lead = 0;
     double _driftLimit = 0.0;  // 0: no output-clock check (lock-step clocks cannot drift)
+    double _slewDeadZone = 0.0;
+    double _slewMaxStep = 0.0;  // 0: no slewing
+    double _drift = 0.0;        // averaged output-clock drift, frames
     bool _anchored = false;
     double _gameTime0 = 0, _unscaled0 = 0, _sample0 = 0;
     float _scale0 = 1.0f;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/headless/virtual_clock.hpp"
 
@@ -106,6 +107,37 @@ TEST(AudioTimeline, DeviceClockNoiseIsIgnoredAndRealDriftCorrected) {
     timeline.BeginFrame(clock.game, clock.real, clock.scale, clock.real * kRate + 5000);
     EXPECT_EQ(timeline.AnchorCount(), 2);
     EXPECT_EQ(timeline.SampleFor(clock.game), std::llround(clock.real * kRate + 5000));
+}
+
+TEST(AudioTimeline, ASlightlyFastDeviceClockIsFollowedWithoutJumps) {
+    // A device 200 ppm fast, read in buffer-sized steps, for two minutes.
+    const double buffer = 256;
+    AudioTimeline timeline(kRate);
+    timeline.SetDriftLimit(2 * buffer + 720);
+    timeline.SetSlew(buffer / 2 + 48, 0.5);
+    VirtualClock frames(60, 8, 11);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> step(-buffer, 0.0);
+    Clock clock;
+    std::int64_t previousBeat = -1;
+    double nextBeat = 1.0;
+    while (clock.real < 120) {
+        clock.Advance(frames.NextDelta());
+        const double device = clock.real * kRate * 1.0002;
+        timeline.BeginFrame(clock.game, clock.real, clock.scale, device + step(rng));
+        EXPECT_NEAR(static_cast<double>(timeline.NowSample()), device, 2 * buffer + 720);
+        if (clock.game >= nextBeat) {
+            const std::int64_t beat = timeline.SampleFor(nextBeat);
+            // 0.5 s is 24000 samples; following the device adds its 200 ppm (4.8) and at most a
+            // third of a millisecond more, where a re-anchor would jump by the whole drift.
+            if (previousBeat >= 0) {
+                EXPECT_NEAR(beat - previousBeat, 24005, 16) << clock.real;
+            }
+            previousBeat = beat;
+            nextBeat += 0.5;
+        }
+    }
+    EXPECT_EQ(timeline.AnchorCount(), 1);
 }
 
 }  // namespace
