@@ -94,8 +94,8 @@ std::vector<std::string> WriteAdCreatives(const std::filesystem::path& out) {
     {
         Canvas c(1920, 1080, false);
         Poster(c.Cr(), 1920, 1080);
-        Row(c.Cr(), 560, 1010, 1.45, 350);
-        Title(c.Cr(), 1420, 380, 140);
+        Row(c.Cr(), 600, 1010, 1.35, 330);
+        Title(c.Cr(), 1430, 380, 128);
         Tagline(c.Cr(), 1420, 500, 56, "Drag. Drop. Drop the beat!");
         PlayButton(c.Cr(), 1420, 720, 500, 150);
         c.WritePng(out, "ads/house_fullscreen.png");

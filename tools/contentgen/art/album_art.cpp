@@ -97,6 +97,24 @@ void Emblem(cairo_t* cr, Motif motif, double cx, double cy, double s, const Albu
             Vinyl(cr, cx, cy, s * 0.38, style.accent);
             KindPictogram(cr, TrackKind::Melody, 2, cx + s * 0.3, cy - s * 0.28, s * 0.32, palette::Cream, style.secondary);
             break;
+        case Motif::Haunted:
+            scene::Moon(cr, cx, cy, s * 0.3, Hex(0xe8f5c8));
+            SetColor(cr, palette::Ink);
+            scene::Bat(cr, cx - s * 0.22, cy - s * 0.18, s * 0.12);
+            scene::Bat(cr, cx + s * 0.26, cy - s * 0.05, s * 0.09);
+            scene::Pumpkin(cr, cx + s * 0.05, cy + s * 0.22, s * 0.16);
+            break;
+        case Motif::Winter: {
+            SoftGlow(cr, cx, cy, s * 0.6, Hex(0xffe9a8), 0.5);
+            for (int i = 0; i < 3; ++i) {
+                const double y = cy + s * 0.36 - i * s * 0.2, half = s * (0.3 - i * 0.07);
+                Polygon(cr, {{cx - half, y}, {cx + half, y}, {cx, y - s * 0.3}});
+                ToonFill(cr, Hex(0x2f9e5a), t);
+            }
+            Star(cr, cx, cy - s * 0.36, s * 0.1, s * 0.045, 5);
+            ToonFill(cr, palette::Gold, t);
+            break;
+        }
         case Motif::Space: {
             // The ring passes behind the planet at the top and in front of it at the bottom.
             auto ring = [&](double from, double to, double width, Rgb c) {

@@ -37,6 +37,23 @@ void Canvas::WritePng(const std::filesystem::path& file) const {
         throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
 }
 
+void WriteScaledPng(const std::filesystem::path& source, const std::filesystem::path& target, int width) {
+    cairo_surface_t* in = cairo_image_surface_create_from_png(source.string().c_str());
+    if (cairo_surface_status(in) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(in);
+        throw std::runtime_error("cannot read " + source.string());
+    }
+    const double scale = static_cast<double>(width) / cairo_image_surface_get_width(in);
+    const int height = std::max(1, static_cast<int>(std::lround(cairo_image_surface_get_height(in) * scale)));
+    Canvas out(width, height, cairo_image_surface_get_format(in) != CAIRO_FORMAT_RGB24);
+    cairo_scale(out.Cr(), scale, scale);
+    cairo_set_source_surface(out.Cr(), in, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(out.Cr()), CAIRO_FILTER_BEST);
+    cairo_paint(out.Cr());
+    cairo_surface_destroy(in);
+    out.WritePng(target);
+}
+
 void Desaturate(Canvas& canvas, double amount, double darken) {
     cairo_surface_t* s = canvas.Surface();
     cairo_surface_flush(s);

@@ -33,6 +33,9 @@ private:
 // Turns the picture towards grey (amount 0..1) and darkens it (0..1), keeping its alpha.
 void Desaturate(Canvas& canvas, double amount, double darken);
 
+// Writes a copy of a PNG scaled to `width` pixels wide (proportional height): small previews.
+void WriteScaledPng(const std::filesystem::path& source, const std::filesystem::path& target, int width);
+
 // Scoped cairo_save / cairo_restore.
 class SavedState {
 public:

@@ -5,7 +5,8 @@
 
 namespace contentgen::art {
 
-enum class Motif { CityNight, Disco, NeonGrid, Concert, Beach, Lounge, Space };
+enum class Motif { CityNight, Disco, NeonGrid, Concert, Beach, Lounge, Space, Haunted, Winter };
+inline constexpr int kMotifCount = 9;
 
 // Known genre words pick their motif ("lofi" a night city, "disco" a mirror ball...); any other
 // genre gets a stable motif of its own from its name.

@@ -358,6 +358,37 @@ void Firework(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     cairo_fill(cr);
 }
 
+void Bat(cairo_t* cr, double cx, double cy, double s) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy);
+    cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.5, cx - s * 0.8, cy - s * 0.5, cx - s, cy - s * 0.1);
+    cairo_curve_to(cr, cx - s * 0.75, cy, cx - s * 0.6, cy + s * 0.1, cx - s * 0.45, cy + s * 0.05);
+    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.25, cx - s * 0.1, cy + s * 0.2, cx, cy + s * 0.3);
+    cairo_curve_to(cr, cx + s * 0.1, cy + s * 0.2, cx + s * 0.3, cy + s * 0.25, cx + s * 0.45, cy + s * 0.05);
+    cairo_curve_to(cr, cx + s * 0.6, cy + s * 0.1, cx + s * 0.75, cy, cx + s, cy - s * 0.1);
+    cairo_curve_to(cr, cx + s * 0.8, cy - s * 0.5, cx + s * 0.3, cy - s * 0.5, cx, cy);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void Pumpkin(cairo_t* cr, double cx, double cy, double r) {
+    SoftGlow(cr, cx, cy, r * 2.4, Hex(0xffa23a), 0.5);
+    Toon t;
+    for (double dx : {-0.45, 0.45, 0.0}) {
+        Ellipse(cr, cx + dx * r, cy, r * 0.62, r * 0.8);
+        ToonFill(cr, Hex(0xff8a1f), t);
+    }
+    RoundedRect(cr, cx - r * 0.1, cy - r * 1.05, r * 0.2, r * 0.35, 4);
+    ToonFill(cr, Hex(0x5b8c2a), t);
+    const Rgb glow = Hex(0xffe66b);
+    Polygon(cr, {{cx - r * 0.45, cy - r * 0.1}, {cx - r * 0.2, cy - r * 0.1}, {cx - r * 0.32, cy - r * 0.38}});
+    Polygon(cr, {{cx + r * 0.45, cy - r * 0.1}, {cx + r * 0.2, cy - r * 0.1}, {cx + r * 0.32, cy - r * 0.38}});
+    Polygon(cr, {{cx - r * 0.5, cy + r * 0.2}, {cx + r * 0.5, cy + r * 0.2}, {cx + r * 0.25, cy + r * 0.5},
+                 {cx, cy + r * 0.32}, {cx - r * 0.25, cy + r * 0.5}});
+    SetColor(cr, glow);
+    cairo_fill(cr);
+}
+
 void Snow(cairo_t* cr, Rng& rng, double w, double h, int count) {
     for (int i = 0; i < count; ++i) {
         const double x = rng.Range(0, w), y = rng.Range(0, h), r = rng.Range(2, 7);

@@ -34,5 +34,8 @@ void Curtain(cairo_t* cr, double x0, double x1, double h, Rgb c, bool left);
 void Garland(cairo_t* cr, Rng& rng, double w, double y, double sag, Rgb wire);
 void Firework(cairo_t* cr, double cx, double cy, double r, Rgb c);
 void Snow(cairo_t* cr, Rng& rng, double w, double h, int count);
+// A bat silhouette in the current source colour, wingspan 2 * s.
+void Bat(cairo_t* cr, double cx, double cy, double s);
+void Pumpkin(cairo_t* cr, double cx, double cy, double r);
 
 }  // namespace contentgen::art::scene

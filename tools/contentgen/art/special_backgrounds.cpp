@@ -32,37 +32,6 @@ void Branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double leng
         Branch(cr, rng, ex, ey, angle + rng.Range(-0.7, 0.7), length * rng.Range(0.55, 0.75), width * 0.62, depth - 1);
 }
 
-void Bat(cairo_t* cr, double cx, double cy, double s) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.5, cx - s * 0.8, cy - s * 0.5, cx - s, cy - s * 0.1);
-    cairo_curve_to(cr, cx - s * 0.75, cy, cx - s * 0.6, cy + s * 0.1, cx - s * 0.45, cy + s * 0.05);
-    cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.25, cx - s * 0.1, cy + s * 0.2, cx, cy + s * 0.3);
-    cairo_curve_to(cr, cx + s * 0.1, cy + s * 0.2, cx + s * 0.3, cy + s * 0.25, cx + s * 0.45, cy + s * 0.05);
-    cairo_curve_to(cr, cx + s * 0.6, cy + s * 0.1, cx + s * 0.75, cy, cx + s, cy - s * 0.1);
-    cairo_curve_to(cr, cx + s * 0.8, cy - s * 0.5, cx + s * 0.3, cy - s * 0.5, cx, cy);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-}
-
-void Pumpkin(cairo_t* cr, double cx, double cy, double r) {
-    SoftGlow(cr, cx, cy, r * 2.4, Hex(0xffa23a), 0.5);
-    Toon t;
-    for (double dx : {-0.45, 0.45, 0.0}) {
-        Ellipse(cr, cx + dx * r, cy, r * 0.62, r * 0.8);
-        ToonFill(cr, Hex(0xff8a1f), t);
-    }
-    RoundedRect(cr, cx - r * 0.1, cy - r * 1.05, r * 0.2, r * 0.35, 4);
-    ToonFill(cr, Hex(0x5b8c2a), t);
-    const Rgb glow = Hex(0xffe66b);
-    Polygon(cr, {{cx - r * 0.45, cy - r * 0.1}, {cx - r * 0.2, cy - r * 0.1}, {cx - r * 0.32, cy - r * 0.38}});
-    Polygon(cr, {{cx + r * 0.45, cy - r * 0.1}, {cx + r * 0.2, cy - r * 0.1}, {cx + r * 0.32, cy - r * 0.38}});
-    Polygon(cr, {{cx - r * 0.5, cy + r * 0.2}, {cx + r * 0.5, cy + r * 0.2}, {cx + r * 0.25, cy + r * 0.5},
-                 {cx, cy + r * 0.32}, {cx - r * 0.25, cy + r * 0.5}});
-    SetColor(cr, glow);
-    cairo_fill(cr);
-}
-
 void Horror(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
     Sky(cr, w, floorY, Hex(0x120a24), Hex(0x3b2a5c));
     Stars(cr, rng, w, floorY * 0.5, 70, Hex(0xd9f7c4));
@@ -231,11 +200,8 @@ void NewYear(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
 
 }  // namespace
 
-std::string WriteSpecialBackground(const std::filesystem::path& out, const std::string& kind) {
-    const double w = kStageWidth, h = kStageHeight, floorY = h * 0.66;
-    Canvas canvas(kStageWidth, kStageHeight, false);
-    cairo_t* cr = canvas.Cr();
-    Rng rng(HashName("special/" + kind));
+bool DrawSpecialScene(cairo_t* cr, double w, double h, const std::string& kind, Rng& rng) {
+    const double floorY = h * 0.66;
     if (kind == "Horror") {
         Horror(cr, w, h, floorY, rng);
     } else if (kind == "Disco") {
@@ -250,9 +216,17 @@ std::string WriteSpecialBackground(const std::filesystem::path& out, const std::
     } else if (kind == "NewYear") {
         NewYear(cr, w, h, floorY, rng);
     } else {
+        return false;
+    }
+    return true;
+}
+
+std::string WriteSpecialBackground(const std::filesystem::path& out, const std::string& kind) {
+    Canvas canvas(kStageWidth, kStageHeight, false);
+    Rng rng(HashName("special/" + kind));
+    if (!DrawSpecialScene(canvas.Cr(), kStageWidth, kStageHeight, kind, rng))
         throw std::invalid_argument("unknown special background \"" + kind +
                                     "\" (expected Horror, Disco, Christmas, TrapStem or NewYear)");
-    }
     std::string lower = kind;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string file = "backgrounds/special_" + lower + ".png";

@@ -271,6 +271,14 @@ void DrawStagePicture(cairo_t* cr, double w, double h, const AlbumStyle& style, 
         case Motif::Beach: Beach(cr, w, h, floorY, style, mood, rng); break;
         case Motif::Lounge: Lounge(cr, w, h, floorY, style, mood, rng); break;
         case Motif::Space: Space(cr, w, h, floorY, style, mood, rng); break;
+        case Motif::Haunted:
+        case Motif::Winter: {
+            // The holiday scene itself, washed in the album's colours; each picture its own layout.
+            DrawSpecialScene(cr, w, h, MotifForGenre(style.genre) == Motif::Haunted ? "Horror" : "Christmas", rng);
+            cairo_rectangle(cr, 0, 0, w, floorY);
+            GradientFill(cr, mood.skyTop, mood.glow, 0, floorY, 0.22);
+            break;
+        }
     }
     // Vignette pulls the eye to the stage.
     cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h * 0.6, h * 0.45, w / 2, h * 0.6, w * 0.72);

@@ -137,20 +137,20 @@ std::vector<UiSprite> PanelSprites() {
     }));
     s.push_back(PlainSprite("toggle_on", 132, 68, [](cairo_t* cr, double w, double h) { Toggle(cr, w, h, true); }));
     s.push_back(PlainSprite("toggle_off", 132, 68, [](cairo_t* cr, double w, double h) { Toggle(cr, w, h, false); }));
-    s.push_back(SlicedSprite("slider_track", 96, 40, 20, [](cairo_t* cr, double w, double h) {
+    s.push_back(UiSprite{"slider_track", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
         Pill(cr, 2, 2, w - 4, h - 4, palette::PanelDeep);
         Pill(cr, 6, 8, w - 12, h - 14, Darken(palette::PanelDeep, 0.3));
-    }));
-    s.push_back(SlicedSprite("slider_fill", 96, 40, 20, [](cairo_t* cr, double w, double h) {
+    }});
+    s.push_back(UiSprite{"slider_fill", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
         Pill(cr, 2, 2, w - 4, h - 4, InkOf(palette::Primary));
         Pill(cr, 6, 6, w - 12, h - 12, palette::Primary);
         Pill(cr, 12, 9, w - 24, (h - 12) * 0.35, Lighten(palette::Primary, 0.45));
-    }));
-    s.push_back(SlicedSprite("bar_fill_gold", 96, 40, 20, [](cairo_t* cr, double w, double h) {
+    }});
+    s.push_back(UiSprite{"bar_fill_gold", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
         Pill(cr, 2, 2, w - 4, h - 4, InkOf(palette::Gold));
         Pill(cr, 6, 6, w - 12, h - 12, palette::Gold);
         Pill(cr, 12, 9, w - 24, (h - 12) * 0.35, Lighten(palette::Gold, 0.5));
-    }));
+    }});
     s.push_back(PlainSprite("slider_knob", 64, 64, [](cairo_t* cr, double w, double h) {
         Circle(cr, w / 2, h / 2, w / 2 - 2);
         SetColor(cr, palette::PanelDeep);

@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "art/art.hpp"
-
-TEST(Placeholder, Builds) { SUCCEED(); }
