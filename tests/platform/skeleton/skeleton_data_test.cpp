@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/skeleton/skeleton.hpp"
 #include "platform/skeleton/skeleton_fixture.hpp"
 
 namespace lt::platform::skeleton {
@@ -94,6 +97,34 @@ TEST(SkeletonDataTest, SharedLoadsParseAFileOnce) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first, second);
     EXPECT_FALSE(SkeletonData::LoadShared("/nonexistent/performer.json", &error));
+}
+
+}  // namespace
+}  // namespace lt::platform::skeleton
+
+namespace lt::platform::skeleton {
+namespace {
+
+// The performer the content generator writes: it must load, and every animation must pose it.
+TEST(SkeletonDataTest, GeneratedPerformerLoadsAndEveryAnimationPosesIt) {
+    const std::filesystem::path file = std::filesystem::path(LT_CONTENT_DIR) / "characters/performer.json";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no generated content at " << file << " (build the content target)";
+    std::string error;
+    auto data = SkeletonData::Load(file, &error);
+    ASSERT_TRUE(data) << error;
+    ASSERT_TRUE(data->FindSkin(data->defaultSkin));
+    EXPECT_TRUE(data->FindAnimation("idle"));
+    for (const auto& [name, skin] : data->skins) EXPECT_TRUE(std::filesystem::exists(skin.atlas)) << skin.atlas;
+    Skeleton skeleton(data);
+    for (const auto& [name, animation] : data->animations) {
+        skeleton.SetToSetupPose();
+        animation.Apply(skeleton, animation.duration * 0.5f, 1);
+        skeleton.UpdateWorldTransform();
+        for (const Bone& bone : skeleton.bones()) {
+            const Vec2 p = bone.world.Apply({0, 0});
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << name << " " << bone.data->name;
+        }
+    }
 }
 
 }  // namespace
