@@ -26,8 +26,10 @@ namespace {
 
 // Lock-step renders in blocks of this size; the frame's length decides how many.
 constexpr int kLockStepBlockFrames = 512;
-// A device that has not asked for audio for this long is gone; the engine carries on silent.
-constexpr std::int64_t kDeviceStallNs = 1'000'000'000;
+// A device that has not asked for audio over this many frames and seconds is gone; the engine
+// carries on silent.
+constexpr int kDeviceStallFrames = 30;
+constexpr double kDeviceStallSeconds = 1.0;
 constexpr float kMaxVolume = 4.0f;
 
 float CleanVolume(float volume) {
@@ -81,7 +83,8 @@ struct AudioEngine::Impl final : AudioRenderer {
             double estimate = r.frames + (SteadyNowNs() - r.steadyNs) * 1e-9 * kSampleRate - buffer;
             return std::clamp(estimate, r.frames - buffer, static_cast<double>(r.frames));
         }
-        if (!lockStepStarted || unscaledTime < lockStepBaseTime) {
+        // Time going backwards (a reset clock) starts a new stretch where the output stands.
+        if (!lockStepStarted || unscaledTime < lastUnscaledTime) {
             lockStepStarted = true;
             lockStepBaseSample = mixer.RenderedFrames();
             lockStepBaseTime = unscaledTime;
@@ -119,12 +122,24 @@ struct AudioEngine::Impl final : AudioRenderer {
         seenStolen = stolen;
     }
 
+    // A device that stops asking for audio while the game keeps running frames is gone. (An
+    // application in the background runs no frames, so its quiet device does not count.)
     void CheckDevice(double unscaledTime) {
         if (!device) return;
-        const OutputClock::Reading r = clock.Read();
-        if (SteadyNowNs() - r.steadyNs <= kDeviceStallNs) return;
+        const std::int64_t frames = clock.Read().frames;
+        if (frames != stallFrames || !haveFrame) {
+            stallFrames = frames;
+            stallCount = 0;
+            stallSeconds = 0.0;
+            return;
+        }
+        ++stallCount;
+        // One long frame (coming back from the background) does not make a stall on its own.
+        stallSeconds += std::clamp(unscaledTime - lastUnscaledTime, 0.0, 0.1);
+        if (stallCount < kDeviceStallFrames || stallSeconds < kDeviceStallSeconds) return;
         Log::Warning("The audio device '" + device->Name() + "' stopped asking for audio; the game runs silent");
         StopDevice();
+        stallFrames = -1;
         lockStepStarted = false;
         timeline.SetLead(lockStepLead);
         timeline.SetDriftLimit(0.0);
@@ -169,6 +184,9 @@ struct AudioEngine::Impl final : AudioRenderer {
     bool haveFrame = false;
     double frameGameTime = 0.0;
     double lastUnscaledTime = 0.0;
+    std::int64_t stallFrames = -1;
+    int stallCount = 0;
+    double stallSeconds = 0.0;
     std::int64_t seenLate = 0;
     std::int64_t seenStolen = 0;
     std::vector<float> block;
@@ -250,6 +268,7 @@ Bus AudioEngine::GetBus(std::string_view path) {
 
 void AudioEngine::BeginFrame(double gameTime, double unscaledTime, float timeScale) {
     Impl& m = *_impl;
+    if (!std::isfinite(gameTime) || !std::isfinite(unscaledTime) || !std::isfinite(timeScale)) return;
     m.DrainReports();
     m.CheckDevice(unscaledTime);
     m.timeline.BeginFrame(gameTime, unscaledTime, timeScale, m.OutputClockAt(unscaledTime));

@@ -121,6 +121,7 @@ void Mixer::Apply(const MixerCommand& c) {
             v.state = Voice::State::Waiting;
             v.fade = Voice::Fade::None;
             v.paused = c.flag;
+            v.heldBeforeStart = c.flag;
             v.attached = true;
             v.stolen = false;
             v.bus = c.bus;

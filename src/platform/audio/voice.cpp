@@ -20,6 +20,7 @@ float Voice::Audibility() const {
 
 void Voice::SetPaused(bool pause) {
     paused = pause;
+    if (pause && state == State::Waiting) heldBeforeStart = true;
     if (fade == Fade::ToStop) return;  // stopping wins
     if (state == State::Playing) {
         if (pause) {
@@ -58,7 +59,7 @@ Voice::MixOutcome Voice::Mix(float* out, std::int64_t blockStart, int frames) {
         std::int64_t offset = startSample - blockStart;
         if (offset >= frames) return outcome;
         if (offset < 0) {
-            outcome.late = true;
+            outcome.late = !heldBeforeStart;
             offset = 0;
         }
         state = State::Playing;

@@ -54,6 +54,7 @@ struct Voice {
     bool paused = false;    // what the instance asked for
     bool attached = false;  // still speaks for an instance (slot, generation)
     bool stolen = false;    // cut short to make room; not counted against the voice limit
+    bool heldBeforeStart = false;  // paused before its start sample: starting later is not "late"
     MixBus bus = MixBus::Master;
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;

@@ -279,6 +279,36 @@ TEST_F(AudioEngineTest, BurstsOfThousandsOfCommandsPerFrameLoseNothing) {
     EXPECT_NEAR(out.Left(out.FrameCount() - 1), 0.25f, 1e-5);  // only the last one, at its volume
 }
 
+// An output that opens but never asks for audio: a device that died.
+class DeadOutput final : public audio::AudioOutput {
+public:
+    bool Start(audio::AudioRenderer&, int, std::string*) override { return true; }
+    void Stop() override {}
+    int BufferFrames() const override { return 256; }
+    double LatencySeconds() const override { return 0.01; }
+    std::string Name() const override { return "dead"; }
+};
+
+TEST_F(AudioEngineTest, ADeviceThatStopsIsReplacedBySilentLockStep) {
+    LogCapture log;
+    ASSERT_TRUE(engine.UseDevice(std::make_unique<DeadOutput>()));
+    EventInstance i = engine.CreateInstance(Id(kShort));
+    loop.Step(1.0 / 60, [&] { i.Start(); });
+    loop.Run(0.4);
+    EXPECT_TRUE(engine.IsDeviceActive());  // not yet: a short silence is no proof
+    EXPECT_TRUE(i.IsValid());
+    loop.Run(1.5);
+    EXPECT_FALSE(engine.IsDeviceActive());
+    EXPECT_EQ(CountLines(log, "stopped asking for audio"), 1);
+    // Lock-step plays what was queued for the dead device, and time goes on from there.
+    EXPECT_FALSE(i.IsValid());
+    EventInstance later = engine.CreateInstance(Id(kShort));
+    loop.Step(1.0 / 60, [&] { later.Start(); });
+    EXPECT_TRUE(later.IsValid());
+    loop.Run(0.1);
+    EXPECT_FALSE(later.IsValid());
+}
+
 TEST_F(AudioEngineTest, ResetDropsEverythingAndOldHandlesGoQuiet) {
     EventInstance i = engine.CreateInstance(Id(kLevel));
     loop.Step(0.01, [&] { i.Start(); });
