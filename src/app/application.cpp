@@ -6,9 +6,12 @@
 
 #include "app/application_quit.hpp"
 #include "app/automation/automation.hpp"
+#include "app/gallery/gallery_scene.hpp"
+#include "app/presentation.hpp"
 #include "app/command_line.hpp"
 #include "app/scenes/scene_builders.hpp"
 #include "app/service_wiring.hpp"
+#include "content/content_validator.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/virtual_clock.hpp"
 #include "platform/log.hpp"
@@ -22,6 +25,9 @@
 #include "platform/wall_clock.hpp"
 
 namespace lt::app {
+
+int ValidateContentCommand(const std::string& dirArgument);
+
 namespace {
 
 volatile std::sig_atomic_t g_signalled = 0;
@@ -69,7 +75,7 @@ int RunFrames(const Options& o) {
             g_signalled = 0;
             QuitApplication();
         }
-        double dt = clock.NextDelta();
+        double dt = o.headless ? clock.NextDelta() : Presentation::FrameDelta();
         platform::Engine::Step(dt);
         ran += dt;
         if (o.script.empty() && o.duration > 0 && ran >= o.duration) QuitApplication();
@@ -78,6 +84,16 @@ int RunFrames(const Options& o) {
 }
 
 }  // namespace
+
+// --validate-content [DIR]: every fault with its file and field, exit 1 when there is any.
+int ValidateContentCommand(const std::string& dirArgument) {
+    std::filesystem::path dir = dirArgument.empty() ? platform::Paths::ContentDir()
+                                                    : std::filesystem::path(dirArgument);
+    auto errors = ValidateContent(dir);
+    for (const auto& e : errors) std::cout << e.ToString() << '\n';
+    if (errors.empty()) std::cout << "Content in " << dir.string() << " is valid\n";
+    return errors.empty() ? 0 : 1;
+}
 
 void QuitApplication() {
     platform::Engine::SendApplicationQuit();
@@ -89,6 +105,7 @@ int RunApplication(int argc, char** argv) {
     if (auto code = ParseCommandLine(argc, argv, options)) return *code;
     if (!ApplyOptions(options)) return 2;
     if (options.listNotifications) return ListNotifications();
+    if (options.validateContent) return ValidateContentCommand(*options.validateContent);
 
     if (!options.trace.empty()) {
         std::string error;
@@ -101,8 +118,9 @@ int RunApplication(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    if (!options.headless) {
-        std::cerr << "looptroupe: the window is not available in this build yet; use --headless\n";
+    std::string displayError;
+    if (!Presentation::Init(options, &displayError)) {
+        std::cerr << "looptroupe: " << displayError << '\n';
         return 2;
     }
 
@@ -117,12 +135,13 @@ int RunApplication(int argc, char** argv) {
         }
     }
 
-    platform::SceneManager::LoadScene(FirstScene());
+    platform::SceneManager::LoadScene(options.gallery ? Gallery::Register() : FirstScene());
     RunFrames(options);
 
     int exitCode = 0;
     if (auto* automation = Automation::Current()) exitCode = automation->exitCode();
     platform::SceneManager::UnloadAll();
+    Presentation::Shutdown();
     platform::PlayerPrefs::Close();
     platform::Log::RemoveSink(sink);
     platform::Trace::Close();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <locale>
 
+#include "content/config_manager.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/transform.hpp"
@@ -94,7 +95,14 @@ const NamesList* Utils::CurrentNamesList() {
     auto& cache = Names();
     if (!cache.loaded) {
         cache.loaded = true;
-        std::optional<std::string> text = cache.source ? cache.source() : std::nullopt;
+        std::optional<std::string> text;
+        if (cache.source) {
+            text = cache.source();
+        } else if (auto* cfg = ConfigManager::Instance(); cfg && cfg->IsLoaded()) {
+            // The names asset of the extra-feature configuration.
+            const auto& asset = cfg->gameCfg().extraFeatureConfig.nameList;
+            if (!asset.empty()) text = asset.text;
+        }
         if (text) {
             try {
                 auto json = nlohmann::json::parse(*text);
