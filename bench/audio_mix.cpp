@@ -14,10 +14,10 @@ namespace {
 using namespace lt::platform::audio;
 
 constexpr int kVoices = 256;
-constexpr int kSamples = 64;           // distinct samples; four voices share one at other offsets
+constexpr int kSamples = 64;  // distinct samples; four voices share one at other offsets
 constexpr int kSampleFrames = 2 * kSampleRate;
-constexpr int kBlock = 256;            // frames per device buffer
-constexpr int kBlocksPerRound = 300;   // 1.6 s: every voice is still playing at the end
+constexpr int kBlock = 256;           // frames per device buffer
+constexpr int kBlocksPerRound = 300;  // 1.6 s: every voice is still playing at the end
 
 std::vector<SampleData> MakeSamples() {
     std::vector<SampleData> samples(kSamples);
@@ -92,7 +92,8 @@ void BM_Mix256Voices(benchmark::State& state) {
             referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
         }
         frames += static_cast<std::int64_t>(kBlocksPerRound) * kBlock;
-        if (mixer->counters().activeVoices.load() != kVoices) state.SkipWithError("voices ended early");
+        if (mixer->counters().activeVoices.load() != kVoices)
+            state.SkipWithError("voices ended early");
     }
     const double audioSeconds = static_cast<double>(frames) / kSampleRate;
     state.counters["ratio_vs_reference"] = oursSeconds / referenceSeconds;

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <vector>
 
@@ -76,8 +76,10 @@ Errors Run(const fs::path& dir, bool scheduled, std::uint64_t seed) {
         while (start >= 0 && beat < kBeats && start + beat * kInterval <= Time::time()) {
             const double t = start + beat * kInterval;
             auto instance = engine.CreateInstance(click);
-            if (scheduled) instance.StartAt(t);
-            else instance.Start();
+            if (scheduled)
+                instance.StartAt(t);
+            else
+                instance.Start();
             instance.Release();
             ideal.push_back((t - firstFrameTime) * kRate);  // game time runs with real time here
             ++beat;
@@ -106,14 +108,19 @@ Errors Run(const fs::path& dir, bool scheduled, std::uint64_t seed) {
 }
 
 void BM_BeatOnsetError(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / ("lt_bench_audio_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("lt_bench_audio_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     WriteWav(dir / "click.wav", std::vector<float>(kClickFrames * 2, 0.5f));
     std::ofstream(dir / "bank.json") << nlohmann::json{
         {"sampleRate", kRate},
-        {"events", {{{"id", "0000000000000000000000000000c11c"}, {"name", "bench/click"}, {"bus", "bus:/Music"},
-                     {"volume", 1.0}, {"fadeOut", 0.0}, {"samples", {"click.wav"}}}}}}
-                                            .dump();
+        {"events",
+         {{{"id", "0000000000000000000000000000c11c"},
+           {"name", "bench/click"},
+           {"bus", "bus:/Music"},
+           {"volume", 1.0},
+           {"fadeOut", 0.0},
+           {"samples", {"click.wav"}}}}}}.dump();
     Errors ours, frame;
     std::uint64_t seed = 1;
     for (auto _ : state) {

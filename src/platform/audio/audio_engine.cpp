@@ -38,7 +38,8 @@ float CleanVolume(float volume) {
 }
 
 std::int64_t SteadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -114,10 +115,12 @@ struct AudioEngine::Impl final : AudioRenderer {
         const std::int64_t late = c.lateStarts.load(std::memory_order_relaxed);
         const std::int64_t stolen = c.stolenVoices.load(std::memory_order_relaxed);
         if (late != seenLate)
-            Log::Debug("Audio: " + std::to_string(late - seenLate) +
-                       " sounds began late: their start reached the mixer after their sample was mixed");
+            Log::Debug(
+                "Audio: " + std::to_string(late - seenLate) +
+                " sounds began late: their start reached the mixer after their sample was mixed");
         if (stolen != seenStolen)
-            Log::Debug("Audio: voice limit reached, " + std::to_string(stolen - seenStolen) + " voices ended early");
+            Log::Debug("Audio: voice limit reached, " + std::to_string(stolen - seenStolen) +
+                       " voices ended early");
         seenLate = late;
         seenStolen = stolen;
     }
@@ -137,7 +140,8 @@ struct AudioEngine::Impl final : AudioRenderer {
         // One long frame (coming back from the background) does not make a stall on its own.
         stallSeconds += std::clamp(unscaledTime - lastUnscaledTime, 0.0, 0.1);
         if (stallCount < kDeviceStallFrames || stallSeconds < kDeviceStallSeconds) return;
-        Log::Warning("The audio device '" + device->Name() + "' stopped asking for audio; the game runs silent");
+        Log::Warning("The audio device '" + device->Name() +
+                     "' stopped asking for audio; the game runs silent");
         StopDevice();
         stallFrames = -1;
         lockStepStarted = false;
@@ -155,9 +159,11 @@ struct AudioEngine::Impl final : AudioRenderer {
             mixer.ProcessCommands();
             if (sender.BacklogSize() == 0) break;
         }
-        const std::int64_t target = lockStepBaseSample + std::llround((lastUnscaledTime - lockStepBaseTime) * kSampleRate);
+        const std::int64_t target =
+            lockStepBaseSample + std::llround((lastUnscaledTime - lockStepBaseTime) * kSampleRate);
         while (mixer.RenderedFrames() < target) {
-            const int n = static_cast<int>(std::min<std::int64_t>(target - mixer.RenderedFrames(), kLockStepBlockFrames));
+            const int n = static_cast<int>(
+                std::min<std::int64_t>(target - mixer.RenderedFrames(), kLockStepBlockFrames));
             mixer.Render(block.data(), n);
             recorder.Write(block.data(), n);
         }
@@ -171,7 +177,8 @@ struct AudioEngine::Impl final : AudioRenderer {
     OutputClock clock;
     std::unique_ptr<AudioOutput> device;
     std::unordered_map<SoundEventId, std::shared_ptr<const SoundEventDescription>> events;
-    std::vector<std::shared_ptr<const SampleData>> samples;  // kept for the engine's life: voices read them
+    std::vector<std::shared_ptr<const SampleData>>
+        samples;  // kept for the engine's life: voices read them
     std::unordered_set<SoundEventId> warnedUnknown;
     bool warnedFull = false;
     std::mt19937_64 random;
@@ -197,7 +204,8 @@ AudioEngine& AudioEngine::Get() {
     return engine;
 }
 
-AudioEngine::AudioEngine(const AudioEngineConfig& config) : _config(config), _impl(std::make_unique<Impl>(config)) {}
+AudioEngine::AudioEngine(const AudioEngineConfig& config)
+    : _config(config), _impl(std::make_unique<Impl>(config)) {}
 
 AudioEngine::~AudioEngine() = default;
 
@@ -223,29 +231,36 @@ bool AudioEngine::LoadBank(const std::string& path, std::string* error) {
 void AudioEngine::AddBank(const SoundBank& bank) {
     for (const auto& event : bank.Events()) {
         auto [it, added] = _impl->events.insert_or_assign(event->id, event);
-        if (!added) Log::Info("Sound event " + event->id.ToHex() + " (" + event->name + ") replaced by the bank '" + bank.Path() + "'");
+        if (!added)
+            Log::Info("Sound event " + event->id.ToHex() + " (" + event->name +
+                      ") replaced by the bank '" + bank.Path() + "'");
         for (const auto& sample : event->samples)
-            if (std::find(_impl->samples.begin(), _impl->samples.end(), sample) == _impl->samples.end())
+            if (std::find(_impl->samples.begin(), _impl->samples.end(), sample) ==
+                _impl->samples.end())
                 _impl->samples.push_back(sample);
         _impl->warnedUnknown.erase(event->id);
     }
 }
 
-bool AudioEngine::HasEvent(SoundEventId id) const { return _impl->events.contains(id); }
+bool AudioEngine::HasEvent(SoundEventId id) const {
+    return _impl->events.contains(id);
+}
 
 EventInstance AudioEngine::CreateInstance(SoundEventId id) {
     if (id.IsNull()) return {};
     Impl& m = *_impl;
     auto it = m.events.find(id);
     if (it == m.events.end()) {
-        if (m.warnedUnknown.insert(id).second) Log::Warning("No sound event " + id.ToHex() + " in the loaded banks");
+        if (m.warnedUnknown.insert(id).second)
+            Log::Warning("No sound event " + id.ToHex() + " in the loaded banks");
         return {};
     }
     m.DrainReports();
     auto slot = m.instances.Allocate();
     if (!slot) {
         if (!m.warnedFull)
-            Log::Warning("Too many sound instances alive (" + std::to_string(m.instances.Capacity()) +
+            Log::Warning("Too many sound instances alive (" +
+                         std::to_string(m.instances.Capacity()) +
                          "); new ones stay silent until some end");
         m.warnedFull = true;
         return {};
@@ -254,9 +269,11 @@ EventInstance AudioEngine::CreateInstance(SoundEventId id) {
     InstanceRecord* r = m.instances.Find(slot->slot, slot->generation);
     r->event = it->second;
     const auto& choices = it->second->samples;
-    r->sample = choices.size() == 1
-                    ? choices[0].get()
-                    : choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(m.random)].get();
+    r->sample =
+        choices.size() == 1
+            ? choices[0].get()
+            : choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(m.random)]
+                  .get();
     return EventInstance(this, _epoch, slot->slot, slot->generation);
 }
 
@@ -268,7 +285,8 @@ Bus AudioEngine::GetBus(std::string_view path) {
 
 void AudioEngine::BeginFrame(double gameTime, double unscaledTime, float timeScale) {
     Impl& m = *_impl;
-    if (!std::isfinite(gameTime) || !std::isfinite(unscaledTime) || !std::isfinite(timeScale)) return;
+    if (!std::isfinite(gameTime) || !std::isfinite(unscaledTime) || !std::isfinite(timeScale))
+        return;
     m.DrainReports();
     m.CheckDevice(unscaledTime);
     m.timeline.BeginFrame(gameTime, unscaledTime, timeScale, m.OutputClockAt(unscaledTime));
@@ -282,8 +300,10 @@ void AudioEngine::BeginFrame(double gameTime, double unscaledTime, float timeSca
 void AudioEngine::EndFrame() {
     Impl& m = *_impl;
     m.sender.Flush();
-    if (m.device) m.recorder.DrainCapture();
-    else m.RenderLockStep();
+    if (m.device)
+        m.recorder.DrainCapture();
+    else
+        m.RenderLockStep();
     m.DrainReports();
 }
 
@@ -307,13 +327,16 @@ bool AudioEngine::UseDevice(std::unique_ptr<AudioOutput> output) {
     m.timeline.SetSlew(buffer / 2.0 + 48.0, 0.5);
     m.timeline.Invalidate();
     m.lockStepStarted = false;
-    Log::Info("Audio output '" + m.device->Name() + "': " + std::to_string(kSampleRate) + " Hz stereo, " +
-              std::to_string(buffer) + "-frame buffer, " +
-              std::to_string(static_cast<int>(std::lround(OutputLatencySeconds() * 1000))) + " ms from start to speaker");
+    Log::Info("Audio output '" + m.device->Name() + "': " + std::to_string(kSampleRate) +
+              " Hz stereo, " + std::to_string(buffer) + "-frame buffer, " +
+              std::to_string(static_cast<int>(std::lround(OutputLatencySeconds() * 1000))) +
+              " ms from start to speaker");
     return true;
 }
 
-bool AudioEngine::IsDeviceActive() const { return _impl->device != nullptr; }
+bool AudioEngine::IsDeviceActive() const {
+    return _impl->device != nullptr;
+}
 
 double AudioEngine::OutputLatencySeconds() const {
     const double lead = static_cast<double>(_impl->timeline.Lead()) / kSampleRate;
@@ -330,9 +353,13 @@ bool AudioEngine::StartRecording(const std::string& path, std::string* error) {
     return true;
 }
 
-void AudioEngine::StopRecording() { _impl->recorder.Close(); }
+void AudioEngine::StopRecording() {
+    _impl->recorder.Close();
+}
 
-bool AudioEngine::IsRecording() const { return _impl->recorder.IsOpen(); }
+bool AudioEngine::IsRecording() const {
+    return _impl->recorder.IsOpen();
+}
 
 std::int64_t AudioEngine::SampleForGameTime(double gameTime) const {
     return std::max(_impl->timeline.SampleFor(gameTime), _impl->EarliestSample());
@@ -387,13 +414,16 @@ void AudioEngine::InstanceStart(const EventInstance& h, const double* gameTime) 
     c.generation = h._generation;
     c.volume = r->volume;
     c.eventVolume = r->event->volume;
-    c.fadeOutFrames = static_cast<std::int32_t>(std::llround(r->event->fadeOutSeconds * kSampleRate));
+    c.fadeOutFrames =
+        static_cast<std::int32_t>(std::llround(r->event->fadeOutSeconds * kSampleRate));
     c.startSample = sample;
     c.sample = r->sample;
     m.sender.Send(c);
 
     if (Trace::Enabled()) {
-        nlohmann::json fields{{"event", r->event->id.ToHex()}, {"bus", MixBusPath(r->event->bus)}, {"sample", sample}};
+        nlohmann::json fields{{"event", r->event->id.ToHex()},
+                              {"bus", MixBusPath(r->event->bus)},
+                              {"sample", sample}};
         if (r->performer >= 0) fields["performer"] = r->performer;
         Trace::Emit("sound_start", fields);
     }
@@ -490,7 +520,9 @@ void AudioEngine::BusSetVolume(const Bus& b, float volume) {
     _impl->sender.Send(c);
 }
 
-float AudioEngine::BusGetVolume(const Bus& b) const { return BusIsValid(b) ? _impl->busVolume[b._index] : 0.0f; }
+float AudioEngine::BusGetVolume(const Bus& b) const {
+    return BusIsValid(b) ? _impl->busVolume[b._index] : 0.0f;
+}
 
 void AudioEngine::BusStopAllEvents(const Bus& b, bool allowFadeOut) {
     if (!BusIsValid(b)) return;

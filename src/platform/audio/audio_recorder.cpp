@@ -21,7 +21,9 @@ struct AudioRecorder::File {
 
 AudioRecorder::AudioRecorder() : _ring(kCaptureFrames * kChannels) {}
 
-AudioRecorder::~AudioRecorder() { Close(); }
+AudioRecorder::~AudioRecorder() {
+    Close();
+}
 
 bool AudioRecorder::Open(const std::string& path, int sampleRate, std::string* error) {
     Close();
@@ -31,7 +33,8 @@ bool AudioRecorder::Open(const std::string& path, int sampleRate, std::string* e
     info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     SNDFILE* handle = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!handle) {
-        if (error) *error = "cannot write the audio recording '" + path + "': " + sf_strerror(nullptr);
+        if (error)
+            *error = "cannot write the audio recording '" + path + "': " + sf_strerror(nullptr);
         return false;
     }
     _file = std::make_unique<File>();
@@ -63,8 +66,8 @@ void AudioRecorder::Write(const float* interleaved, int frames) {
     const sf_count_t written = sf_writef_float(_file->handle, interleaved, frames);
     _framesWritten += written;
     if (written != frames) {
-        Log::Error("Writing the audio recording '" + _path + "' failed: " + sf_strerror(_file->handle) +
-                   "; the recording stops here");
+        Log::Error("Writing the audio recording '" + _path +
+                   "' failed: " + sf_strerror(_file->handle) + "; the recording stops here");
         _capturing.store(false);
         _file.reset();
     }
@@ -77,7 +80,8 @@ void AudioRecorder::Capture(const float* interleaved, int frames) noexcept {
     const std::size_t room = _ring.FreeSpace() / kChannels * kChannels;
     const std::size_t pushed = _ring.PushMany(interleaved, samples < room ? samples : room);
     if (pushed < samples)
-        _lostFrames.fetch_add(static_cast<std::int64_t>((samples - pushed) / kChannels), std::memory_order_relaxed);
+        _lostFrames.fetch_add(static_cast<std::int64_t>((samples - pushed) / kChannels),
+                              std::memory_order_relaxed);
 }
 
 void AudioRecorder::DrainCapture() {

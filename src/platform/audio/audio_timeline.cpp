@@ -14,7 +14,8 @@ constexpr double kDriftSmoothing = 0.05;
 
 }  // namespace
 
-void AudioTimeline::Anchor(double gameTime, double unscaledTime, float timeScale, double outputSample) {
+void AudioTimeline::Anchor(double gameTime, double unscaledTime, float timeScale,
+                           double outputSample) {
     _anchored = true;
     _gameTime0 = gameTime;
     _unscaled0 = unscaledTime;
@@ -24,7 +25,8 @@ void AudioTimeline::Anchor(double gameTime, double unscaledTime, float timeScale
     ++_anchorCount;
 }
 
-void AudioTimeline::BeginFrame(double gameTime, double unscaledTime, float timeScale, double outputSample) {
+void AudioTimeline::BeginFrame(double gameTime, double unscaledTime, float timeScale,
+                               double outputSample) {
     if (!(timeScale > 0.0f)) timeScale = 0.0f;
     bool keep = _anchored && timeScale == _scale0 && unscaledTime >= _unscaledNow;
     if (keep) {

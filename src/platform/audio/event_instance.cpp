@@ -4,7 +4,9 @@
 
 namespace lt::platform {
 
-bool EventInstance::IsValid() const { return _engine && _engine->InstanceIsValid(*this); }
+bool EventInstance::IsValid() const {
+    return _engine && _engine->InstanceIsValid(*this);
+}
 void EventInstance::Start() {
     if (_engine) _engine->InstanceStart(*this, nullptr);
 }
@@ -17,18 +19,26 @@ void EventInstance::Stop(bool allowFadeOut) {
 void EventInstance::SetPaused(bool paused) {
     if (_engine) _engine->InstanceSetPaused(*this, paused);
 }
-bool EventInstance::GetPaused() const { return _engine && _engine->InstanceGetPaused(*this); }
+bool EventInstance::GetPaused() const {
+    return _engine && _engine->InstanceGetPaused(*this);
+}
 void EventInstance::SetVolume(float volume) {
     if (_engine) _engine->InstanceSetVolume(*this, volume);
 }
-float EventInstance::GetVolume() const { return _engine ? _engine->InstanceGetVolume(*this) : 0.0f; }
+float EventInstance::GetVolume() const {
+    return _engine ? _engine->InstanceGetVolume(*this) : 0.0f;
+}
 void EventInstance::Release() {
     if (_engine) _engine->InstanceRelease(*this);
 }
 void EventInstance::SetPerformer(int stageIndex) {
     if (_engine) _engine->InstanceSetPerformer(*this, stageIndex);
 }
-SoundEventId EventInstance::EventId() const { return _engine ? _engine->InstanceEventId(*this) : SoundEventId{}; }
-std::int64_t EventInstance::StartSample() const { return _engine ? _engine->InstanceStartSample(*this) : -1; }
+SoundEventId EventInstance::EventId() const {
+    return _engine ? _engine->InstanceEventId(*this) : SoundEventId{};
+}
+std::int64_t EventInstance::StartSample() const {
+    return _engine ? _engine->InstanceStartSample(*this) : -1;
+}
 
 }  // namespace lt::platform

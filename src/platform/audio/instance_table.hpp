@@ -13,19 +13,19 @@ namespace lt::platform::audio {
 struct InstanceRecord {
     std::uint32_t generation = 0;
     bool inUse = false;
-    bool valid = false;        // what the handle reports: not stopped, finished or released
+    bool valid = false;  // what the handle reports: not stopped, finished or released
     bool started = false;
     bool voiceActive = false;  // a start went to the mixer and its end has not been reported
     bool paused = false;
     float volume = 1.0f;
-    int performer = -1;        // stage index of the performer that started it, for the trace
+    int performer = -1;  // stage index of the performer that started it, for the trace
     std::int64_t startSample = -1;
     const SampleData* sample = nullptr;
     std::shared_ptr<const SoundEventDescription> event;
 };
 
 class InstanceTable {
-public:
+  public:
     struct Key {
         std::uint32_t slot;
         std::uint32_t generation;
@@ -50,7 +50,7 @@ public:
             if (_records[slot].inUse) f(slot, _records[slot]);
     }
 
-private:
+  private:
     std::vector<InstanceRecord> _records;
     std::vector<std::uint32_t> _free;
 };

@@ -10,9 +10,12 @@ inline constexpr int kMixBusCount = 3;
 
 inline const char* MixBusPath(MixBus bus) {
     switch (bus) {
-        case MixBus::Master: return "bus:/";
-        case MixBus::Music: return "bus:/Music";
-        case MixBus::Sfx: return "bus:/Sfx";
+        case MixBus::Master:
+            return "bus:/";
+        case MixBus::Music:
+            return "bus:/Music";
+        case MixBus::Sfx:
+            return "bus:/Sfx";
     }
     return "bus:/";
 }
@@ -24,6 +27,8 @@ inline std::optional<MixBus> MixBusFromPath(std::string_view path) {
 }
 
 // True when a sound routed to `bus` is heard through `ancestor`.
-inline bool MixBusFeeds(MixBus bus, MixBus ancestor) { return ancestor == MixBus::Master || bus == ancestor; }
+inline bool MixBusFeeds(MixBus bus, MixBus ancestor) {
+    return ancestor == MixBus::Master || bus == ancestor;
+}
 
 }  // namespace lt::platform::audio

@@ -71,7 +71,9 @@ int Mixer::AllocateVoice() {
         const bool stopping = v.fade == Voice::Fade::ToStop;
         const int cls = stopping ? 0 : 1;
         const float level = stopping ? v.env.value * v.gain.value : v.Audibility();
-        if (victim < 0 || cls < bestClass || (cls == bestClass && (level < bestLevel || (level == bestLevel && v.order < bestOrder)))) {
+        if (victim < 0 || cls < bestClass ||
+            (cls == bestClass &&
+             (level < bestLevel || (level == bestLevel && v.order < bestOrder)))) {
             victim = i;
             bestClass = cls;
             bestLevel = level;
@@ -98,7 +100,8 @@ int Mixer::AllocateVoice() {
         // Every spare is busy fading: cut the oldest fade-out short.
         int oldest = -1;
         for (int i = 0; i < static_cast<int>(_voices.size()); ++i)
-            if (_voices[i].IsActive() && _voices[i].stolen && (oldest < 0 || _voices[i].order < _voices[oldest].order))
+            if (_voices[i].IsActive() && _voices[i].stolen &&
+                (oldest < 0 || _voices[i].order < _voices[oldest].order))
                 oldest = i;
         _counters.cutVoices.fetch_add(1, std::memory_order_relaxed);
         Release(oldest);
@@ -135,7 +138,8 @@ void Mixer::Apply(const MixerCommand& c) {
             v.eventVolume = c.eventVolume;
             v.fadeOutFrames = c.fadeOutFrames;
             const MixBus b = c.bus;
-            const float busGain = _busVolume[static_cast<int>(b)] * (b == MixBus::Master ? 1.0f : _busVolume[0]);
+            const float busGain =
+                _busVolume[static_cast<int>(b)] * (b == MixBus::Master ? 1.0f : _busVolume[0]);
             v.gain.Set(v.volume * v.eventVolume * busGain);
             v.env.Set(0.0f);
             _slotVoice[c.slot] = index;
@@ -146,7 +150,8 @@ void Mixer::Apply(const MixerCommand& c) {
             if (index < 0) return;
             Voice& v = _voices[index];
             Detach(v);
-            if (v.RequestStop(c.flag ? std::max(v.fadeOutFrames, kCutFadeFrames) : kCutFadeFrames)) Release(index);
+            if (v.RequestStop(c.flag ? std::max(v.fadeOutFrames, kCutFadeFrames) : kCutFadeFrames))
+                Release(index);
             return;
         }
         case MixerCommand::Kind::SetPaused: {
@@ -164,7 +169,9 @@ void Mixer::Apply(const MixerCommand& c) {
                 Voice& v = _voices[i];
                 if (!v.IsActive() || !MixBusFeeds(v.bus, c.bus)) continue;
                 Detach(v);
-                if (v.RequestStop(c.flag ? std::max(v.fadeOutFrames, kCutFadeFrames) : kCutFadeFrames)) Release(i);
+                if (v.RequestStop(c.flag ? std::max(v.fadeOutFrames, kCutFadeFrames)
+                                         : kCutFadeFrames))
+                    Release(i);
             }
             return;
         }
@@ -180,20 +187,25 @@ void Mixer::Render(float* out, int frames) noexcept {
     if (frames <= 0) return;
 
     const float master = _busVolume[0];
-    const std::array<float, kMixBusCount> busGain{master, _busVolume[1] * master, _busVolume[2] * master};
+    const std::array<float, kMixBusCount> busGain{master, _busVolume[1] * master,
+                                                  _busVolume[2] * master};
     int active = 0;
     for (int i = 0; i < static_cast<int>(_voices.size()); ++i) {
         Voice& v = _voices[i];
         if (!v.IsActive()) continue;
         const float target = v.volume * v.eventVolume * busGain[static_cast<int>(v.bus)];
         if (target != v.gain.target) {
-            if (v.state == Voice::State::Waiting) v.gain.Set(target);  // nothing heard yet: no ramp needed
-            else v.gain.To(target, kGainRampFrames);
+            if (v.state == Voice::State::Waiting)
+                v.gain.Set(target);  // nothing heard yet: no ramp needed
+            else
+                v.gain.To(target, kGainRampFrames);
         }
         const Voice::MixOutcome outcome = v.Mix(out, _rendered, frames);
         if (outcome.late) _counters.lateStarts.fetch_add(1, std::memory_order_relaxed);
-        if (outcome.ended) Release(i);
-        else ++active;
+        if (outcome.ended)
+            Release(i);
+        else
+            ++active;
     }
     for (int k = 0; k < frames * kChannels; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
     _rendered += frames;

@@ -16,7 +16,7 @@
 namespace lt::platform::audio {
 
 class Mixer {
-public:
+  public:
     struct Config {
         int voiceLimit = 256;
         std::uint32_t instanceSlots = 32768;  // the most instances alive at once
@@ -52,7 +52,7 @@ public:
 
     const Counters& counters() const { return _counters; }
 
-private:
+  private:
     void Apply(const MixerCommand& command);
     int AllocateVoice();
     int FindVoice(std::uint32_t slot, std::uint32_t generation) const;
@@ -63,10 +63,10 @@ private:
     Config _config;
     SpscRing<MixerCommand> _commands;
     SpscRing<MixerReport> _reports;
-    std::vector<Voice> _voices;        // voiceLimit plus room for the fade-outs of stolen voices
-    std::vector<int> _freeVoices;      // stack of free voice indices, reserved once
+    std::vector<Voice> _voices;    // voiceLimit plus room for the fade-outs of stolen voices
+    std::vector<int> _freeVoices;  // stack of free voice indices, reserved once
     std::vector<std::int32_t> _slotVoice;  // instance slot -> voice index, -1 if none
-    int _countedVoices = 0;            // voices held against the limit
+    int _countedVoices = 0;                // voices held against the limit
     std::int64_t _nextOrder = 0;
     std::int64_t _rendered = 0;
     std::array<float, kMixBusCount> _busVolume{1.0f, 1.0f, 1.0f};

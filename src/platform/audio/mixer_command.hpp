@@ -13,13 +13,13 @@ struct MixerCommand {
 
     Kind kind = Kind::Start;
     MixBus bus = MixBus::Master;
-    bool flag = false;                // Start: begin paused; Stop/StopBus: allow fade-out; SetPaused: paused
-    std::uint32_t slot = 0;           // instance commands: which instance
+    bool flag = false;       // Start: begin paused; Stop/StopBus: allow fade-out; SetPaused: paused
+    std::uint32_t slot = 0;  // instance commands: which instance
     std::uint32_t generation = 0;
-    float volume = 1.0f;              // Start, SetVolume, SetBusVolume
-    float eventVolume = 1.0f;         // Start
-    std::int32_t fadeOutFrames = 0;   // Start: the event's fade-out
-    std::int64_t startSample = 0;     // Start: the output sample the sound begins on
+    float volume = 1.0f;                 // Start, SetVolume, SetBusVolume
+    float eventVolume = 1.0f;            // Start
+    std::int32_t fadeOutFrames = 0;      // Start: the event's fade-out
+    std::int64_t startSample = 0;        // Start: the output sample the sound begins on
     const SampleData* sample = nullptr;  // Start
 };
 

@@ -7,7 +7,7 @@
 namespace lt::platform::audio {
 
 class OutputClock {
-public:
+  public:
     struct Reading {
         std::int64_t frames = 0;    // frames rendered so far (the write position)
         std::int64_t steadyNs = 0;  // steady-clock time just after they were rendered
@@ -29,7 +29,8 @@ public:
         for (;;) {
             const std::uint32_t before = _sequence.load(std::memory_order_acquire);
             if (before & 1u) continue;
-            Reading r{_frames.load(std::memory_order_relaxed), _steadyNs.load(std::memory_order_relaxed), before != 0};
+            Reading r{_frames.load(std::memory_order_relaxed),
+                      _steadyNs.load(std::memory_order_relaxed), before != 0};
             std::atomic_thread_fence(std::memory_order_acquire);
             if (_sequence.load(std::memory_order_relaxed) == before) return r;
         }
@@ -41,7 +42,7 @@ public:
         _sequence.store(0);
     }
 
-private:
+  private:
     std::atomic<std::uint32_t> _sequence{0};
     std::atomic<std::int64_t> _frames{0};
     std::atomic<std::int64_t> _steadyNs{0};

@@ -25,12 +25,13 @@ double Sinc(double x) {
 double Window(double x) {
     if (x <= -1.0 || x >= 1.0) return 0.0;
     const double t = (x + 1.0) * 0.5;
-    return 0.42 - 0.5 * std::cos(2 * std::numbers::pi * t) + 0.08 * std::cos(4 * std::numbers::pi * t);
+    return 0.42 - 0.5 * std::cos(2 * std::numbers::pi * t) +
+           0.08 * std::cos(4 * std::numbers::pi * t);
 }
 
 // The windowed sinc on x >= 0 (it is symmetric), in units of input frames.
 class Kernel {
-public:
+  public:
     Kernel(double cutoff) : _cutoff(cutoff), _halfWidth(kHalfTaps / cutoff) {
         const int points = static_cast<int>(std::ceil(_halfWidth * kTableResolution)) + 2;
         _table.resize(points);
@@ -48,7 +49,7 @@ public:
         return _table[i] + (_table[i + 1] - _table[i]) * f;
     }
 
-private:
+  private:
     double _cutoff;
     double _halfWidth;
     std::vector<double> _table;
@@ -56,7 +57,8 @@ private:
 
 }  // namespace
 
-std::vector<float> Resample(const std::vector<float>& interleaved, int channels, int fromRate, int toRate) {
+std::vector<float> Resample(const std::vector<float>& interleaved, int channels, int fromRate,
+                            int toRate) {
     if (channels <= 0 || fromRate <= 0 || toRate <= 0) return {};
     if (fromRate == toRate) return interleaved;
     const std::int64_t inFrames = static_cast<std::int64_t>(interleaved.size()) / channels;

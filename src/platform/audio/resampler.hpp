@@ -6,6 +6,7 @@ namespace lt::platform::audio {
 
 // `interleaved` has `channels` samples per frame. Returns the signal at `toRate`, with
 // ceil(frames * toRate / fromRate) frames.
-std::vector<float> Resample(const std::vector<float>& interleaved, int channels, int fromRate, int toRate);
+std::vector<float> Resample(const std::vector<float>& interleaved, int channels, int fromRate,
+                            int toRate);
 
 }  // namespace lt::platform::audio

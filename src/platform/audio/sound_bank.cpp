@@ -20,19 +20,20 @@ using nlohmann::json;
 constexpr std::size_t kMaxReportedFaults = 20;
 
 class FaultList {
-public:
+  public:
     explicit FaultList(std::string bankPath) : _bankPath(std::move(bankPath)) {}
     void Add(std::string text) { _faults.push_back(std::move(text)); }
     bool Empty() const { return _faults.empty(); }
     std::string Text() const {
         std::string text = "cannot load the sound bank '" + _bankPath + "':";
-        for (std::size_t i = 0; i < _faults.size() && i < kMaxReportedFaults; ++i) text += "\n  " + _faults[i];
+        for (std::size_t i = 0; i < _faults.size() && i < kMaxReportedFaults; ++i)
+            text += "\n  " + _faults[i];
         if (_faults.size() > kMaxReportedFaults)
             text += "\n  ... and " + std::to_string(_faults.size() - kMaxReportedFaults) + " more";
         return text;
     }
 
-private:
+  private:
     std::string _bankPath;
     std::vector<std::string> _faults;
 };
@@ -41,13 +42,14 @@ std::string EventLabel(std::size_t index, const json& event) {
     std::string label = "event " + std::to_string(index);
     if (event.is_object()) {
         auto name = event.find("name");
-        if (name != event.end() && name->is_string()) label += " \"" + name->get<std::string>() + "\"";
+        if (name != event.end() && name->is_string())
+            label += " \"" + name->get<std::string>() + "\"";
     }
     return label;
 }
 
-std::optional<double> NonNegativeNumber(const json& event, const char* key, double fallback, const std::string& label,
-                                        FaultList& faults) {
+std::optional<double> NonNegativeNumber(const json& event, const char* key, double fallback,
+                                        const std::string& label, FaultList& faults) {
     auto it = event.find(key);
     if (it == event.end()) return fallback;
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
@@ -84,7 +86,8 @@ std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* e
         faults.Add("the top level must be an object");
         return fail();
     }
-    if (auto rate = root.find("sampleRate"); rate != root.end() && !(rate->is_number_integer() && rate->get<long long>() > 0))
+    if (auto rate = root.find("sampleRate");
+        rate != root.end() && !(rate->is_number_integer() && rate->get<long long>() > 0))
         faults.Add("\"sampleRate\" must be a positive whole number");
     auto events = root.find("events");
     if (events == root.end() || !events->is_array()) {
@@ -93,7 +96,8 @@ std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* e
     }
 
     const fs::path folder = fs::path(path).parent_path();
-    std::map<std::string, std::shared_ptr<const SampleData>> decoded;  // a file named twice loads once
+    std::map<std::string, std::shared_ptr<const SampleData>>
+        decoded;  // a file named twice loads once
     std::unordered_set<SoundEventId> seen;
     SoundBank bank;
     bank._path = path;
@@ -110,7 +114,8 @@ std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* e
 
         auto id = e.find("id");
         std::optional<SoundEventId> parsed;
-        if (id != e.end() && id->is_string()) parsed = SoundEventId::FromHex(id->get<std::string>());
+        if (id != e.end() && id->is_string())
+            parsed = SoundEventId::FromHex(id->get<std::string>());
         if (!parsed) {
             faults.Add(label + ": \"id\" must be 32 hex digits");
             ok = false;
@@ -161,7 +166,8 @@ std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* e
                 }
                 fs::path relative(s.get<std::string>());
                 if (relative.is_absolute()) {
-                    faults.Add(label + ": the sample path '" + relative.string() + "' must be relative to the bank's folder");
+                    faults.Add(label + ": the sample path '" + relative.string() +
+                               "' must be relative to the bank's folder");
                     ok = false;
                     continue;
                 }

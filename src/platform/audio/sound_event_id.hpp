@@ -12,7 +12,9 @@ namespace lt::platform {
 struct SoundEventId {
     std::array<std::uint32_t, 4> words{};
 
-    constexpr bool IsNull() const { return words[0] == 0 && words[1] == 0 && words[2] == 0 && words[3] == 0; }
+    constexpr bool IsNull() const {
+        return words[0] == 0 && words[1] == 0 && words[2] == 0 && words[3] == 0;
+    }
 
     // 32 lowercase hex digits, first word first, each word most significant digit first.
     std::string ToHex() const;

@@ -10,7 +10,7 @@ namespace lt::platform::audio {
 
 template <typename T>
 class SpscRing {
-public:
+  public:
     // Holds at least `capacity` items (rounded up to a power of two).
     explicit SpscRing(std::size_t capacity) {
         std::size_t size = 2;
@@ -35,7 +35,8 @@ public:
         return count;
     }
     std::size_t FreeSpace() const {
-        return _items.size() - (_tail.load(std::memory_order_relaxed) - _head.load(std::memory_order_acquire));
+        return _items.size() -
+               (_tail.load(std::memory_order_relaxed) - _head.load(std::memory_order_acquire));
     }
 
     // Consumer side.
@@ -49,9 +50,11 @@ public:
         _head.store(head + count, std::memory_order_release);
         return count;
     }
-    bool Empty() const { return _head.load(std::memory_order_relaxed) == _tail.load(std::memory_order_acquire); }
+    bool Empty() const {
+        return _head.load(std::memory_order_relaxed) == _tail.load(std::memory_order_acquire);
+    }
 
-private:
+  private:
     std::vector<T> _items;
     std::size_t _mask = 0;
     // Apart, so the two threads do not fight over one cache line.

@@ -39,7 +39,8 @@ void Voice::SetPaused(bool pause) {
 }
 
 bool Voice::RequestStop(int frames) {
-    if (state == State::Waiting || state == State::Paused || (state == State::Playing && IsSilent())) {
+    if (state == State::Waiting || state == State::Paused ||
+        (state == State::Playing && IsSilent())) {
         state = State::Free;
         return true;
     }

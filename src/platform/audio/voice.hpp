@@ -51,9 +51,9 @@ struct Voice {
 
     State state = State::Free;
     Fade fade = Fade::None;
-    bool paused = false;    // what the instance asked for
-    bool attached = false;  // still speaks for an instance (slot, generation)
-    bool stolen = false;    // cut short to make room; not counted against the voice limit
+    bool paused = false;           // what the instance asked for
+    bool attached = false;         // still speaks for an instance (slot, generation)
+    bool stolen = false;           // cut short to make room; not counted against the voice limit
     bool heldBeforeStart = false;  // paused before its start sample: starting later is not "late"
     MixBus bus = MixBus::Master;
     std::uint32_t slot = 0;

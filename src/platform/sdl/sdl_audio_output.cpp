@@ -4,9 +4,12 @@
 
 namespace lt::platform {
 
-SdlAudioOutput::SdlAudioOutput(int bufferFrames) : _requestedFrames(bufferFrames), _bufferFrames(bufferFrames) {}
+SdlAudioOutput::SdlAudioOutput(int bufferFrames)
+    : _requestedFrames(bufferFrames), _bufferFrames(bufferFrames) {}
 
-SdlAudioOutput::~SdlAudioOutput() { Stop(); }
+SdlAudioOutput::~SdlAudioOutput() {
+    Stop();
+}
 
 bool SdlAudioOutput::Start(audio::AudioRenderer& renderer, int sampleRate, std::string* error) {
     Stop();

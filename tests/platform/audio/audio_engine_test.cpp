@@ -17,7 +17,7 @@ constexpr int kRate = 48000;
 constexpr int kLevel = 1, kMusicLevel = 2, kShort = 3, kFading = 4, kRamp = 5, kMasterLevel = 6;
 
 class AudioEngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WriteSound(dir / "level.wav", Stereo(Constant(4 * kRate, 0.5f)), 2, kRate);
         WriteSound(dir / "short.wav", Stereo(Constant(480, 0.5f)), 2, kRate);
@@ -33,7 +33,8 @@ protected:
             Event(kMasterLevel, "master/level", "bus:/", {"level.wav"}),
         });
         std::string error;
-        ASSERT_TRUE(engine.LoadBank(WriteBank(dir / "bank.json", events).string(), &error)) << error;
+        ASSERT_TRUE(engine.LoadBank(WriteBank(dir / "bank.json", events).string(), &error))
+            << error;
         traceId = Trace::AddObserver([this](const json& line) {
             if (line["ev"] == "sound_start") starts.push_back(line);
         });
@@ -156,8 +157,9 @@ TEST_F(AudioEngineTest, StopAllOnABusStopsItsInstancesWithTheirFadeOut) {
     // Five sounds of 0.5 at master 0.2; both events fade out over 0.1 s (4800 frames).
     const int fade = kRate / 10;
     EXPECT_NEAR(out.Left(musicStop - 1), 0.5f, 1e-5);
-    EXPECT_NEAR(out.Left(musicStop + fade / 2 - 1), 0.2f + 0.3f * 0.5f, 1e-3);  // music half way down
-    EXPECT_NEAR(out.Left(musicStop + fade + 10), 0.2f, 1e-5);                   // only the sfx left
+    EXPECT_NEAR(out.Left(musicStop + fade / 2 - 1), 0.2f + 0.3f * 0.5f,
+                1e-3);                                         // music half way down
+    EXPECT_NEAR(out.Left(musicStop + fade + 10), 0.2f, 1e-5);  // only the sfx left
     EXPECT_NEAR(out.Left(allStop + fade / 2 - 1), 0.1f, 1e-3);
     EXPECT_EQ(Peak(out, allStop + fade, out.FrameCount()), 0.0f);
     EXPECT_EQ(engine.Stats().liveInstances, 0u);
@@ -235,12 +237,14 @@ TEST_F(AudioEngineTest, TheTraceNamesEventBusSampleAndPerformer) {
     EXPECT_EQ(starts[1]["bus"], "bus:/Sfx");
     EXPECT_FALSE(starts[1].contains("performer"));
     // Sample 0 is this frame; 0.05 s of game time is 0.03 s later.
-    EXPECT_EQ(starts[0]["sample"].get<std::int64_t>() - starts[1]["sample"].get<std::int64_t>(), std::llround(0.03 * kRate));
+    EXPECT_EQ(starts[0]["sample"].get<std::int64_t>() - starts[1]["sample"].get<std::int64_t>(),
+              std::llround(0.03 * kRate));
 }
 
 TEST_F(AudioEngineTest, BurstsOfThousandsOfCommandsPerFrameLoseNothing) {
     // A small ring and few voices make every frame overflow into the backlog.
-    AudioEngine small(AudioEngineConfig{.voiceLimit = 16, .instanceCapacity = 32768, .commandCapacity = 64});
+    AudioEngine small(
+        AudioEngineConfig{.voiceLimit = 16, .instanceCapacity = 32768, .commandCapacity = 64});
     ASSERT_TRUE(small.LoadBank((dir / "bank.json").string()));
     ASSERT_TRUE(small.StartRecording((dir / "burst.wav").string()));
     FrameLoop burstLoop(small);
@@ -281,7 +285,7 @@ TEST_F(AudioEngineTest, BurstsOfThousandsOfCommandsPerFrameLoseNothing) {
 
 // An output that opens but never asks for audio: a device that died.
 class DeadOutput final : public audio::AudioOutput {
-public:
+  public:
     bool Start(audio::AudioRenderer&, int, std::string*) override { return true; }
     void Stop() override {}
     int BufferFrames() const override { return 256; }

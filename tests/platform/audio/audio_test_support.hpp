@@ -25,7 +25,7 @@ namespace lt::platform::audio_test {
 namespace fs = std::filesystem;
 
 class TempDir {
-public:
+  public:
     TempDir() {
         static std::atomic<int> counter{0};
         _path = fs::temp_directory_path() /
@@ -39,13 +39,13 @@ public:
     fs::path operator/(const std::string& name) const { return _path / name; }
     const fs::path& path() const { return _path; }
 
-private:
+  private:
     fs::path _path;
 };
 
 // Writes interleaved float frames; `format` is a libsndfile format (float WAV by default).
-inline void WriteSound(const fs::path& path, const std::vector<float>& interleaved, int channels, int rate,
-                       int format = SF_FORMAT_WAV | SF_FORMAT_FLOAT) {
+inline void WriteSound(const fs::path& path, const std::vector<float>& interleaved, int channels,
+                       int rate, int format = SF_FORMAT_WAV | SF_FORMAT_FLOAT) {
     fs::create_directories(path.parent_path());
     SF_INFO info{};
     info.samplerate = rate;
@@ -61,8 +61,12 @@ struct Sound {
     std::vector<float> frames;  // interleaved
     int channels = 0;
     int rate = 0;
-    std::int64_t FrameCount() const { return channels ? static_cast<std::int64_t>(frames.size()) / channels : 0; }
-    float Left(std::int64_t frame) const { return frames[static_cast<std::size_t>(frame * channels)]; }
+    std::int64_t FrameCount() const {
+        return channels ? static_cast<std::int64_t>(frames.size()) / channels : 0;
+    }
+    float Left(std::int64_t frame) const {
+        return frames[static_cast<std::size_t>(frame * channels)];
+    }
 };
 
 inline Sound ReadSound(const fs::path& path) {
@@ -84,10 +88,13 @@ inline std::vector<float> Stereo(const std::vector<float>& mono) {
     for (std::size_t i = 0; i < mono.size(); ++i) out[2 * i] = out[2 * i + 1] = mono[i];
     return out;
 }
-inline std::vector<float> Constant(int frames, float value) { return std::vector<float>(frames, value); }
+inline std::vector<float> Constant(int frames, float value) {
+    return std::vector<float>(frames, value);
+}
 inline std::vector<float> Sine(int frames, double hz, float amplitude, int rate = 48000) {
     std::vector<float> out(frames);
-    for (int i = 0; i < frames; ++i) out[i] = amplitude * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
+    for (int i = 0; i < frames; ++i)
+        out[i] = amplitude * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
     return out;
 }
 inline std::vector<float> Noise(int frames, float amplitude, std::uint32_t seed) {
@@ -103,12 +110,16 @@ inline std::string Hex(int n) {
     std::snprintf(text, sizeof text, "%032x", n);
     return text;
 }
-inline SoundEventId Id(int n) { return *SoundEventId::FromHex(Hex(n)); }
+inline SoundEventId Id(int n) {
+    return *SoundEventId::FromHex(Hex(n));
+}
 
 // One event entry of a bank.
-inline nlohmann::json Event(int id, const std::string& name, const std::string& bus, std::vector<std::string> samples,
-                            double fadeOut = 0.0, double volume = 1.0) {
-    return {{"id", Hex(id)}, {"name", name}, {"bus", bus}, {"volume", volume}, {"fadeOut", fadeOut}, {"samples", samples}};
+inline nlohmann::json Event(int id, const std::string& name, const std::string& bus,
+                            std::vector<std::string> samples, double fadeOut = 0.0,
+                            double volume = 1.0) {
+    return {{"id", Hex(id)},    {"name", name},       {"bus", bus},
+            {"volume", volume}, {"fadeOut", fadeOut}, {"samples", samples}};
 }
 
 inline fs::path WriteBank(const fs::path& path, const nlohmann::json& events) {
@@ -117,14 +128,15 @@ inline fs::path WriteBank(const fs::path& path, const nlohmann::json& events) {
 }
 
 inline int CountLines(const LogCapture& log, const std::string& part) {
-    return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                          [&](const LogCapture::Line& l) { return l.text.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        log.Lines().begin(), log.Lines().end(),
+        [&](const LogCapture::Line& l) { return l.text.find(part) != std::string::npos; }));
 }
 
 // Drives an engine as the game's frame loop does: time advances, BeginFrame, the frame's work,
 // EndFrame.
 class FrameLoop {
-public:
+  public:
     explicit FrameLoop(AudioEngine& engine) : _engine(engine) { Time::Reset(); }
     ~FrameLoop() { Time::Reset(); }
 
@@ -140,7 +152,7 @@ public:
         while (Time::unscaledTime() < end) Step(step, update);
     }
 
-private:
+  private:
     AudioEngine& _engine;
 };
 

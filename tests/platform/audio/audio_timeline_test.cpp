@@ -36,7 +36,8 @@ TEST(AudioTimeline, BeatsKeepTheirSpacingUnderFrameJitter) {
         while (samples.size() < 64) {
             clock.Advance(frames.NextDelta());
             timeline.BeginFrame(clock.game, clock.real, clock.scale, clock.real * kRate);
-            while (start + samples.size() * interval <= clock.game) samples.push_back(timeline.SampleFor(start + samples.size() * interval));
+            while (start + samples.size() * interval <= clock.game)
+                samples.push_back(timeline.SampleFor(start + samples.size() * interval));
         }
         for (std::size_t k = 1; k < samples.size(); ++k)
             EXPECT_NEAR(samples[k] - samples[0], std::llround(k * interval * kRate), 1) << k;

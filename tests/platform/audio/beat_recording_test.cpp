@@ -22,7 +22,7 @@ struct Case {
 };
 
 class BeatRecordingTest : public ::testing::TestWithParam<Case> {
-protected:
+  protected:
     void SetUp() override {
         json events = json::array();
         for (int layer = 0; layer < kLayers; ++layer) {
@@ -30,10 +30,12 @@ protected:
             templates[layer] = Noise(kBurstFrames, 0.1f, 100 + layer);
             const std::string file = "layer" + std::to_string(layer) + ".wav";
             WriteSound(dir / file, Stereo(templates[layer]), 2, kRate);
-            events.push_back(Event(10 + layer, "album_test/layer_" + std::to_string(layer), "bus:/Music", {file}));
+            events.push_back(Event(10 + layer, "album_test/layer_" + std::to_string(layer),
+                                   "bus:/Music", {file}));
         }
         std::string error;
-        ASSERT_TRUE(engine.LoadBank(WriteBank(dir / "bank.json", events).string(), &error)) << error;
+        ASSERT_TRUE(engine.LoadBank(WriteBank(dir / "bank.json", events).string(), &error))
+            << error;
     }
 
     // The sample at which `layer` starts near `around`: the best match of its noise in the mix.
@@ -76,7 +78,8 @@ TEST_P(BeatRecordingTest, LayersShareOneSampleAndBeatsKeepTheInterval) {
     bool pausing = false;
     while (beat < beats) {
         loop.Step(frames.NextDelta(), [&] {
-            if (start < 0 && Time::frameCount() == 5) start = Time::time();  // the clock starts on a frame
+            if (start < 0 && Time::frameCount() == 5)
+                start = Time::time();  // the clock starts on a frame
             if (start < 0) return;
             if (pausing) {
                 pauseLeft -= Time::unscaledDeltaTime();
@@ -118,7 +121,8 @@ TEST_P(BeatRecordingTest, LayersShareOneSampleAndBeatsKeepTheInterval) {
         while (rough < out.FrameCount() && std::abs(out.Left(rough)) < 1e-4f) ++rough;
         ASSERT_LT(rough, out.FrameCount());
         const std::int64_t onset = FindLayer(out, 0, rough);
-        for (int layer = 1; layer < kLayers; ++layer) EXPECT_EQ(FindLayer(out, layer, rough), onset) << "layer " << layer;
+        for (int layer = 1; layer < kLayers; ++layer)
+            EXPECT_EQ(FindLayer(out, layer, rough), onset) << "layer " << layer;
         EXPECT_EQ(onset, traced[k * kLayers]);  // and the trace says the same
         onsets.push_back(onset);
         searchFrom = onset + kBurstFrames + 10;
@@ -127,18 +131,22 @@ TEST_P(BeatRecordingTest, LayersShareOneSampleAndBeatsKeepTheInterval) {
     const int segmentStart = c.pauseAtBeat > 0 ? c.pauseAtBeat : 0;
     auto checkSpacing = [&](int from, int to) {
         for (int k = from + 1; k < to; ++k)
-            EXPECT_NEAR(onsets[k] - onsets[from], std::llround((k - from) * interval / c.timeScale * kRate), 1) << "beat " << k;
+            EXPECT_NEAR(onsets[k] - onsets[from],
+                        std::llround((k - from) * interval / c.timeScale * kRate), 1)
+                << "beat " << k;
     };
     checkSpacing(0, c.pauseAtBeat > 0 ? c.pauseAtBeat : beats);
     if (c.pauseAtBeat > 0) {
         checkSpacing(segmentStart, beats);
         // The pause added its half second (give or take a frame) and nothing else moved.
-        EXPECT_NEAR(onsets[segmentStart] - onsets[segmentStart - 1], (interval / c.timeScale + 0.5) * kRate, 0.05 * kRate);
+        EXPECT_NEAR(onsets[segmentStart] - onsets[segmentStart - 1],
+                    (interval / c.timeScale + 0.5) * kRate, 0.05 * kRate);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, BeatRecordingTest,
-                         ::testing::Values(Case{"normal speed", 1.0f, -1}, Case{"half speed", 0.5f, -1},
+                         ::testing::Values(Case{"normal speed", 1.0f, -1},
+                                           Case{"half speed", 0.5f, -1},
                                            Case{"paused mid-song", 1.0f, 8}),
                          [](const auto& info) {
                              std::string name = info.param.what;

@@ -21,7 +21,7 @@ SampleData MakeSample(const std::function<float(int)>& signal, int frames) {
 }
 
 class MixerTest : public ::testing::Test {
-public:
+  public:
     MixerTest() { Fresh(8); }
     void Fresh(int voiceLimit) {
         mixer.emplace(Mixer::Config{voiceLimit, 64, 256});
@@ -56,7 +56,8 @@ public:
     void RenderTo(std::int64_t frames) {
         float block[512];
         while (mixer->RenderedFrames() < frames) {
-            const int n = static_cast<int>(std::min<std::int64_t>(256, frames - mixer->RenderedFrames()));
+            const int n =
+                static_cast<int>(std::min<std::int64_t>(256, frames - mixer->RenderedFrames()));
             mixer->Render(block, n);
             for (int i = 0; i < n; ++i) left.push_back(block[2 * i]);
         }
@@ -75,7 +76,8 @@ public:
     }
     float Peak(std::size_t from, std::size_t to) const {
         float peak = 0;
-        for (std::size_t i = from; i < to && i < left.size(); ++i) peak = std::max(peak, std::abs(left[i]));
+        for (std::size_t i = from; i < to && i < left.size(); ++i)
+            peak = std::max(peak, std::abs(left[i]));
         return peak;
     }
 
@@ -86,7 +88,8 @@ public:
 // 200 Hz at 0.5 moves at most 0.013 per frame; a click is a jump of up to 0.5.
 constexpr float kSmooth = 0.025f;
 const SampleData& Cosine() {
-    static const SampleData s = MakeSample([](int i) { return 0.5f * std::cos(2 * M_PI * 200 * i / 48000.0); }, 96000);
+    static const SampleData s =
+        MakeSample([](int i) { return 0.5f * std::cos(2 * M_PI * 200 * i / 48000.0); }, 96000);
     return s;
 }
 
@@ -116,7 +119,8 @@ struct FadeCase {
 TEST_F(MixerTest, NoClicksAtStartStopPauseResumeVolumeAndSteal) {
     const FadeCase cases[] = {
         {"stop at once", [](MixerTest& t) { t.Send(MixerCommand::Kind::Stop, 0, false); }, true},
-        {"stop with fade-out", [](MixerTest& t) { t.Send(MixerCommand::Kind::Stop, 0, true); }, true},
+        {"stop with fade-out", [](MixerTest& t) { t.Send(MixerCommand::Kind::Stop, 0, true); },
+         true},
         {"pause", [](MixerTest& t) { t.Send(MixerCommand::Kind::SetPaused, 0, true); }, true},
         {"pause and resume",
          [](MixerTest& t) {
@@ -126,8 +130,14 @@ TEST_F(MixerTest, NoClicksAtStartStopPauseResumeVolumeAndSteal) {
          },
          false},
         {"mute", [](MixerTest& t) { t.Send(MixerCommand::Kind::SetVolume, 0, false, 0.0f); }, true},
-        {"bus volume", [](MixerTest& t) { t.Send(MixerCommand::Kind::SetBusVolume, 0, false, 0.0f, MixBus::Sfx); }, true},
-        {"stop all on the bus", [](MixerTest& t) { t.Send(MixerCommand::Kind::StopBus, 0, true, 1, MixBus::Master); }, true},
+        {"bus volume",
+         [](MixerTest& t) {
+             t.Send(MixerCommand::Kind::SetBusVolume, 0, false, 0.0f, MixBus::Sfx);
+         },
+         true},
+        {"stop all on the bus",
+         [](MixerTest& t) { t.Send(MixerCommand::Kind::StopBus, 0, true, 1, MixBus::Master); },
+         true},
     };
     for (const FadeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,8 +149,10 @@ TEST_F(MixerTest, NoClicksAtStartStopPauseResumeVolumeAndSteal) {
         RenderTo(12000);
         EXPECT_LT(MaxStep(0, 12000), kSmooth);
         EXPECT_GT(Peak(200, 4800), 0.45f);  // it did play
-        if (c.silentAfter) EXPECT_EQ(Peak(11000, 12000), 0.0f);
-        else EXPECT_GT(Peak(11000, 12000), 0.45f);
+        if (c.silentAfter)
+            EXPECT_EQ(Peak(11000, 12000), 0.0f);
+        else
+            EXPECT_GT(Peak(11000, 12000), 0.45f);
     }
 }
 
@@ -186,7 +198,9 @@ TEST_F(MixerTest, PauseAndResumeContinueTheSampleWhereItStopped) {
     EXPECT_EQ(Peak(10000 + kPauseFadeFrames, 15000), 0.0f);
     const int resumedFrom = 10000 + kPauseFadeFrames;
     for (int j = 0; j < 5000; ++j)
-        ASSERT_NEAR(left[15000 + kPauseFadeFrames + j], (resumedFrom + kPauseFadeFrames + j) * 1e-5f, 2e-6f) << j;
+        ASSERT_NEAR(left[15000 + kPauseFadeFrames + j],
+                    (resumedFrom + kPauseFadeFrames + j) * 1e-5f, 2e-6f)
+            << j;
 }
 
 TEST_F(MixerTest, VoiceLimitStealsFadingThenQuietestThenOldest) {

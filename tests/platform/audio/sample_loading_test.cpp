@@ -18,7 +18,8 @@ double Frequency(const std::vector<float>& interleaved, int channel, int rate) {
     const std::size_t frames = interleaved.size() / 2;
     // Skip the edges, where the filter sees the silence around the signal.
     for (std::size_t i = 200; i + 200 < frames; ++i)
-        if ((interleaved[(i - 1) * 2 + channel] < 0) != (interleaved[i * 2 + channel] < 0)) ++crossings;
+        if ((interleaved[(i - 1) * 2 + channel] < 0) != (interleaved[i * 2 + channel] < 0))
+            ++crossings;
     return crossings / 2.0 / ((frames - 400.0) / rate);
 }
 
@@ -57,7 +58,8 @@ TEST(SampleLoading, EveryFormatArrivesAsStereoAtTheEngineRate) {
         // Without resampling the signal comes through as written.
         if (c.rate == 48000) {
             for (int i = 1000; i < 1100; ++i)
-                EXPECT_NEAR(data->frames[i * 2], 0.5 * std::sin(2 * M_PI * 440 * i / 48000.0), c.tolerance);
+                EXPECT_NEAR(data->frames[i * 2], 0.5 * std::sin(2 * M_PI * 440 * i / 48000.0),
+                            c.tolerance);
         }
     }
 }
@@ -106,7 +108,8 @@ TEST(Resampler, RemovesWhatTheLowerRateCannotHold) {
     }
     auto out = audio::Resample(in, 2, 96000, 48000);
     double peak = 0;
-    for (std::size_t i = 2000; i < out.size() - 2000; ++i) peak = std::max(peak, std::abs(static_cast<double>(out[i])));
+    for (std::size_t i = 2000; i < out.size() - 2000; ++i)
+        peak = std::max(peak, std::abs(static_cast<double>(out[i])));
     EXPECT_LT(peak, 0.01);
 }
 

@@ -15,17 +15,22 @@ namespace {
 constexpr int kRate = 48000;
 
 class SdlAudioOutputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";
         WriteSound(dir / "short.wav", Stereo(Constant(2400, 0.5f)), 2, kRate);
-        ASSERT_TRUE(engine.LoadBank(WriteBank(dir / "bank.json", nlohmann::json::array({Event(1, "short", "bus:/Sfx", {"short.wav"})})).string()));
+        ASSERT_TRUE(engine.LoadBank(
+            WriteBank(dir / "bank.json",
+                      nlohmann::json::array({Event(1, "short", "bus:/Sfx", {"short.wav"})}))
+                .string()));
     }
     void TearDown() override {
         engine.Reset();
-        if (savedDriver.empty()) unsetenv("SDL_AUDIODRIVER");
-        else setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+        if (savedDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
     }
     // Frames in real time until `done` holds (or a generous limit passes).
     bool RunUntil(FrameLoop& loop, const std::function<bool()>& done) {
@@ -46,7 +51,8 @@ protected:
 
 TEST_F(SdlAudioOutputTest, ADeviceRunsTheMixerOnItsThread) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(engine.StartRecording((dir / "device.wav").string()));  // from the device's first frame
+    ASSERT_TRUE(
+        engine.StartRecording((dir / "device.wav").string()));  // from the device's first frame
     ASSERT_TRUE(engine.UseDevice(std::make_unique<SdlAudioOutput>()));
     EXPECT_TRUE(engine.IsDeviceActive());
     EXPECT_GT(engine.OutputLatencySeconds(), 0.0);

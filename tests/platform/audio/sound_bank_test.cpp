@@ -12,7 +12,7 @@ using audio::SoundBank;
 using nlohmann::json;
 
 class SoundBankTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WriteSound(dir / "audio/a.wav", Stereo(Sine(480, 1000, 0.5f)), 2, 48000);
         WriteSound(dir / "audio/mono44.wav", Sine(441, 1000, 0.5f, 44100), 1, 44100);
@@ -21,8 +21,9 @@ protected:
 };
 
 TEST_F(SoundBankTest, ReadsEventsWithPathsRelativeToTheBank) {
-    json events = json::array({Event(1, "album_x/beat_1", "bus:/Music", {"audio/a.wav"}, 0.05, 0.7),
-                               Event(2, "ui/click", "bus:/Sfx", {"audio/a.wav", "audio/mono44.wav"})});
+    json events =
+        json::array({Event(1, "album_x/beat_1", "bus:/Music", {"audio/a.wav"}, 0.05, 0.7),
+                     Event(2, "ui/click", "bus:/Sfx", {"audio/a.wav", "audio/mono44.wav"})});
     events[1].erase("volume");
     events[1].erase("fadeOut");
     std::string error;
@@ -39,7 +40,7 @@ TEST_F(SoundBankTest, ReadsEventsWithPathsRelativeToTheBank) {
     EXPECT_FLOAT_EQ(click.volume, 1.0f);  // defaults of the optional fields
     EXPECT_DOUBLE_EQ(click.fadeOutSeconds, 0.0);
     ASSERT_EQ(click.samples.size(), 2u);
-    EXPECT_EQ(click.samples[0], beat.samples[0]);  // one file, decoded once
+    EXPECT_EQ(click.samples[0], beat.samples[0]);    // one file, decoded once
     EXPECT_EQ(click.samples[1]->FrameCount(), 480);  // 441 frames at 44.1 kHz
 }
 
@@ -48,8 +49,10 @@ TEST_F(SoundBankTest, BadBanksAreRefusedWithTheFaultNamed) {
     const json good = Event(1, "good", "bus:/Sfx", {"audio/a.wav"});
     auto with = [&](const char* key, json value) {
         json e = Event(2, "bad_one", "bus:/Sfx", {"audio/a.wav"});
-        if (value.is_null()) e.erase(key);
-        else e[key] = value;
+        if (value.is_null())
+            e.erase(key);
+        else
+            e[key] = value;
         return json::array({good, e});
     };
     struct Case {
@@ -57,7 +60,9 @@ TEST_F(SoundBankTest, BadBanksAreRefusedWithTheFaultNamed) {
         std::string text;  // the bank file's whole text
         std::vector<std::string> mentions;
     };
-    auto bank = [](const json& events) { return json{{"sampleRate", 48000}, {"events", events}}.dump(); };
+    auto bank = [](const json& events) {
+        return json{{"sampleRate", 48000}, {"events", events}}.dump();
+    };
     const Case cases[] = {
         {"not JSON", "{\"events\": [", {"not valid JSON"}},
         {"no events", "{\"sampleRate\": 48000}", {"\"events\""}},
@@ -71,9 +76,15 @@ TEST_F(SoundBankTest, BadBanksAreRefusedWithTheFaultNamed) {
         {"negative volume", bank(with("volume", -1)), {"bad_one", "\"volume\""}},
         {"fade-out as text", bank(with("fadeOut", "long")), {"bad_one", "\"fadeOut\""}},
         {"no samples", bank(with("samples", json::array())), {"bad_one", "\"samples\""}},
-        {"missing file", bank(with("samples", json::array({"audio/nope.wav"}))), {"bad_one", "nope.wav"}},
-        {"unreadable file", bank(with("samples", json::array({"garbage.wav"}))), {"bad_one", "garbage.wav"}},
-        {"absolute path", bank(with("samples", json::array({(dir / "audio/a.wav").string()}))), {"bad_one", "relative"}},
+        {"missing file",
+         bank(with("samples", json::array({"audio/nope.wav"}))),
+         {"bad_one", "nope.wav"}},
+        {"unreadable file",
+         bank(with("samples", json::array({"garbage.wav"}))),
+         {"bad_one", "garbage.wav"}},
+        {"absolute path",
+         bank(with("samples", json::array({(dir / "audio/a.wav").string()}))),
+         {"bad_one", "relative"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,7 +110,8 @@ TEST_F(SoundBankTest, AMissingBankFileIsAnError) {
 }
 
 TEST_F(SoundBankTest, EveryFaultOfABankIsListed) {
-    json events = json::array({Event(1, "first", "bus:/Nope", {"audio/a.wav"}), Event(2, "second", "bus:/Sfx", {"x.wav"})});
+    json events = json::array({Event(1, "first", "bus:/Nope", {"audio/a.wav"}),
+                               Event(2, "second", "bus:/Sfx", {"x.wav"})});
     std::string error;
     EXPECT_FALSE(SoundBank::Load(WriteBank(dir / "bank.json", events).string(), &error));
     EXPECT_NE(error.find("first"), std::string::npos) << error;

@@ -16,7 +16,7 @@ TEST(SoundEventId, HexRoundTripKeepsWordOrderAndDigits) {
 
 TEST(SoundEventId, BadTextIsRejected) {
     for (const char* text : {"", "0123", "0123abcdffffffff000000018000000",  // one digit short
-                             "0123abcdffffffff00000001800000000",                 // one too many
+                             "0123abcdffffffff00000001800000000",            // one too many
                              "0123abcdffffffff0000000180000g00", "0123abcd-fffffff0000000180000000",
                              " 123abcdffffffff0000000180000000"})
         EXPECT_FALSE(SoundEventId::FromHex(text).has_value()) << '"' << text << '"';
