@@ -5,7 +5,7 @@
 #include "content/config_manager.hpp"
 #include "foundation/event_global_manager.hpp"
 #include "platform/date_time.hpp"
-#include "platform/render/screen.hpp"
+#include "platform/application_settings.hpp"
 #include "platform/services/network.hpp"
 #include "platform/time.hpp"
 #include "platform/trace.hpp"
@@ -98,9 +98,9 @@ bool GameManager::SpendMoney(int value) {
 void GameManager::UpdateGraphicSetting() {
     // On the desktop the setting picks the rendering resolution: full, or half of the window's
     // size in each direction (scaled up when presented).
-    int w = platform::Screen::width(), h = platform::Screen::height();
-    (void)w;
-    (void)h;
+    // On the desktop the setting picks the rendering resolution: the window's full size, or
+    // half of it in each direction, scaled up when presented.
+    platform::ApplicationSettings::renderScale = data.setting.highPerformance == 1 ? 1.0f : 0.5f;
 }
 
 void GameManager::Logout() {

@@ -1,19 +1,32 @@
 #include "app/scenes/scene_builders.hpp"
 
+#include "app/scenes/logo_scene.hpp"
 #include "platform/scene_manager.hpp"
+#include "player/game_manager.hpp"
 
 namespace lt::app {
 
 void RegisterScenes() {
-    const char* names[] = {"Logo", "Splash", "Main", "Gameplay", "Campaign"};
-    for (int i = 0; i < 5; ++i) {
+    struct Entry {
+        SceneIndex index;
+        std::function<void(platform::Scene&)> build;
+    };
+    const Entry entries[] = {
+        {SceneIndex::Logo, BuildLogoScene},
+        {SceneIndex::Splash, nullptr},
+        {SceneIndex::Main, nullptr},
+        {SceneIndex::Gameplay, nullptr},
+        {SceneIndex::Campaign, nullptr},
+    };
+    for (const auto& e : entries) {
         platform::SceneDefinition def;
-        def.buildIndex = i;
-        def.name = names[i];
+        def.buildIndex = static_cast<int>(e.index);
+        def.name = SceneIndexName(e.index);
+        def.build = e.build;
         platform::SceneManager::Register(std::move(def));
     }
 }
 
-int FirstScene() { return 0; }
+int FirstScene() { return static_cast<int>(SceneIndex::Logo); }
 
 }  // namespace lt::app

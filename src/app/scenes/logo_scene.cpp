@@ -1,0 +1,46 @@
+#include "app/scenes/logo_scene.hpp"
+
+#include "app/scenes/scene_camera.hpp"
+#include "platform/render/assets.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/default_controls.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "player/logo_scene_controller.hpp"
+
+namespace lt::app {
+
+using namespace lt::platform;
+
+void BuildLogoScene(Scene&) {
+    CreateSceneCamera(Color::FromRgb(0x2b1d4a));
+    Canvas* canvas = DefaultControls::CreateCanvas("LogoCanvas", 0);
+    Transform* root = canvas->transform();
+
+    auto* backdrop = DefaultControls::CreateImage("Backdrop", root, nullptr, Color::FromRgb(0x3a2466), false);
+    backdrop->rectTransform()->StretchToParent();
+    auto* glow = DefaultControls::CreateImage("Glow", root, Assets::LoadSprite("ui/ui_atlas.json#glow"),
+                                              Color::FromRgb(0xff7ab8, 0.55f), false);
+    glow->rectTransform()->SetSizeDelta({1500, 1500});
+
+    Text* title = DefaultControls::CreateText("Title", root, "Loop Troupe", 190, Color::FromRgb(0xfff4d6));
+    title->rectTransform()->SetSizeDelta({1600, 260});
+    title->rectTransform()->SetAnchoredPosition({0, 60});
+    title->outlineWidth = 6;
+    title->outlineColor = Color::FromRgb(0x24123f);
+    title->shadowOffset = {0, -10};
+
+    Text* tagline = DefaultControls::CreateText("Tagline", root, "mix the band, keep the beat", 56,
+                                                Color::FromRgb(0xffd166));
+    tagline->rectTransform()->SetSizeDelta({1400, 90});
+    tagline->rectTransform()->SetAnchoredPosition({0, -110});
+
+    auto* fade = DefaultControls::CreateImage("Fade", root, nullptr, Color(0, 0, 0, 0), false);
+    fade->rectTransform()->StretchToParent();
+    fade->raycastTarget = false;
+
+    auto* controllerObject = GameObject::Create("LogoSceneController");
+    controllerObject->AddComponent<LogoSceneController>()->fade = fade;
+}
+
+}  // namespace lt::app
