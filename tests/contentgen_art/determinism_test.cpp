@@ -44,6 +44,8 @@ const Case kCases[] = {
     {"ads", [](const fs::path& out) { return WriteAdCreatives(out); }},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class SameArgumentsSameBytes : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SameArgumentsSameBytes, TwoRunsWriteIdenticalFiles) {
