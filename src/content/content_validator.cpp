@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_set>
@@ -48,7 +49,21 @@ private:
             if (required) Error(file, field, "no image given");
             return;
         }
-        if (!std::filesystem::is_regular_file(_db.Resolve(image))) Error(file, field, "image " + image + " does not exist");
+        if (!std::filesystem::is_regular_file(_db.Resolve(image))) return Error(file, field, "image " + image + " does not exist");
+        // "atlas.json#name": the atlas must have that sprite.
+        if (auto hash = image.find('#'); hash != std::string::npos) {
+            const Json& sprites = AtlasSprites(image.substr(0, hash));
+            if (!sprites.contains(image.substr(hash + 1))) Error(file, field, "atlas has no sprite \"" + image.substr(hash + 1) + "\"");
+        }
+    }
+
+    const Json& AtlasSprites(const std::string& atlas) {
+        auto it = _atlases.find(atlas);
+        if (it != _atlases.end()) return it->second;
+        std::ifstream in(_db.Resolve(atlas));
+        Json j = Json::parse(in, nullptr, false);
+        Json sprites = !j.is_discarded() && j.is_object() && j.contains("sprites") && j["sprites"].is_object() ? j["sprites"] : Json::object();
+        return _atlases[atlas] = sprites;
     }
 
     void CheckSound(const std::string& file, const std::string& field, const platform::SoundEventId& id) {
@@ -232,6 +247,7 @@ private:
     bool _bankOk = false;
     bool _skeletonOk = false;
     std::set<std::string> _skins, _animations;
+    std::map<std::string, Json> _atlases;
     std::set<std::pair<BackgroundType, std::string>, BgLess> _usedBackgrounds;  // first user of each type
 };
 

@@ -65,7 +65,7 @@ ContentFixture::ContentFixture() {
         {"nameList", "records/names.json"},
         {"tierConfigs",
          {{{"tierName", "Bronze"}, {"scoreRequire", 0}, {"icon", "images/tier.png"}, {"rewardType", "Coin"}, {"coinRewardValue", 5}},
-          {{"tierName", "Silver"}, {"scoreRequire", 100}, {"icon", "images/tier.png"}, {"rewardType", "Gift"}}}},
+          {{"tierName", "Silver"}, {"scoreRequire", 100}, {"icon", "ui/atlas.json#tier_1"}, {"rewardType", "Gift"}}}},
         {"rankToScoreCurve", {{{"time", 1}, {"value", 10000}}, {{"time", 100}, {"value", 1000}}, {{"time", 200}, {"value", 0}}}},
         {"a", -10.0},
         {"b", 2000.0}};
@@ -81,6 +81,7 @@ ContentFixture::ContentFixture() {
         {"idleAnims", {"fidget"}},
         {"specialBackgroundTemplateMap", {{"keyData", {"Disco"}}, {"valueData", {"images/disco.png"}}}}};
     File("records/characters.json") = {{"characterConfigs", {{{"id", "Pink"}, {"skeletonData", "default"}}}}};
+    File("ui/atlas.json") = {{"sprites", {{"tier_1", {{"x", 0}}}}}};
     File("characters/performer.json") = {
         {"skins", {{"default", Json::object()}, {"beat_skin", Json::object()}}},
         {"animations", {{"idle", Json::object()}, {"fidget", Json::object()}, {"hit", Json::object()}, {"groove", Json::object()}}}};

@@ -103,7 +103,7 @@ TEST(Generator, FaultySourcesNameFileAndField) {
          "albums/xmas.json: tracks:"},
         {"campaigns/haunted.json", [](Json& j) { j["entries"][1]["startBeat"] = 5; }, "campaigns/haunted.json: entries"},
         {"campaigns/newyear.json", [](Json& j) { j["entries"][2]["track"] = "kazoo"; }, "campaigns/newyear.json: entries[2].track:"},
-        {"campaigns/lofi.json", [](Json& j) { j["totalBeat"] = 100; }, "campaigns/lofi.json: entries[4].endBeat:"},
+        {"campaigns/lofi.json", [](Json& j) { j["totalBeat"] = 100; }, "campaigns/lofi.json: entries[0].endBeat:"},
     };
     for (const auto& k : cases) {
         TempDir src, out, logs;

@@ -15,7 +15,28 @@ std::filesystem::path FindSoundfont() {
     return {};
 }
 
-FluidRenderer::FluidRenderer(const std::filesystem::path& soundfont) {
+namespace {
+
+struct Synth {
+    fluid_synth_t* synth = nullptr;
+    int font = -1;
+    Synth(fluid_settings_t* settings, const std::filesystem::path& soundfont) {
+        synth = new_fluid_synth(settings);
+        if (!synth) throw std::runtime_error("FluidSynth could not be started");
+        font = fluid_synth_sfload(synth, soundfont.string().c_str(), 1);
+        if (font == FLUID_FAILED) {
+            delete_fluid_synth(synth);
+            throw std::runtime_error("cannot load soundfont " + soundfont.string());
+        }
+    }
+    ~Synth() { delete_fluid_synth(synth); }
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
+};
+
+}  // namespace
+
+FluidRenderer::FluidRenderer(const std::filesystem::path& soundfont) : _soundfont(soundfont) {
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
@@ -27,14 +48,13 @@ FluidRenderer::FluidRenderer(const std::filesystem::path& soundfont) {
     fluid_settings_setint(_settings, "synth.polyphony", 512);
     fluid_settings_setint(_settings, "synth.cpu-cores", 1);
     fluid_settings_setnum(_settings, "synth.gain", 0.5);
-    _synth = new_fluid_synth(_settings);
-    if (!_synth) throw std::runtime_error("FluidSynth could not be started");
-    _fontId = fluid_synth_sfload(_synth, soundfont.string().c_str(), 1);
-    if (_fontId == FLUID_FAILED) throw std::runtime_error("cannot load soundfont " + soundfont.string());
+    _cacheKeeper = new_fluid_synth(_settings);
+    if (!_cacheKeeper || fluid_synth_sfload(_cacheKeeper, soundfont.string().c_str(), 1) == FLUID_FAILED)
+        throw std::runtime_error("cannot load soundfont " + soundfont.string());
 }
 
 FluidRenderer::~FluidRenderer() {
-    if (_synth) delete_fluid_synth(_synth);
+    if (_cacheKeeper) delete_fluid_synth(_cacheKeeper);
     if (_settings) delete_fluid_settings(_settings);
 }
 
@@ -43,9 +63,10 @@ void FluidRenderer::Render(const std::string& instrument, const std::vector<Note
     const bool drums = instrument.rfind("gmdrum:", 0) == 0;
     const int program = drums ? 0 : std::stoi(instrument.substr(3));
     const int channel = drums ? 9 : 0;
-    fluid_synth_system_reset(_synth);
-    if (drums) fluid_synth_bank_select(_synth, channel, 128);
-    if (fluid_synth_program_select(_synth, channel, _fontId, drums ? 128 : 0, program) != FLUID_OK)
+    Synth fresh(_settings, _soundfont);
+    fluid_synth_t* synth = fresh.synth;
+    if (drums) fluid_synth_bank_select(synth, channel, 128);
+    if (fluid_synth_program_select(synth, channel, fresh.font, drums ? 128 : 0, program) != FLUID_OK)
         throw std::runtime_error("soundfont has no preset for " + instrument);
 
     struct Event {
@@ -73,21 +94,20 @@ void FluidRenderer::Render(const std::string& instrument, const std::vector<Note
     auto renderTo = [&](std::size_t frame) {
         while (pos < frame) {
             int chunk = static_cast<int>(std::min<std::size_t>(frame - pos, 4096));
-            fluid_synth_write_float(_synth, chunk, l.data() + pos, 0, 1, r.data() + pos, 0, 1);
+            fluid_synth_write_float(synth, chunk, l.data() + pos, 0, 1, r.data() + pos, 0, 1);
             pos += static_cast<std::size_t>(chunk);
         }
     };
     for (const Event& e : events) {
         renderTo(std::min(e.frame, end));
-        if (e.on) fluid_synth_noteon(_synth, channel, e.key, e.vel);
-        else fluid_synth_noteoff(_synth, channel, e.key);
+        if (e.on) fluid_synth_noteon(synth, channel, e.key, e.vel);
+        else fluid_synth_noteoff(synth, channel, e.key);
     }
     renderTo(end);
     for (std::size_t i = 0; i < end; ++i) {
         out.left[i] += l[i];
         out.right[i] += r[i];
     }
-    fluid_synth_all_sounds_off(_synth, -1);
 }
 
 }  // namespace contentgen

@@ -1,7 +1,8 @@
 #pragma once
-// Renders notes of one General MIDI instrument with FluidSynth. One renderer per thread: the
-// soundfont is loaded once and the synth is reset before every layer, so a layer's samples do
-// not depend on what the thread rendered before.
+// Renders notes of one General MIDI instrument with FluidSynth. A synth carries state from one
+// render to the next (its voices remember their last use), so every layer gets a synth of its
+// own; the renderer keeps one synth alive so that FluidSynth's sample cache holds the decoded
+// soundfont and a new synth loads it in a fraction of a second.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,9 +27,9 @@ public:
                 StereoBuffer& out);
 
 private:
+    std::filesystem::path _soundfont;
     _fluid_hashtable_t* _settings = nullptr;
-    _fluid_synth_t* _synth = nullptr;
-    int _fontId = -1;
+    _fluid_synth_t* _cacheKeeper = nullptr;
 };
 
 // The first soundfont that exists from our preference list; empty if none.

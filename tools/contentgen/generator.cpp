@@ -416,11 +416,14 @@ private:
         }
         e["rankToScoreCurve"] = linear;
         e["nameList"] = "records/names.json";
-        J tiers = J::array();
-        for (auto tier : e.at("tierConfigs")) {
-            if (!tier.contains("icon")) tier["icon"] = "ui/ui_atlas.json#tier_" + tier.at("tierName").get<std::string>();
-            tiers.push_back(tier);
-        }
+        // Badges tier_1.. of the UI atlas, in the order of the requirement.
+        J tiers = e.at("tierConfigs");
+        std::vector<std::pair<int, std::size_t>> order;
+        for (std::size_t i = 0; i < tiers.size(); ++i) order.push_back({tiers[i].at("scoreRequire").get<int>(), i});
+        std::sort(order.begin(), order.end());
+        for (std::size_t rank = 0; rank < order.size(); ++rank)
+            if (!tiers[order[rank].second].contains("icon"))
+                tiers[order[rank].second]["icon"] = "ui/ui_atlas.json#tier_" + std::to_string(std::min<std::size_t>(rank + 1, 5));
         e["tierConfigs"] = tiers;
         WriteJson(rec / "extra_feature_config.json", e);
     }
