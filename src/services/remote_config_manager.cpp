@@ -1,0 +1,138 @@
+#include "services/remote_config_manager.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/log.hpp"
+#include "platform/services/local_time_text.hpp"
+#include "platform/services/service_worker.hpp"
+#include "services/remote_config_param.hpp"
+
+namespace lt {
+namespace {
+
+using platform::Log;
+using platform::RemoteConfig;
+using P = RemoteConfigParam;
+
+// The shortest text that reads back as the float, so that 0.1f is registered as 0.1.
+std::string FloatText(float value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+double Widen(float value) { return std::strtod(FloatText(value).c_str(), nullptr); }
+
+std::string Text(bool value) { return value ? "true" : "false"; }
+std::string Text(int value) { return std::to_string(value); }
+std::string Text(float value) { return FloatText(value); }
+
+int NarrowToInt(long long value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+bool ReadBool(const char* key) { return RemoteConfig::GetValue(key).BooleanValue(); }
+int ReadInt(const char* key) { return NarrowToInt(RemoteConfig::GetValue(key).LongValue()); }
+float ReadFloat(const char* key) { return static_cast<float>(RemoteConfig::GetValue(key).DoubleValue()); }
+
+// Writes the value to its target (if the owner handed one over) and says so in the debug log.
+template <typename T>
+void Apply(const char* key, T value, const std::function<void(T)>& target) {
+    if (target) target(value);
+    Log::Debug(std::string(key) + " - " + Text(value));
+}
+
+// Continuations run on the main thread, and only while the manager still exists.
+template <typename... Args, typename Step>
+auto OnMainThread(RemoteConfigManager* manager, Step step) {
+    platform::Ref<RemoteConfigManager> self(manager);
+    return [self, step](Args... args) {
+        platform::RunOnMainThread([self, step, args...] {
+            if (auto* m = self.get()) step(*m, args...);
+        });
+    };
+}
+
+}  // namespace
+
+void RemoteConfigManager::StartAsync() {
+    if (_started) return;
+    _started = true;
+    float interCooldown = _targets.interCooldown ? _targets.interCooldown() : kDefaultInterCooldown;
+    float delayFirstInter = _targets.delayFirstInter ? _targets.delayFirstInter() : kDefaultDelayFirstInter;
+    std::vector<std::pair<std::string, platform::RemoteConfigDefault>> defaults = {
+        {P::MinValueRevenue, Widen(minValueRevenue)},
+        {P::ConfigMaxDaySendRevenue, static_cast<long long>(configMaxDaySendRevenue)},
+        {P::AdsEnabled, shouldShowAds},
+        {P::GDPR, true},
+        {P::AppOpenAds, true},
+        {P::AppResumeAds, true},
+        {P::WaterfallTierCount, 3LL},
+        {P::TestFillAOA, false},
+        {P::TryGetAOATime, -1LL},
+        {P::InterAdsCooldown, Widen(interCooldown)},
+        {P::DelayFirstInter, Widen(delayFirstInter)},
+        {P::EnableCampaign, enableCampaign},
+        {P::EnableCampaignTut, enableCampaignTut},
+    };
+    RemoteConfig::SetDefaultsAsync(defaults, OnMainThread<>(this, [](RemoteConfigManager& m) { m.FetchDataAsync(); }));
+}
+
+void RemoteConfigManager::FetchDataAsync() {
+    // Zero cache expiration: always ask the server, never a cached result.
+    RemoteConfig::FetchAsync(std::chrono::seconds(0), OnMainThread<platform::TaskStatus>(
+                                                          this, [](RemoteConfigManager& m, platform::TaskStatus) {
+                                                              m.OnFetchCompleted();
+                                                          }));
+}
+
+void RemoteConfigManager::OnFetchCompleted() {
+    // A failed, throttled or pending fetch leaves the run on the defaults; there is no retry.
+    if (RemoteConfig::Info().lastFetchStatus != platform::LastFetchStatus::Success) return;
+    RemoteConfig::ActivateAsync(OnMainThread<platform::ActivateResult>(
+        this, [](RemoteConfigManager& m, platform::ActivateResult result) { m.OnActivated(result); }));
+}
+
+void RemoteConfigManager::OnActivated(const platform::ActivateResult& result) {
+    if (result.status == platform::TaskStatus::Canceled) {
+        Log::Debug("Fetch canceled.");
+    } else if (result.status == platform::TaskStatus::Faulted) {
+        Log::Debug("Fetch encountered an error.");
+    } else {
+        Log::Debug("Fetch completed successfully!");
+        ApplyValues();
+    }
+    RemoteConfig::ActivateAsync(OnMainThread<platform::ActivateResult>(
+        this, [](RemoteConfigManager& m, platform::ActivateResult) { m.OnActivatedAgain(); }));
+}
+
+void RemoteConfigManager::ApplyValues() {
+    Apply(P::AppOpenAds, ReadBool(P::AppOpenAds), _targets.setShouldShowOpenAds);
+    Apply(P::AppResumeAds, ReadBool(P::AppResumeAds), _targets.setShouldShowResumeAds);
+    Apply<int>(P::ConfigMaxDaySendRevenue, ReadInt(P::ConfigMaxDaySendRevenue),
+               [this](int v) { configMaxDaySendRevenue = v; });
+    Apply<float>(P::MinValueRevenue, ReadFloat(P::MinValueRevenue), [this](float v) { minValueRevenue = v; });
+    Apply<bool>(P::AdsEnabled, ReadBool(P::AdsEnabled), [this](bool v) { shouldShowAds = v; });
+    Apply(P::TryGetAOATime, ReadInt(P::TryGetAOATime), _targets.setTryGetAoaTime);
+    Apply(P::GDPR, ReadBool(P::GDPR), _targets.setEnableGdpr);
+    Apply(P::InterAdsCooldown, ReadFloat(P::InterAdsCooldown), _targets.setInterCooldown);
+    Apply(P::DelayFirstInter, ReadFloat(P::DelayFirstInter), _targets.setDelayFirstInter);
+    Apply<bool>(P::EnableCampaign, ReadBool(P::EnableCampaign), [this](bool v) { enableCampaign = v; });
+    Apply<bool>(P::EnableCampaignTut, ReadBool(P::EnableCampaignTut), [this](bool v) { enableCampaignTut = v; });
+    isReady = true;
+}
+
+void RemoteConfigManager::OnActivatedAgain() {
+    Log::Debug("Remote data loaded and ready (last fetch time " +
+               platform::FormatLocalIso8601(RemoteConfig::Info().fetchTime) + ").");
+}
+
+}  // namespace lt
