@@ -91,7 +91,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content) return;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(View(), e.position, _pointerStartLocal)) return;
+    // From where the finger went down, so the content stays under it (no lag of the threshold).
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(View(), e.pressPosition, _pointerStartLocal)) return;
     _contentStartPosition = content->anchoredPosition();
     _dragging = true;
 }
