@@ -153,11 +153,20 @@ void Voice(StereoBuffer& out, const std::vector<Note>& notes, double spb, Rng& r
                 double vib = t > 0.12 ? 0.25 * std::sin(2 * kPi * 5.4 * t) * std::min(1.0, (t - 0.12) / 0.2) : 0;
                 double scoop = -0.8 * std::exp(-t / 0.03);  // singers scoop into the note
                 double f = f0 * std::pow(2.0, (detune + vib + scoop) / 12.0);
-                phase += f * kDt;
+                const double dt = f * kDt;
+                phase += dt;
                 phase -= std::floor(phase);
-                // Rosenberg-like glottal pulse: open phase sine, closed phase silence.
-                double g = phase < 0.6 ? 0.5 * (1 - std::cos(kPi * phase / 0.6)) : std::cos(kPi * (phase - 0.6) / 0.8);
-                double src = g - 0.45;
+                // The source is a band-limited sawtooth (PolyBLEP): its falling harmonics give the
+                // formants something to shape up to 4 kHz, as a voice's glottal pulses do.
+                double saw = 2 * phase - 1;
+                if (phase < dt) {
+                    double x = phase / dt;
+                    saw -= x + x - x * x - 1;
+                } else if (phase > 1 - dt) {
+                    double x = (phase - 1) / dt;
+                    saw -= x * x + x + x + 1;
+                }
+                double src = -saw * 0.6;
                 breathState = 0.9 * breathState + 0.1 * rng.Bipolar();
                 src += breathState * 0.25;
                 double y = 0;
