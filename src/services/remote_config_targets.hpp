@@ -2,7 +2,9 @@
 // The ad-side values that remote configuration tunes. They belong to the ad components (the
 // facade's cooldown and first-interstitial delay, the mediation backend's app-open switches, the
 // ad network's consent switch and app-open retry time); the ad code hands over how to read and
-// write them, so that remote configuration needs no knowledge of those components.
+// write them, so that remote configuration needs no knowledge of those components. The functions
+// are called on the main thread for the rest of the run: reach the components through their
+// singletons or a Ref, not a raw pointer. A missing function leaves that value untouched.
 #include <functional>
 
 namespace lt {
