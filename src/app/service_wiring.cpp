@@ -5,6 +5,7 @@
 #include "app/automation/automation.hpp"
 #include "platform/engine.hpp"
 #include "platform/services/local_notifications.hpp"
+#include "services/push_notification_manager.hpp"
 #include "platform/services/service_control.hpp"
 #include "platform/time.hpp"
 #include "platform/wall_clock.hpp"
@@ -37,7 +38,7 @@ void WireServices(const Options& options) {
 }
 
 int ListNotifications() {
-    platform::LocalNotifications::WriteList(std::cout);
+    PushNotificationManager::WriteScheduledList(std::cout);
     return 0;
 }
 

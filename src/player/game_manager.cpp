@@ -12,6 +12,9 @@
 #include "player/database.hpp"
 #include "services/analytic_event.hpp"
 #include "services/analytic_manager.hpp"
+#include "services/game_services.hpp"
+#include "services/push_notification_manager.hpp"
+#include "services/remote_config_manager.hpp"
 
 namespace lt {
 
@@ -29,6 +32,7 @@ const char* SceneIndexName(SceneIndex index) {
 
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
+    if (auto* cfg = ConfigManager::Instance()) gameSetting = cfg->gameSetting();
     LoadGameData();
     SetupPushNotification();
     lastClaimOnlineGiftTime = static_cast<float>(platform::Time::time());
@@ -45,6 +49,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
+    if (auto* services = GameServices::Instance()) services->Init();
     if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateSetting.Dispatch();
     LoadHome();
 }
@@ -57,11 +62,15 @@ void GameManager::LoadGameData() {
 
 void GameManager::SetupPushNotification() {
     int minutes = 720;
-    _secondToRemindComeback = minutes * 60 + 1800;
+    if (auto* cfg = ConfigManager::Instance(); cfg && cfg->IsLoaded())
+        minutes = cfg->gameCfg().maxOfflineRemindMinute;
+    _secondToRemindComeback = PushNotificationManager::SecondToRemindComeback(minutes);
     if (data.setting.requestedPn) SetupRemindOfflinePushNotification();
+    else if (auto* pn = PushNotificationManager::Instance()) pn->StartRequest();
 }
 
 void GameManager::SetupRemindOfflinePushNotification() {
+    if (auto* pn = PushNotificationManager::Instance()) pn->ArmRemindComeback(_secondToRemindComeback);
     Database::SaveData(data);
 }
 
@@ -127,6 +136,7 @@ std::string GameManager::GameVersion() const {
 }
 
 bool GameManager::EnableAds() {
+    if (RemoteConfigManager::Exists() && !RemoteConfigManager::Instance()->shouldShowAds) return false;
     if (!GameManager::Exists()) return true;
     auto* gm = GameManager::Instance();
     if (platform::DateTime::Now() < gm->data.user.noAdsUntil) return false;
@@ -134,7 +144,7 @@ bool GameManager::EnableAds() {
 }
 
 bool GameManager::EnableRewardAds() {
-    return true;
+    return !(RemoteConfigManager::Exists() && !RemoteConfigManager::Instance()->shouldShowAds);
 }
 
 bool GameManager::NetworkAvailable() {
