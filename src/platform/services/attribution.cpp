@@ -55,7 +55,7 @@ void Attribution::InitSDK(const std::string& devKey, const std::string& appId) {
     if (!state.initialised)
         Log::Error(
             devKey.empty()
-                ? "Attribution: no developer key is configured (services.attribution.devKey)"
+                ? "Attribution: no developer key is configured (attribution.devKey)"
                 : "Attribution: the developer key is malformed (letters and digits expected)");
 }
 
