@@ -10,6 +10,7 @@
 #include "app/presentation.hpp"
 #include "app/command_line.hpp"
 #include "app/scenes/scene_builders.hpp"
+#include "app/audio_wiring.hpp"
 #include "app/service_wiring.hpp"
 #include "content/content_validator.hpp"
 #include "platform/engine.hpp"
@@ -124,6 +125,11 @@ int RunApplication(int argc, char** argv) {
         return 2;
     }
 
+    std::string audioError;
+    if (!WireAudio(options, &audioError)) {
+        std::cerr << "looptroupe: " << audioError << '\n';
+        return 2;
+    }
     RegisterScenes();
     Automation::RegisterBuiltins();
     WireServices(options);
@@ -141,6 +147,7 @@ int RunApplication(int argc, char** argv) {
     int exitCode = 0;
     if (auto* automation = Automation::Current()) exitCode = automation->exitCode();
     platform::SceneManager::UnloadAll();
+    ShutdownAudio();
     Presentation::Shutdown();
     platform::PlayerPrefs::Close();
     platform::Log::RemoveSink(sink);

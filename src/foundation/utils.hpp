@@ -64,6 +64,13 @@ public:
     static void SetBottom(platform::RectTransform* rt, float bottom);
     // Rewrites the tangents so that the curve runs straight between its keys.
     static void SetCurveLinear(platform::AnimationCurve& curve);
+
+    // Scrolls `scroller` so that `child` comes to the view's origin: at once (duration <= 0) or
+    // by a tween of the content's anchored position after `delay`; then runs onComplete.
+    static void SnapTo(platform::ScrollRect* scroller, platform::RectTransform* child, float duration, float delay,
+                       std::function<void()> onComplete);
+    // Whether an interface element (not on the "Ignore Raycast" layer) is under the pointer.
+    static bool HasElementAtMousePos();
 };
 
 }  // namespace lt

@@ -21,6 +21,7 @@ struct Registry {
     std::map<std::string, Automation::Command> commands;
     std::map<std::string, Automation::Condition> conditions;
     std::map<std::string, Automation::DumpSection> dumpSections;
+    std::vector<Automation::TreeAnnotator> treeAnnotators;
     platform::Ref<Automation> current;
 };
 
@@ -53,6 +54,7 @@ nlohmann::json TreeOf(platform::GameObject* go) {
         auto p = go->transform()->position();
         node["position"] = {p.x, p.y, p.z};
     }
+    for (auto& annotate : Reg().treeAnnotators) annotate(go, node);
     nlohmann::json children = nlohmann::json::array();
     for (auto* child : go->transform()->children()) children.push_back(TreeOf(child->gameObject()));
     if (!children.empty()) node["children"] = children;
@@ -141,6 +143,10 @@ platform::Coroutine SetClockCommand(const nlohmann::json& line, CommandContext& 
 
 void Automation::RegisterCommand(const std::string& key, Command command) {
     Reg().commands[key] = std::move(command);
+}
+
+void Automation::RegisterTreeAnnotator(TreeAnnotator annotator) {
+    Reg().treeAnnotators.push_back(std::move(annotator));
 }
 
 void Automation::RegisterCondition(const std::string& key, Condition condition) {

@@ -32,6 +32,9 @@ public:
     static void RegisterCommand(const std::string& key, Command command);
     static void RegisterCondition(const std::string& key, Condition condition);
     static void RegisterDumpSection(const std::string& key, DumpSection section);
+    // Adds fields to each object's node of dump_tree (the presentation adds screen rectangles).
+    using TreeAnnotator = std::function<void(platform::GameObject* object, nlohmann::json& node)>;
+    static void RegisterTreeAnnotator(TreeAnnotator annotator);
     static nlohmann::json Dump();
 
     // Reads the script and starts running it on a persistent object. Returns nullptr (with a

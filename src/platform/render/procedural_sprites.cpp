@@ -85,6 +85,17 @@ std::shared_ptr<Sprite> ProceduralSprites::Disc(int diameter) {
     return s;
 }
 
+std::shared_ptr<Sprite> ProceduralSprites::Glow(int diameter) {
+    diameter = std::max(diameter, 2);
+    float r = static_cast<float>(diameter) / 2;
+    auto s = Make(diameter, diameter, "glow" + std::to_string(diameter), 0, [=](float x, float y) {
+        float t = std::clamp(1 - std::sqrt(x * x + y * y) / r, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    });
+    s->border = {};
+    return s;
+}
+
 std::shared_ptr<Sprite> ProceduralSprites::Ring(int diameter, int thickness) {
     diameter = std::max(diameter, 2);
     float r = static_cast<float>(diameter) / 2 - 1;

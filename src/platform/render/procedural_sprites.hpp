@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<Sprite> SoftShadow(int radius, int blur);
     // A filled disc (no border: radial fills and knobs scale it).
     static std::shared_ptr<Sprite> Disc(int diameter);
+    // A soft round glow: opaque in the middle, fading to nothing at the rim.
+    static std::shared_ptr<Sprite> Glow(int diameter);
     // A ring `thickness` pixels wide.
     static std::shared_ptr<Sprite> Ring(int diameter, int thickness);
 };
