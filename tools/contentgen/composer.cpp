@@ -30,13 +30,15 @@ std::vector<Onset> ExpandPattern(const LayerSource& layer, int bars, double swin
     if (p.empty()) return out;
     const int steps = bars * kStepsPerBar;
     auto stepStart = [&](int s) { return s * 0.25 + ((s % 2) ? swing * 0.25 : 0.0); };
+    bool holding = false;  // a '_' only extends a note that is still sounding
     for (int s = 0; s < steps; ++s) {
         char c = p[static_cast<std::size_t>(s) % p.size()];
         if (c == '.' || c == '_') {
-            if (c == '_' && !out.empty() && out.back().symbol != 'r' && out.back().symbol != 't')
-                out.back().length += 0.25;
+            holding = c == '_' && holding;
+            if (holding) out.back().length += 0.25;
             continue;
         }
+        holding = c != 'r' && c != 't';
         float vel = c == 'o' ? 0.72f : c == '-' ? 0.45f : c == 'r' ? 0.6f : c == 't' ? 0.55f : c == 'X' ? 1.f : 0.92f;
         if (c == 'r' || c == 't') {
             int n = c == 'r' ? 2 : 3;

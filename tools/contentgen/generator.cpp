@@ -481,7 +481,8 @@ int RunGenerator(const GeneratorOptions& options) {
             return 1;
         }
         std::string hash = InputHash(options.sources, fs::read_symlink("/proc/self/exe"), soundfont);
-        if (!options.force && fs::exists(options.out / kHashFile) && ReadText(options.out / kHashFile) == hash + "\n") {
+        if (!options.force && fs::exists(options.out / kHashFile) && fs::exists(options.out / "bank.json") &&
+            ReadText(options.out / kHashFile) == hash + "\n") {
             if (!options.quiet) std::cout << "contentgen: content is up to date\n";
             return 0;
         }
