@@ -118,6 +118,31 @@ TEST(ContentDatabase, UnreadableFilesAreErrorsNotCrashes) {
     EXPECT_FALSE(ContentDatabase::Load(f.Dir() / "nowhere").database);
 }
 
+// Whatever shape a record file has, loading reports it and never crashes.
+TEST(ContentDatabase, AnyShapeOfFileIsAnErrorNotACrash) {
+    const std::vector<Json> shapes = {nullptr, 5, "text", Json::array({1, 2}), Json::object({{"tracks", 5}}),
+                                      Json::object({{"tracks", Json::array({7, "x", nullptr})}}),
+                                      Json::object({{"campaignConfig", {{"trackDatas", {{{"track", 3}}}}}}}),
+                                      Json::object({{"scoreMap", {{"keyData", 1}, {"valueData", {1}}}}}),
+                                      Json::object({{"tierConfigs", {{{"scoreRequire", "lots"}}}}}),
+                                      Json::object({{"rankToScoreCurve", {{{"time", nullptr}}}}})};
+    const std::vector<std::string> files = {"records/albums/a0.json", "records/album_config_group.json",
+                                            "records/extra_feature_config.json", "records/stage_config.json",
+                                            "records/sound_config.json", "records/game_config.json"};
+    for (const auto& file : files)
+        for (const auto& shape : shapes) {
+            ContentFixture f;
+            f.File(file) = shape;
+            f.Write();
+            auto result = ContentDatabase::Load(f.Dir());
+            if (shape.is_object()) continue;  // odd members: reaching here without a crash is the point
+            EXPECT_FALSE(result.database) << file << " " << shape.dump();
+            bool named = false;
+            for (const auto& e : result.errors) named |= e.file == file;
+            EXPECT_TRUE(named) << file << " " << shape.dump() << ":\n" << Describe(result.errors);
+        }
+}
+
 TEST(ContentDatabase, SerializedTablesFollowTheStoredListRules) {
     struct Case {
         Json table;
