@@ -1,0 +1,141 @@
+#include "platform/ads/house_ad_view.hpp"
+
+#include <cmath>
+
+#include "platform/ads/house_ad_creatives.hpp"
+#include "platform/ads/house_ad_widgets.hpp"
+#include "platform/game_object.hpp"
+#include "platform/time.hpp"
+#include "platform/transform.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/default_controls.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace lt::platform {
+namespace {
+Ref<HouseAdView>& Showing() {
+    static Ref<HouseAdView> showing;
+    return showing;
+}
+}  // namespace
+
+HouseAdView* HouseAdView::Current() {
+    HouseAdView* view = Showing().get();
+    return view && !view->_closed ? view : nullptr;
+}
+
+HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
+    Canvas* canvas = HouseAdWidgets::CreateCanvas(spec.objectName, HouseAdWidgets::kFullscreenOrder, false);
+    Transform* root = canvas->transform();
+
+    // The backdrop catches every touch, so nothing of the game underneath can be pressed.
+    Image* backdrop = DefaultControls::CreateImage("Backdrop", root, nullptr, Color(0.02f, 0.01f, 0.05f, 0.96f));
+    backdrop->rectTransform()->StretchToParent();
+
+    Image* creative = HouseAdWidgets::CreateCreative(root, HouseAdCreatives::ForScreen());
+    auto* creativeButton = creative->gameObject()->AddComponent<Button>();
+    creativeButton->targetGraphic = creative;
+    creativeButton->transition = Selectable::Transition::None;
+
+    HouseAdWidgets::CreateBadge(root, {0, 1}, {24, -24}, 44);
+
+    Text* countdown = DefaultControls::CreateText("Countdown", root, "", 40, Color::White(), TextAnchor::MiddleRight);
+    RectTransform* crt = countdown->rectTransform();
+    crt->SetAnchors({1, 1}, {1, 1});
+    crt->SetPivot({1, 1});
+    crt->SetAnchoredPosition({-32, -24});
+    crt->SetSizeDelta({520, 64});
+    countdown->wrap = false;
+    countdown->outlineWidth = 2;
+
+    Button* close = HouseAdWidgets::CreateButton("CloseButton", root, "X", {88, 88}, Color(0, 0, 0, 0.75f), 48);
+    RectTransform* brt = close->rectTransform();
+    brt->SetAnchors({1, 1}, {1, 1});
+    brt->SetPivot({1, 1});
+    brt->SetAnchoredPosition({-24, -20});
+    close->gameObject()->SetActive(false);
+
+    auto* view = canvas->gameObject()->AddComponent<HouseAdView>();
+    view->_spec = spec;
+    view->_countdown = countdown;
+    view->_closeButton = close;
+    Ref<HouseAdView> self(view);
+    close->onClick.AddListener([self] {
+        if (self) self->PressClose();
+    });
+    creativeButton->onClick.AddListener([self] {
+        if (self) self->Click();
+    });
+    view->Refresh();
+    Showing() = view;
+    return view;
+}
+
+bool HouseAdView::CanClose() const { return _elapsed >= _spec.closeDelay - 1e-9; }
+
+void HouseAdView::Update() {
+    if (_closed) return;
+    if (_running) _elapsed += Time::unscaledDeltaTime();
+    _running = true;
+    Refresh();
+}
+
+void HouseAdView::Finish() {
+    if (_closed) return;
+    _running = true;
+    _elapsed = std::max({_elapsed, _spec.closeDelay, _spec.rewardSeconds});
+    Refresh();
+}
+
+void HouseAdView::Refresh() {
+    if (_closed) return;
+    bool rewarded = _spec.rewardSeconds > 0;
+    if (_running && rewarded && !_rewardEarned && _elapsed >= _spec.rewardSeconds - 1e-9) {
+        _rewardEarned = true;
+        if (onRewardEarned) onRewardEarned();
+        if (_closed) return;
+    }
+    if (_countdown) {
+        if (rewarded && !_rewardEarned)
+            _countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(_spec.rewardSeconds - _elapsed))) + " s";
+        else if (rewarded)
+            _countdown->text = "Reward granted";
+        else if (!CanClose())
+            _countdown->text = std::to_string(static_cast<int>(std::ceil(_spec.closeDelay - _elapsed)));
+        else
+            _countdown->text.clear();
+        // Leave room for the close button once it shows.
+        _countdown->rectTransform()->SetAnchoredPosition({CanClose() ? -132.0f : -32.0f, -36});
+    }
+    if (_closeButton && CanClose() && !_closeButton->gameObject()->activeSelf()) _closeButton->gameObject()->SetActive(true);
+    if (_running && _spec.autoClose && CanClose() && (!rewarded || _rewardEarned)) Close();
+}
+
+void HouseAdView::PressClose() {
+    if (CanClose()) Close();
+}
+
+void HouseAdView::Close() {
+    if (_closed) return;
+    _closed = true;
+    if (onClosed) onClosed(_rewardEarned);
+    GameObject::Destroy(gameObject());
+}
+
+void HouseAdView::Click() {
+    if (_closed || _clicked) return;
+    _clicked = true;
+    if (onClicked) onClicked();
+}
+
+void HouseAdView::OnDestroy() {
+    // Torn down with the world (or by anything else): still report the end once.
+    if (!_closed) {
+        _closed = true;
+        if (onClosed) onClosed(_rewardEarned);
+    }
+}
+
+}  // namespace lt::platform
