@@ -40,7 +40,9 @@ TEST(Composer, EveryLayerOfEveryAlbumSitsOnItsChords) {
                         } else if (layer.style == "melody") {
                             EXPECT_TRUE(album.scale.Contains(n.pitch) || In(pcs, n.pitch)) << at << " leaves the key";
                             bool onBeat = std::abs(n.start - std::round(n.start)) < 1e-9;
-                            if (onBeat) EXPECT_TRUE(In(pcs, n.pitch)) << at << " is not a chord tone on the beat";
+                            if (onBeat) {
+                                EXPECT_TRUE(In(pcs, n.pitch)) << at << " is not a chord tone on the beat";
+                            }
                         } else {
                             EXPECT_TRUE(In(pcs, n.pitch)) << at << " is not a chord tone";
                         }
@@ -69,8 +71,9 @@ TEST(Composer, PatternStepsLandOnTheSixteenthGrid) {
     EXPECT_DOUBLE_EQ(notes[1].length, 0.25 * layer.gate);
     layer.pattern = "x__.o_..";
     notes = ComposeLayer(layer, sound, album, 1);
-    EXPECT_DOUBLE_EQ(notes[0].length, 0.75 * layer.gate);
-    EXPECT_DOUBLE_EQ(notes[1].length, 0.5 * layer.gate);
+    // Held notes lose the same fraction of one step as single ones: legato, not choppy.
+    EXPECT_DOUBLE_EQ(notes[0].length, 0.75 - 0.25 * (1 - layer.gate));
+    EXPECT_DOUBLE_EQ(notes[1].length, 0.5 - 0.25 * (1 - layer.gate));
     album.swing = 0.5;
     layer.pattern = ".x..";
     notes = ComposeLayer(layer, sound, album, 1);

@@ -112,7 +112,9 @@ std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& soun
         const int stepInBar = o.step % kStepsPerBar;
         const bool lastBar = o.step / kStepsPerBar == sound.bars - 1;
         float vel = o.velocity * static_cast<float>(0.94 + 0.06 * rng.Uniform());
-        double len = o.length * layer.gate;
+        // The gate shortens a note by a fraction of one step, so held notes stay legato while
+        // single steps get their staccato.
+        double len = o.length <= 0.25 ? o.length * layer.gate : o.length - (1.0 - layer.gate) * 0.25;
         auto push = [&](int pitch, float v = -1.f) {
             notes.push_back({o.start, len, pitch, v < 0 ? vel : v, ""});
         };
