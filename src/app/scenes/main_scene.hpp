@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/scene_manager.hpp"
+
+namespace lt::app {
+
+// The home scene: its camera and the night-time rooftop behind the main screen. The main screen
+// itself is a panel, shown by the scene's loaded-action (MainScreen::Show).
+void BuildMainScene(platform::Scene& scene);
+
+}  // namespace lt::app

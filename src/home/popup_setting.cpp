@@ -1,0 +1,106 @@
+#include "home/popup_setting.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/ad_manager.hpp"
+#include "foundation/event_global_manager.hpp"
+#include "home/medium_rectangle_ad.hpp"
+#include "home/zo_vibrate.hpp"
+#include "platform/game_object.hpp"
+#include "platform/ui/slider.hpp"
+#include "player/game_manager.hpp"
+#include "ui/gui_manager.hpp"
+
+namespace lt {
+
+void PopupSetting::Show(bool showHomeButton, std::function<void()> onShow, std::function<void()> onClose) {
+    auto* gui = GUIManager::Instance();
+    if (!gui) return;
+    auto* panel = gui->NewPanelAs<PopupSetting>(UiPanelType::PopupSetting);
+    if (!panel) return;
+    Instance = panel;
+    panel->OnAppear();
+    if (panel->homeButton) panel->homeButton->SetActive(showHomeButton);
+    panel->_onClose = std::move(onClose);
+    if (onShow) onShow();
+}
+
+void PopupSetting::OnAppear() {
+    if (isInited) return;
+    UIPanel::OnAppear();
+    Init();
+}
+
+void PopupSetting::Init() {
+    UpdateVolume();
+    UpdateSfx();
+    UpdateVibrate();
+    MediumRectangleAd::Show();
+}
+
+void PopupSetting::UpdateVolume() {
+    if (volumeSlider) volumeSlider->SetValueWithoutNotify(Gm()->data.setting.masterVolume);
+}
+
+void PopupSetting::UpdateSfx() {
+    bool on = Gm()->data.setting.soundVolume > 0;
+    if (sfxOn) sfxOn->SetActive(on);
+    if (sfxOff) sfxOff->SetActive(!on);
+}
+
+void PopupSetting::UpdateVibrate() {
+    bool on = Gm()->data.setting.haptic;
+    if (vibrateOn) vibrateOn->SetActive(on);
+    if (vibrateOff) vibrateOff->SetActive(!on);
+}
+
+void PopupSetting::NotifySettingChanged() {
+    if (auto* hub = Evm()) hub->OnUpdateSetting.Dispatch();
+}
+
+void PopupSetting::SetVolume(float volume) {
+    // The slider only gives 0..1; a value from code outside it must not drive the master bus.
+    if (!std::isfinite(volume)) return;
+    Gm()->data.setting.masterVolume = std::clamp(volume, 0.0f, 1.0f);
+    UpdateVolume();
+    NotifySettingChanged();
+}
+
+void PopupSetting::ToggleSfx() {
+    auto& setting = Gm()->data.setting;
+    setting.soundVolume = setting.soundVolume > 0 ? 0.0f : 1.0f;
+    UpdateSfx();
+    NotifySettingChanged();
+}
+
+void PopupSetting::ToggleVibrate() {
+    auto& setting = Gm()->data.setting;
+    setting.haptic = !setting.haptic;
+    UpdateVibrate();
+    NotifySettingChanged();
+    // Lets the player feel what they switched on.
+    ZOVibrate::Haptic(ZoHapticTypes::Selection);
+}
+
+void PopupSetting::GoToHome() {
+    Gm()->LoadHome();
+    Close();
+    if (AdManager::Exists()) AdManager::Instance()->ShowInterstitialAd("BackToMenu", false, {}, {});
+}
+
+void PopupSetting::Close() {
+    UIPanel::Close();
+    if (_onClose) _onClose();
+    // Opened from a play screen (home button shown) the ad is this popup's own; opened from the
+    // main screen it belongs to the main screen and stays. A popup already hidden by Close
+    // leaves it up.
+    if (homeButton && homeButton->activeInHierarchy()) MediumRectangleAd::Hide();
+}
+
+void PopupSetting::OnDisappear() {
+    UIPanel::OnDisappear();
+    Instance.reset();
+}
+
+}  // namespace lt

@@ -1,0 +1,57 @@
+#pragma once
+// The settings popup: master volume, sound effects on/off, vibration on/off, and a home button
+// when it is opened from a play screen. Every change is written into the saved settings at once
+// and announced with OnUpdateSetting (the audio facade follows it). The medium-rectangle ad is
+// up while the popup is open.
+#include <functional>
+
+#include "platform/object.hpp"
+#include "ui/ui_panel.hpp"
+
+namespace lt::platform {
+class GameObject;
+class Slider;
+}  // namespace lt::platform
+
+namespace lt {
+
+class PopupSetting : public UIPanel {
+public:
+    // Master volume, 0..1; its value-changed event is bound to SetVolume.
+    platform::Ref<platform::Slider> volumeSlider;
+    // Switch pictures: on while the effect volume is above 0 / the vibration is on.
+    platform::Ref<platform::GameObject> sfxOn;
+    platform::Ref<platform::GameObject> sfxOff;
+    platform::Ref<platform::GameObject> vibrateOn;
+    platform::Ref<platform::GameObject> vibrateOff;
+    platform::Ref<platform::GameObject> homeButton;
+
+    // The open popup; callers test it so as not to open the popup twice.
+    static inline platform::Ref<PopupSetting> Instance;
+
+    // onShow runs once the popup has appeared, onClose after it has been closed (each may be
+    // empty).
+    static void Show(bool showHomeButton, std::function<void()> onShow = {}, std::function<void()> onClose = {});
+
+    UiPanelType GetId() const override { return UiPanelType::PopupSetting; }
+    void OnAppear() override;
+    void OnDisappear() override;
+    void Close() override;
+
+    void SetVolume(float volume);
+    void ToggleSfx();
+    void ToggleVibrate();
+    // Loads the home scene, closes the popup, then asks for the "BackToMenu" interstitial.
+    void GoToHome();
+
+private:
+    void Init();
+    void UpdateVolume();
+    void UpdateSfx();
+    void UpdateVibrate();
+    void NotifySettingChanged();
+
+    std::function<void()> _onClose;
+};
+
+}  // namespace lt
