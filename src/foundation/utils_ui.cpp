@@ -21,7 +21,11 @@ void Utils::SnapTo(platform::ScrollRect* scroller, platform::RectTransform* chil
     platform::Transform* view = scroller->transform();
     platform::Vec2 c = view->InverseTransformPoint(content->position()).xy();
     platform::Vec2 p = view->InverseTransformPoint(child->position()).xy();
-    platform::Vec2 target{scroller->horizontal ? c.x - p.x : c.x, scroller->vertical ? c.y - p.y : c.y};
+    // An axis the view does not scroll keeps the content where it is: c there is the content's
+    // place in the view, which equals its anchored position only when its anchors sit on the
+    // view's origin, so taking it would shift a top-anchored list sideways.
+    platform::Vec2 current = content->anchoredPosition();
+    platform::Vec2 target{scroller->horizontal ? c.x - p.x : current.x, scroller->vertical ? c.y - p.y : current.y};
     if (duration > 0) {
         platform::Ref<platform::RectTransform> ref(content);
         auto tween = platform::TweenManager::To(

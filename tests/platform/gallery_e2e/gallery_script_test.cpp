@@ -78,9 +78,10 @@ TEST_F(GalleryScriptTest, TapsAndDragsReachTheWidgetsAndTheScreenshotRepeats) {
     auto tree = nlohmann::json::parse(Read(dir / "first_tree.json"));
     std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& n) -> const nlohmann::json* {
         if (n.is_object() && n.value("name", "") == "PlayButton") return &n;
-        const nlohmann::json& kids = n.is_array() ? n : n.value("children", nlohmann::json::array());
-        for (auto& k : kids)
-            if (auto* f = find(k)) return f;
+        const nlohmann::json* kids = n.is_array() ? &n : (n.contains("children") ? &n["children"] : nullptr);
+        if (kids)
+            for (auto& k : *kids)
+                if (auto* f = find(k)) return f;
         return nullptr;
     };
     const nlohmann::json* play = find(tree);
