@@ -1,0 +1,24 @@
+#pragma once
+// Start-up of the ad code, for the application:
+//   AdsSetup::RegisterTemplates()   the two ad popups' panel templates (with the UI templates)
+//   AdsSetup::RegisterAutomation()  the `ads` script command
+//   AdsSetup::CreateServices()      the persistent ad objects as the splash scene holds them, and
+//                                   the ad values remote configuration tunes; before the game
+//                                   manager starts (it then calls AdManager::Init and
+//                                   AdmobManager::Init)
+#include "services/remote_config_targets.hpp"
+
+namespace lt {
+
+class AdManager;
+
+class AdsSetup {
+public:
+    static void RegisterTemplates();
+    static void RegisterAutomation();
+    static AdManager* CreateServices();
+    // Reads and writes of the ad-side values of remote configuration.
+    static RemoteConfigTargets RemoteTargets();
+};
+
+}  // namespace lt

@@ -1,0 +1,397 @@
+#include "ads/max_mediation_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/ad_manager.hpp"
+#include "ads/ad_text.hpp"
+#include "foundation/event_global_manager.hpp"
+#include "platform/ads/mediation_sdk.hpp"
+#include "platform/coroutine.hpp"
+#include "platform/log.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/settings.hpp"
+#include "player/game_manager.hpp"
+#include "services/analytics_revenue_ads.hpp"
+#include "services/game_setting_source.hpp"
+
+namespace lt {
+
+using platform::AdError;
+using platform::AdInfo;
+using platform::Log;
+using platform::MediationSdk;
+
+namespace {
+
+ZOGameSetting Setting() { return GameSettingSource::Current(); }
+
+platform::Coroutine RetryAfter(double seconds, std::function<void()> load) {
+    co_await platform::WaitForSeconds(seconds);
+    load();
+}
+
+void ReportRevenue(const AdInfo& info, const char* formatText, OrbelSdk::AdFormat format, bool logLine) {
+    OrbelSdk::ImpressionData data;
+    data.AdFormat = formatText;
+    data.AdUnitIdentifier = info.adUnitIdentifier;
+    data.CountryCode = MediationSdk::GetSdkConfiguration().countryCode;
+    data.NetworkName = info.networkName;
+    data.Placement = info.placement;
+    data.Revenue = info.revenue;
+    if (logLine)
+        Log::Debug(std::string("Mediation: ") + formatText + " revenue " + AdNumberText(info.revenue) + " USD from " +
+                   info.networkName);
+    OrbelSdk::AnalyticsRevenueAds::SendEvent(data, format);
+}
+
+}  // namespace
+
+template <typename... Args>
+std::function<void(Args...)> MaxMediationController::Bound(void (MaxMediationController::*method)(Args...)) {
+    platform::Ref<MaxMediationController> self(this);
+    return [self, method](Args... args) {
+        if (MaxMediationController* controller = self.get()) (controller->*method)(std::move(args)...);
+    };
+}
+
+std::string MaxMediationController::AoaId() const { return Setting().aoaId; }
+
+AdManager* MaxMediationController::Facade() const {
+    return AdManager::Exists() && !AdManager::applicationIsQuitting ? AdManager::Instance() : nullptr;
+}
+
+double MaxMediationController::RetryDelay(int attempt) { return std::pow(2.0, std::min(6, std::max(0, attempt))); }
+
+void MaxMediationController::ResetStaticsForTests() {
+    shouldShowOpenAds = true;
+    shouldShowResumeAds = true;
+    showedFirstOpenAd = false;
+}
+
+void MaxMediationController::OnDestroy() { StopAllCoroutines(); }
+
+// --- start -------------------------------------------------------------------------------------
+
+void MaxMediationController::Init() {
+    if (_sdkStartRequested) return;
+    _sdkStartRequested = true;
+    MediationSdk::Callbacks().OnSdkInitializedEvent.AddListener(Bound(&MaxMediationController::OnSdkInitialized));
+    MediationSdk::SetSdkKey(platform::Settings::GetString(kSdkKeySetting));
+    MediationSdk::InitializeSdk();
+}
+
+void MaxMediationController::OnSdkInitialized(const platform::SdkConfiguration& configuration) {
+    RegisterRevenueCallbacks();
+    Log::Debug("Mediation SDK initialized (country " + configuration.countryCode + ")");
+    _isInited = true;
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+    InitializeBannerAds();
+    InitializeAppOpenAds();
+    InitializeMRecAds();
+}
+
+void MaxMediationController::RegisterRevenueCallbacks() {
+    auto& cb = MediationSdk::Callbacks();
+    platform::Ref<MaxMediationController> self(this);
+    cb.Interstitial.OnAdRevenuePaidEvent.AddListener([self](std::string, AdInfo info) {
+        if (self) ReportRevenue(info, "interstitial", OrbelSdk::AdFormat::interstitial, true);
+    });
+    cb.Rewarded.OnAdRevenuePaidEvent.AddListener([self](std::string, AdInfo info) {
+        if (self) ReportRevenue(info, "video_reward", OrbelSdk::AdFormat::video_rewarded, false);
+    });
+    cb.Banner.OnAdRevenuePaidEvent.AddListener([self](std::string, AdInfo info) {
+        if (self) ReportRevenue(info, "banner", OrbelSdk::AdFormat::banner, true);
+    });
+    cb.AppOpen.OnAdRevenuePaidEvent.AddListener([self](std::string, AdInfo info) {
+        if (self) ReportRevenue(info, "app_open_ad", OrbelSdk::AdFormat::app_open_ad, true);
+    });
+}
+
+// --- full-screen state -------------------------------------------------------------------------
+
+void MaxMediationController::OnStartWatchFullscreenAds() {
+    AdManager* facade = Facade();
+    if (!facade) return;
+    facade->SetIsWatchingFullscreenAds(true);
+    if (auto start = facade->onStartFullscreenAds) start();
+    Log::Debug("Full-screen ad starts");
+}
+
+void MaxMediationController::OnFinishWatchFullscreenAds() {
+    AdManager* facade = Facade();
+    if (!facade) return;
+    facade->SetIsWatchingFullscreenAds(false);
+    if (auto finish = facade->onFinishFullscreenAds) finish();
+    Log::Debug("Full-screen ad finished");
+}
+
+void MaxMediationController::ScheduleRetry(bool interstitial, int attempt) {
+    double delay = RetryDelay(attempt);
+    Log::Debug(std::string(interstitial ? "Interstitial" : "Rewarded ad") + " load retry in " + AdNumberText(delay) +
+               " s");
+    platform::Ref<MaxMediationController> self(this);
+    StartCoroutine(RetryAfter(delay, [self, interstitial] {
+        if (!self) return;
+        if (interstitial)
+            self->LoadInterstitial();
+        else
+            self->LoadRewardedAd();
+    }));
+}
+
+// --- interstitials -----------------------------------------------------------------------------
+
+void MaxMediationController::InitializeInterstitialAds() {
+    auto& cb = MediationSdk::Callbacks().Interstitial;
+    cb.OnAdLoadedEvent.AddListener(Bound(&MaxMediationController::OnInterstitialLoaded));
+    cb.OnAdLoadFailedEvent.AddListener(Bound(&MaxMediationController::OnInterstitialLoadFailed));
+    cb.OnAdDisplayedEvent.AddListener(Bound(&MaxMediationController::OnInterstitialDisplayed));
+    cb.OnAdHiddenEvent.AddListener(Bound(&MaxMediationController::OnInterstitialHidden));
+    cb.OnAdDisplayFailedEvent.AddListener(Bound(&MaxMediationController::OnInterstitialDisplayFailed));
+    LoadInterstitial();
+}
+
+void MaxMediationController::LoadInterstitial() {
+    Log::Debug("Load interstitial ad");
+    MediationSdk::LoadInterstitial(Setting().interId);
+}
+
+void MaxMediationController::OnInterstitialLoaded(std::string, AdInfo info) {
+    Log::Debug("Interstitial loaded from " + info.networkName);
+    _interRetryAttempt = 0;
+}
+
+void MaxMediationController::OnInterstitialLoadFailed(std::string, AdError error) {
+    OnFinishWatchFullscreenAds();
+    Log::Debug("Interstitial failed to load: " + error.message);
+    ++_interRetryAttempt;
+    ScheduleRetry(true, _interRetryAttempt);
+}
+
+void MaxMediationController::OnInterstitialDisplayed(std::string, AdInfo) {
+    _watchingInterstitial = false;
+    // The finish is marked once the ad is on screen, not when the player closes it.
+    OnFinishWatchFullscreenAds();
+}
+
+void MaxMediationController::OnInterstitialDisplayFailed(std::string, AdError error, AdInfo) {
+    Log::Debug("Interstitial failed to display: " + error.message);
+    // Nothing is on screen: the watch that began with the show ends here, or it would never end.
+    if (_watchingInterstitial) {
+        _watchingInterstitial = false;
+        OnFinishWatchFullscreenAds();
+    }
+    LoadInterstitial();
+}
+
+void MaxMediationController::OnInterstitialHidden(std::string, AdInfo) {
+    if (_watchingInterstitial) {
+        _watchingInterstitial = false;
+        OnFinishWatchFullscreenAds();
+    }
+    LoadInterstitial();
+}
+
+bool MaxMediationController::IsInterstitialLoaded() { return MediationSdk::IsInterstitialReady(Setting().interId); }
+
+void MaxMediationController::ShowInterstitial(const std::string& placement) {
+    if (!IsInterstitialLoaded()) {
+        // Gone since the request (used up during a countdown): end the watch the facade began.
+        Log::Debug("Interstitial no longer loaded at its show");
+        OnFinishWatchFullscreenAds();
+        return;
+    }
+    MediationSdk::ShowInterstitial(Setting().interId, placement);
+    _watchingInterstitial = true;
+    OnStartWatchFullscreenAds();
+}
+
+// --- rewarded ads ------------------------------------------------------------------------------
+
+void MaxMediationController::InitializeRewardedAds() {
+    auto& cb = MediationSdk::Callbacks().Rewarded;
+    cb.OnAdLoadedEvent.AddListener(Bound(&MaxMediationController::OnRewardedLoaded));
+    cb.OnAdLoadFailedEvent.AddListener(Bound(&MaxMediationController::OnRewardedLoadFailed));
+    cb.OnAdDisplayedEvent.AddListener(Bound(&MaxMediationController::OnRewardedDisplayed));
+    cb.OnAdHiddenEvent.AddListener(Bound(&MaxMediationController::OnRewardedHidden));
+    cb.OnAdDisplayFailedEvent.AddListener(Bound(&MaxMediationController::OnRewardedDisplayFailed));
+    cb.OnAdReceivedRewardEvent.AddListener(Bound(&MaxMediationController::OnRewardedReceivedReward));
+    LoadRewardedAd();
+}
+
+void MaxMediationController::LoadRewardedAd() {
+    Log::Debug("Load rewarded ad");
+    MediationSdk::LoadRewardedAd(Setting().rewardId);
+}
+
+void MaxMediationController::OnRewardedLoaded(std::string, AdInfo info) {
+    Log::Debug("Rewarded ad loaded from " + info.networkName);
+    _loadedRewardCreative = info.creativeIdentifier;
+    _rewardRetryAttempt = 0;
+}
+
+void MaxMediationController::OnRewardedLoadFailed(std::string, AdError error) {
+    Log::Debug("Rewarded ad failed to load: " + error.message);
+    ++_rewardRetryAttempt;
+    ScheduleRetry(false, _rewardRetryAttempt);
+}
+
+void MaxMediationController::OnRewardedDisplayed(std::string, AdInfo) {
+    _watchingRewarded = false;
+    OnFinishWatchFullscreenAds();
+}
+
+void MaxMediationController::OnRewardedDisplayFailed(std::string, AdError error, AdInfo info) {
+    Log::Debug("Rewarded ad failed to display: " + error.message);
+    // No reward can come from an ad that never showed.
+    if (_rewardFlow.open && (_rewardFlow.creative.empty() || _rewardFlow.creative == info.creativeIdentifier))
+        _rewardFlow.open = false;
+    _watchingRewarded = false;
+    OnFinishWatchFullscreenAds();
+    LoadRewardedAd();
+}
+
+void MaxMediationController::OnRewardedHidden(std::string, AdInfo) {
+    if (_watchingRewarded) {
+        _watchingRewarded = false;
+        OnFinishWatchFullscreenAds();
+    }
+    LoadRewardedAd();
+}
+
+void MaxMediationController::OnRewardedReceivedReward(std::string, platform::AdReward, AdInfo info) { PayReward(info); }
+
+void MaxMediationController::PayReward(const AdInfo& info) {
+    bool ours = _rewardFlow.creative.empty() || _rewardFlow.creative == info.creativeIdentifier;
+    if (!_rewardFlow.open || !ours) {
+        Log::Debug("Rewarded ad: reward not paid (already paid, or its flow has ended)");
+        return;
+    }
+    _rewardFlow.open = false;
+    std::function<void()> reward = std::move(_rewardFlow.reward);
+    _rewardFlow.reward = nullptr;
+    if (reward) reward();
+}
+
+void MaxMediationController::CancelRewardFlow(const std::string& placement) {
+    if (!_rewardFlow.open || (!placement.empty() && placement != _rewardFlow.placement)) return;
+    Log::Debug("Rewarded ad: the flow of " + _rewardFlow.placement + " ended; its reward will not be paid");
+    _rewardFlow.open = false;
+    _rewardFlow.reward = nullptr;
+}
+
+bool MaxMediationController::IsRewardedAdLoaded() { return MediationSdk::IsRewardedAdReady(Setting().rewardId); }
+
+void MaxMediationController::ShowRewardedAd(const std::string& placement) {
+    if (!IsRewardedAdLoaded()) {
+        Log::Debug("Rewarded ad no longer loaded at its show");
+        OnFinishWatchFullscreenAds();
+        return;
+    }
+    AdManager* facade = Facade();
+    _rewardFlow = {++_nextFlowId, placement, _loadedRewardCreative, facade ? facade->onGetRewardedAds : nullptr, true};
+    _loadedRewardCreative.clear();
+    MediationSdk::ShowRewardedAd(Setting().rewardId, placement);
+    _watchingRewarded = true;
+    OnStartWatchFullscreenAds();
+}
+
+// --- banner ------------------------------------------------------------------------------------
+
+void MaxMediationController::InitializeBannerAds() {
+    // Ads off at this moment: no banner for the rest of the run.
+    if (!GameManager::EnableAds()) return;
+    std::string unit = Setting().bannerId;
+    MediationSdk::CreateBanner(unit, platform::BannerPosition::BottomCenter);
+    MediationSdk::SetBannerExtraParameter(unit, "adaptive_banner", "true");
+    MediationSdk::SetBannerBackgroundColor(unit, platform::Color(0, 0, 0, 0.01f));
+    auto& cb = MediationSdk::Callbacks().Banner;
+    cb.OnAdLoadedEvent.AddListener(Bound(&MaxMediationController::OnBannerLoaded));
+    cb.OnAdLoadFailedEvent.AddListener(Bound(&MaxMediationController::OnBannerLoadFailed));
+    _bannerInited = true;
+    Log::Debug("Banner created");
+    HideBanner();
+}
+
+bool MaxMediationController::IsBannerAdLoaded() { return _bannerInited; }
+
+void MaxMediationController::ShowBanner() {
+    MediationSdk::ShowBanner(Setting().bannerId);
+    if (AdManager* facade = Facade()) facade->onShowBanner.Dispatch();
+}
+
+void MaxMediationController::HideBanner() {
+    MediationSdk::HideBanner(Setting().bannerId);
+    if (AdManager* facade = Facade()) facade->onHideBanner.Dispatch();
+}
+
+void MaxMediationController::OnBannerLoaded(std::string, AdInfo info) {
+    Log::Debug("Banner loaded from " + info.networkName);
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnBannerLoaded.Dispatch();
+}
+
+void MaxMediationController::OnBannerLoadFailed(std::string, AdError error) {
+    Log::Debug("Banner failed to load: " + error.message);
+}
+
+float MaxMediationController::GetBannerHeight() {
+    if (!_bannerInited) return 0;
+    return MediationSdk::GetScreenDensity() * MediationSdk::GetBannerLayout(Setting().bannerId).height;
+}
+
+// --- app-open ads ------------------------------------------------------------------------------
+
+void MaxMediationController::InitializeAppOpenAds() {
+    auto& cb = MediationSdk::Callbacks().AppOpen;
+    cb.OnAdHiddenEvent.AddListener(Bound(&MaxMediationController::OnAppOpenHidden));
+    cb.OnAdDisplayedEvent.AddListener(Bound(&MaxMediationController::OnAppOpenDisplayed));
+    cb.OnAdLoadedEvent.AddListener(Bound(&MaxMediationController::OnAppOpenLoaded));
+    MediationSdk::LoadAppOpenAd(AoaId());
+}
+
+void MaxMediationController::OnAppOpenLoaded(std::string, AdInfo) {
+    if (!showedFirstOpenAd && shouldShowOpenAds) TryShowAppOpenAd();
+}
+
+void MaxMediationController::OnAppOpenDisplayed(std::string, AdInfo) { showedFirstOpenAd = true; }
+
+void MaxMediationController::OnAppOpenHidden(std::string, AdInfo) { MediationSdk::LoadAppOpenAd(AoaId()); }
+
+void MaxMediationController::TryShowAppOpenAd() {
+    AdManager* facade = Facade();
+    if (!GameManager::EnableAds() || (facade && facade->IsWatchingFullscreenAds())) return;
+    if (MediationSdk::IsAppOpenAdReady(AoaId()))
+        MediationSdk::ShowAppOpenAd(AoaId());
+    else
+        MediationSdk::LoadAppOpenAd(AoaId());
+}
+
+void MaxMediationController::OnApplicationPause(bool paused) {
+    if (!paused && _isInited && shouldShowResumeAds) TryShowAppOpenAd();
+}
+
+// --- MREC --------------------------------------------------------------------------------------
+
+void MaxMediationController::InitializeMRecAds() {
+    if (!_isInited) return;
+    float d = MediationSdk::GetScreenDensity();
+    float w = static_cast<float>(platform::Screen::width()) / d;
+    float h = static_cast<float>(platform::Screen::height()) / d;
+    // 300x250, centred, its bottom edge at 85 % of the screen's height.
+    float x = (w - 300) * 0.5f;
+    float y = h * 0.85f - 250;
+    MediationSdk::CreateMRec(Setting().mrecId, x, y);
+    _mrecInited = true;
+    Log::Debug("MREC: " + AdNumberText(d) + " == " + AdNumberText(w) + " - " + AdNumberText(h) + " == " +
+               AdNumberText(x) + " - " + AdNumberText(y));
+}
+
+void MaxMediationController::ShowMRec() {
+    if (GameManager::EnableAds()) MediationSdk::ShowMRec(Setting().mrecId);
+}
+
+void MaxMediationController::HideMRec() { MediationSdk::HideMRec(Setting().mrecId); }
+
+}  // namespace lt
