@@ -20,6 +20,7 @@
 #include "platform/transform.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/default_controls.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/render_pipeline.hpp"

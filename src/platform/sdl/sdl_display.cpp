@@ -58,11 +58,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
     int w = std::max(1, o.width), h = std::max(1, o.height);
     if (o.headless) {
         // No video subsystem at all: a memory surface and the software renderer.
-        d->_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        d->_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!d->_surface) return fail(std::string("cannot create the offscreen surface: ") + SDL_GetError());
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(d->_surface);
         if (!r) return fail(std::string("cannot create the software renderer: ") + SDL_GetError());
-        d->_renderer = std::make_unique<SdlRenderer>(r);
+        d->_renderer = std::make_unique<SdlRenderer>(r, true);
     } else {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

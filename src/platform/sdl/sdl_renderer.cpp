@@ -14,7 +14,7 @@ namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads) : _renderer(renderer), _copyQuads(copyQuads) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -40,15 +40,26 @@ SDL_Texture* SdlRenderer::Find(TextureHandle handle) const {
     return it == _textures.end() ? nullptr : it->second;
 }
 
+namespace {
+// Textures are kept as ARGB8888, the layout SDL's software blitters have fast paths for.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void Upload(SDL_Texture* tex, const PixelImage& image, std::vector<std::uint8_t>& scratch) {
+    scratch.resize(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                      kTextureFormat, scratch.data(), image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, scratch.data(), image.width * 4);
+}
+}  // namespace
+
 TextureHandle SdlRenderer::CreateTexture(const PixelImage& image, TextureFilter filter) {
     if (image.empty()) return {};
-    SDL_Texture* tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                         image.height);
+    SDL_Texture* tex = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!tex) {
         Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
         return {};
     }
-    SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
+    Upload(tex, image, _pixels);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     TextureHandle h{_nextId++};
@@ -57,7 +68,7 @@ TextureHandle SdlRenderer::CreateTexture(const PixelImage& image, TextureFilter 
 }
 
 void SdlRenderer::UpdateTexture(TextureHandle texture, const PixelImage& image) {
-    if (SDL_Texture* tex = Find(texture)) SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
+    if (SDL_Texture* tex = Find(texture)) Upload(tex, image, _pixels);
 }
 
 void SdlRenderer::DestroyTexture(TextureHandle texture) {
@@ -70,7 +81,7 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
 
 TextureHandle SdlRenderer::CreateRenderTarget(int width, int height) {
     SDL_Texture* tex =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+        SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
     if (!tex) {
         Log::Error(std::string("Cannot create a render target: ") + SDL_GetError());
         return {};
@@ -109,7 +120,68 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
     } else {
         SDL_RenderSetClipRect(_renderer, nullptr);
     }
-    SDL_RenderGeometry(_renderer, texture ? Find(texture) : nullptr, _scratch.data(), vertexCount, indices, indexCount);
+    SDL_Texture* tex = texture ? Find(texture) : nullptr;
+    if (!_copyQuads || !tex) {
+        SDL_RenderGeometry(_renderer, tex, _scratch.data(), vertexCount, indices, indexCount);
+        return;
+    }
+    // Quads come as (a, a+1, a+2) (a, a+2, a+3); anything else, or a quad that cannot be a
+    // copy, is drawn as triangles, in order.
+    _run.clear();
+    for (int i = 0; i < indexCount;) {
+        int a = indices[i];
+        bool quad = i + 6 <= indexCount && indices[i + 1] == a + 1 && indices[i + 2] == a + 2 && indices[i + 3] == a &&
+                    indices[i + 4] == a + 2 && indices[i + 5] == a + 3 && a + 3 < vertexCount;
+        if (quad) {
+            FlushRun(tex, vertexCount);
+            if (!TryCopyQuad(tex, &_scratch[static_cast<std::size_t>(a)])) {
+                SDL_RenderGeometry(_renderer, tex, _scratch.data(), vertexCount, indices + i, 6);
+            }
+            i += 6;
+        } else {
+            _run.insert(_run.end(), indices + i, indices + std::min(i + 3, indexCount));
+            i += 3;
+        }
+    }
+    FlushRun(tex, vertexCount);
+}
+
+void SdlRenderer::FlushRun(SDL_Texture* tex, int vertexCount) {
+    if (_run.empty()) return;
+    SDL_RenderGeometry(_renderer, tex, _scratch.data(), vertexCount, _run.data(), static_cast<int>(_run.size()));
+    _run.clear();
+}
+
+bool SdlRenderer::TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
+    // Corners: lower-left, upper-left, upper-right, lower-right; one colour.
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color)) return false;
+    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x || v[1].position.y != v[2].position.y ||
+        v[0].position.y != v[3].position.y)
+        return false;
+    if (v[0].tex_coord.x != v[1].tex_coord.x || v[2].tex_coord.x != v[3].tex_coord.x ||
+        v[1].tex_coord.y != v[2].tex_coord.y || v[0].tex_coord.y != v[3].tex_coord.y)
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = v[0].tex_coord.x * tw, u1 = v[2].tex_coord.x * tw;
+    float t0 = v[1].tex_coord.y * th, t1 = v[0].tex_coord.y * th;  // top, bottom texel rows
+    auto whole = [](float f) { return std::fabs(f - std::round(f)) < 0.01f; };
+    if (!whole(u0) || !whole(u1) || !whole(t0) || !whole(t1)) return false;
+    float x0 = v[0].position.x, x1 = v[2].position.x, yTop = v[1].position.y, yBottom = v[0].position.y;
+    int flip = SDL_FLIP_NONE;
+    if ((x1 - x0) * (u1 - u0) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((yBottom - yTop) * (t1 - t0) < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1))), static_cast<int>(std::lround(std::min(t0, t1))),
+                 static_cast<int>(std::lround(std::fabs(u1 - u0))), static_cast<int>(std::lround(std::fabs(t1 - t0)))};
+    SDL_FRect dst{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;  // nothing to draw
+    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(tex, v[0].color.a);
+    SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
 }
 
 bool SdlRenderer::ReadPixels(PixelImage& out) {

@@ -15,7 +15,10 @@ namespace lt::platform {
 
 class SdlRenderer : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);  // takes ownership
+    // Takes ownership. With copyQuads, axis-aligned quads whose texture coordinates fall on whole
+    // texels go through SDL_RenderCopy, which the software renderer blits far faster than it
+    // rasterises triangles.
+    explicit SdlRenderer(SDL_Renderer* renderer, bool copyQuads = false);
     ~SdlRenderer() override;
 
     int OutputWidth() const override;
@@ -35,6 +38,11 @@ public:
 
 private:
     SDL_Texture* Find(TextureHandle handle) const;
+    bool TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v);
+    void FlushRun(SDL_Texture* tex, int vertexCount);
+    bool _copyQuads;
+    std::vector<int> _run;
+    std::vector<std::uint8_t> _pixels;  // conversion buffer for uploads
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint32_t, SDL_Texture*> _textures;
     std::uint32_t _nextId = 1;

@@ -47,7 +47,13 @@ public:
 
     void CalculateLayout(int axis, LayoutSizes& out) const override {}
 
+    // Screen pixels per canvas unit where the graphic was last placed (0 before that). The
+    // frame's interface walk sets it, so measuring does not look up the canvas every time.
+    float pixelScaleHint() const { return _pixelScaleHint; }
+    void SetPixelScaleHint(float scale) { _pixelScaleHint = scale; }
+
 private:
+    float _pixelScaleHint = 0;
     Color _tint = Color::White();
 };
 

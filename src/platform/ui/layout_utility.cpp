@@ -5,6 +5,7 @@
 
 #include "platform/game_object.hpp"
 #include "platform/transform.hpp"
+#include "platform/ui/component_kinds.hpp"
 #include "platform/ui/content_size_fitter.hpp"
 #include "platform/ui/layout_controller.hpp"
 
@@ -14,15 +15,25 @@ namespace {
 // Sizes computed during one pass of Run (sizes along an axis do not change while that axis is
 // placed, so each is computed once per pass).
 std::unordered_map<const RectTransform*, LayoutSizes>* g_memo = nullptr;
+float g_scale = 0;
 
 bool Usable(const Component* c) { return c->enabled() && !c->IsDestroyRequested(); }
 
 }  // namespace
 
+// The object's enabled layout sources, cast only where they are.
+template <typename Fn>
+void ForEachSource(const RectTransform* rt, Fn&& fn) {
+    for (auto& c : rt->gameObject()->components()) {
+        if (!(ComponentKinds::Of(c.get()) & ComponentKinds::LayoutSource) || !Usable(c.get())) continue;
+        fn(*dynamic_cast<ILayoutElementSource*>(c.get()));
+    }
+}
+
 bool LayoutUtility::IgnoresLayout(const RectTransform* rt) {
-    for (auto* s : rt->gameObject()->GetComponents<ILayoutElementSource>())
-        if (Usable(dynamic_cast<const Component*>(s)) && s->ignoreLayout()) return true;
-    return false;
+    bool ignore = false;
+    ForEachSource(rt, [&](ILayoutElementSource& s) { ignore = ignore || s.ignoreLayout(); });
+    return ignore;
 }
 
 LayoutSizes LayoutUtility::GetSizes(const RectTransform* rt, int axis) {
@@ -35,12 +46,11 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform* rt, int axis) {
     // priority the largest.
     float values[3] = {0, 0, 0};
     int priorities[3] = {-1000, -1000, -1000};
-    for (auto* source : rt->gameObject()->GetComponents<ILayoutElementSource>()) {
-        if (!Usable(dynamic_cast<const Component*>(source))) continue;
+    ForEachSource(rt, [&](ILayoutElementSource& source) {
         LayoutSizes s;
-        source->CalculateLayout(axis, s);
+        source.CalculateLayout(axis, s);
         float got[3] = {s.min, s.preferred, s.flexible};
-        int p = source->layoutPriority();
+        int p = source.layoutPriority();
         for (int i = 0; i < 3; ++i) {
             if (got[i] < 0) continue;
             if (p > priorities[i]) {
@@ -50,7 +60,7 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform* rt, int axis) {
                 values[i] = std::max(values[i], got[i]);
             }
         }
-    }
+    });
     LayoutSizes out{values[0], std::max(values[0], values[1]), values[2]};
     if (g_memo) g_memo->emplace(rt, out);
     return out;
@@ -90,15 +100,17 @@ namespace {
 void FitBottomUp(RectTransform* rt, int axis) {
     for (Transform* t : rt->children())
         if (auto* c = dynamic_cast<RectTransform*>(t); c && c->gameObject()->activeSelf()) FitBottomUp(c, axis);
-    for (auto* f : rt->gameObject()->GetComponents<ContentSizeFitter>())
-        if (Usable(f)) f->SetLayout(axis);
+    for (auto& c : rt->gameObject()->components())
+        if ((ComponentKinds::Of(c.get()) & ComponentKinds::ContentSizeFitter) && Usable(c.get()))
+            static_cast<ContentSizeFitter*>(c.get())->SetLayout(axis);
 }
 
 void PlaceTopDown(RectTransform* rt, int axis) {
-    for (auto* controller : rt->gameObject()->GetComponents<ILayoutController>()) {
-        auto* component = dynamic_cast<Component*>(controller);
-        if (!Usable(component) || dynamic_cast<ContentSizeFitter*>(controller)) continue;
-        controller->SetLayout(axis);
+    for (auto& c : rt->gameObject()->components()) {
+        unsigned kinds = ComponentKinds::Of(c.get());
+        if (!(kinds & ComponentKinds::LayoutController) || (kinds & ComponentKinds::ContentSizeFitter) || !Usable(c.get()))
+            continue;
+        dynamic_cast<ILayoutController*>(c.get())->SetLayout(axis);
     }
     for (Transform* t : rt->children())
         if (auto* c = dynamic_cast<RectTransform*>(t); c && c->gameObject()->activeSelf()) PlaceTopDown(c, axis);
@@ -111,8 +123,11 @@ int& LayoutUtility::ControllerCount() {
     return count;
 }
 
-void LayoutUtility::Run(RectTransform* root) {
+float LayoutUtility::CurrentPixelScale() { return g_scale; }
+
+void LayoutUtility::Run(RectTransform* root, float pixelScale) {
     if (!root || ControllerCount() == 0) return;
+    g_scale = pixelScale > 0 ? pixelScale : 1;
     std::unordered_map<const RectTransform*, LayoutSizes> memo;
     for (int axis = 0; axis < 2; ++axis) {
         g_memo = &memo;
@@ -122,6 +137,7 @@ void LayoutUtility::Run(RectTransform* root) {
         PlaceTopDown(root, axis);
         g_memo = nullptr;
     }
+    g_scale = 0;
 }
 
 }  // namespace lt::platform

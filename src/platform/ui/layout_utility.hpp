@@ -25,8 +25,11 @@ public:
 
     // Live layout groups and fitters; layout is skipped while there are none.
     static int& ControllerCount();
-    // Lays out the tree under `root` (both axes).
-    static void Run(RectTransform* root);
+    // Lays out the tree under `root` (both axes); `pixelScale` is its canvas's screen pixels per
+    // unit (texts measure at the size they are drawn).
+    static void Run(RectTransform* root, float pixelScale = 1);
+    // The scale of the layout running now, 0 outside Run.
+    static float CurrentPixelScale();
     // Places a child along an axis of its parent: `position` from the parent's left (x) or top
     // (y) edge; size < 0 keeps the child's size.
     static void SetChildAlongAxis(RectTransform* child, int axis, float position, float size = -1);

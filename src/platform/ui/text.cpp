@@ -10,17 +10,22 @@
 #include "platform/render/texture.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/layout_utility.hpp"
 #include "platform/ui/text_cache.hpp"
 
 namespace lt::platform {
 
-std::string Text::ResolvedFont() const {
-    if (font.empty()) return kDefaultFont;
-    std::filesystem::path p = Assets::Resolve(font);
-    return p.string();
+const std::string& Text::ResolvedFont() const {
+    if (_fontResolved.empty() || _fontAsked != font) {
+        _fontAsked = font;
+        _fontResolved = font.empty() ? std::string(kDefaultFont) : Assets::Resolve(font).string();
+    }
+    return _fontResolved;
 }
 
 float Text::PixelScale() const {
+    if (float s = LayoutUtility::CurrentPixelScale(); s > 0) return s;
+    if (float s = pixelScaleHint(); s > 0) return s;
     Canvas* c = canvas();
     return c ? c->scaleFactor() : 1.0f;
 }
@@ -62,7 +67,7 @@ void Text::WrapInto(Layout& out, float maxWidthPx) const {
 
 Text::Layout Text::LayoutFor(float boxWidth, float boxHeight, float pixelScale) const {
     auto& c = _cache;
-    std::string file = ResolvedFont();
+    const std::string& file = ResolvedFont();
     if (c.valid && c.text == text && c.font == file && c.fontSize == fontSize && c.width == boxWidth &&
         c.height == boxHeight && c.scale == pixelScale && c.wrap == wrap && c.lineSpacing == lineSpacing &&
         c.bestFit == resizeTextForBestFit && c.minSize == resizeTextMinSize && c.maxSize == resizeTextMaxSize)

@@ -61,10 +61,11 @@ public:
     Layout LayoutFor(float boxWidth, float boxHeight, float pixelScale) const;
 
 private:
-    std::string ResolvedFont() const;
+    const std::string& ResolvedFont() const;
     float PixelScale() const;
     void WrapInto(Layout& out, float maxWidthPx) const;
 
+    mutable std::string _fontAsked, _fontResolved;  // `font` and where it resolved to
     mutable struct {
         std::string text, font;
         int fontSize = 0;

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/canvas_scaler.hpp"
+#include "platform/ui/component_kinds.hpp"
 #include "platform/ui/layout_utility.hpp"
 #include "platform/ui/mask.hpp"
 #include "platform/ui/rect_mask_2d.hpp"
@@ -76,10 +77,32 @@ public:
         auto* rt = dynamic_cast<RectTransform*>(t);
         bool clipsChildren = false;
         bool hideOwnGraphic = false;
+        Canvas* ownCanvas = nullptr;
+        RectMask2D* rectMask = nullptr;
         for (auto& c : go->components()) {
             Component* comp = c.get();
-            if (!comp->enabled() || comp->IsDestroyRequested()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+            unsigned kinds = ComponentKinds::Of(comp);
+            if (!(kinds & (ComponentKinds::CanvasGroup | ComponentKinds::Canvas | ComponentKinds::RectMask2D |
+                           ComponentKinds::Mask)))
+                continue;
+            if (comp->IsDestroyRequested()) continue;
+            if (kinds & ComponentKinds::Canvas) {
+                auto* canvas = static_cast<Canvas*>(comp);
+                ownCanvas = canvas;
+                if (!comp->enabled()) continue;
+                if (!isRoot && canvas->overrideSorting) {
+                    UiUnit unit;
+                    unit.canvas = canvas;
+                    unit.camera = _cam;
+                    unit.order = CanvasOrder(canvas);
+                    _s.units.push_back(std::move(unit));
+                    w.unit = static_cast<int>(_s.units.size()) - 1;
+                }
+                continue;
+            }
+            if (!comp->enabled()) continue;
+            if (kinds & ComponentKinds::CanvasGroup) {
+                auto* g = static_cast<CanvasGroup*>(comp);
                 if (g->ignoreParentGroups) {
                     w.alpha = g->alpha;
                     w.blocks = g->blocksRaycasts;
@@ -87,23 +110,16 @@ public:
                     w.alpha *= g->alpha;
                     w.blocks = w.blocks && g->blocksRaycasts;
                 }
-            } else if (auto* canvas = dynamic_cast<Canvas*>(comp); canvas && !isRoot && canvas->overrideSorting) {
-                UiUnit unit;
-                unit.canvas = canvas;
-                unit.camera = _cam;
-                unit.order = CanvasOrder(canvas);
-                _s.units.push_back(std::move(unit));
-                w.unit = static_cast<int>(_s.units.size()) - 1;
-            } else if (dynamic_cast<RectMask2D*>(comp)) {
+            } else if (kinds & ComponentKinds::RectMask2D) {
                 clipsChildren = true;
-            } else if (auto* mask = dynamic_cast<Mask*>(comp)) {
+                rectMask = static_cast<RectMask2D*>(comp);
+            } else if (kinds & ComponentKinds::Mask) {
                 clipsChildren = true;
-                hideOwnGraphic = !mask->showMaskGraphic;
+                hideOwnGraphic = !static_cast<Mask*>(comp)->showMaskGraphic;
             }
         }
         // A disabled nested canvas hides everything inside it.
-        if (!isRoot)
-            if (auto* canvas = go->GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+        if (!isRoot && ownCanvas && !ownCanvas->enabled()) return;
 
         Affine2D toScreen = _map * world;
         if (rt) {
@@ -111,8 +127,10 @@ public:
             Rect bounds = Bounds(toScreen, local);
             if (w.clip) bounds = Intersect(bounds, *w.clip);
             for (auto& c : go->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || !g->enabled() || g->IsDestroyRequested()) continue;
+                if (!(ComponentKinds::Of(c.get()) & ComponentKinds::Graphic)) continue;
+                auto* g = static_cast<Graphic*>(c.get());
+                if (!g->enabled() || g->IsDestroyRequested()) continue;
+                g->SetPixelScaleHint(_pixelScale);
                 UiElement e;
                 e.graphic = g;
                 e.rect = rt;
@@ -129,7 +147,7 @@ public:
             }
             if (clipsChildren) {
                 Rect r = local;
-                if (auto* m2 = go->GetComponent<RectMask2D>())
+                if (auto* m2 = rectMask)
                     r = {r.x - m2->softnessPadding.x, r.y - m2->softnessPadding.y, r.width + 2 * m2->softnessPadding.x,
                          r.height + 2 * m2->softnessPadding.y};
                 Rect clip = Bounds(toScreen, r);
@@ -189,7 +207,7 @@ void UiSystem::Rebuild() {
         root->SetScaleFactor(factor);
         Camera* cam = root->EffectiveCamera();
         DriveRoot(root, cam, factor);
-        LayoutUtility::Run(root->rectTransform());
+        LayoutUtility::Run(root->rectTransform(), factor);
 
         UiUnit unit;
         unit.canvas = root;
