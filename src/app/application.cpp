@@ -9,6 +9,7 @@
 #include "app/gallery/gallery_scene.hpp"
 #include "app/presentation.hpp"
 #include "app/command_line.hpp"
+#include "app/game_wiring.hpp"
 #include "app/scenes/scene_builders.hpp"
 #include "app/audio_wiring.hpp"
 #include "app/service_wiring.hpp"
@@ -77,6 +78,10 @@ int RunFrames(const Options& o) {
             QuitApplication();
         }
         double dt = o.headless ? clock.NextDelta() : Presentation::FrameDelta();
+        // Headless frames run as fast as they can; while a scene loads on the loader thread
+        // they keep to real time instead, as the player's frames would.
+        if (o.headless && platform::SceneManager::IsLoadingInBackground())
+            std::this_thread::sleep_for(std::chrono::duration<double>(dt));
         platform::Engine::Step(dt);
         ran += dt;
         if (o.script.empty() && o.duration > 0 && ran >= o.duration) QuitApplication();
@@ -132,6 +137,7 @@ int RunApplication(int argc, char** argv) {
     }
     RegisterScenes();
     Automation::RegisterBuiltins();
+    RegisterGame();
     WireServices(options);
     if (!options.script.empty()) {
         std::string error;

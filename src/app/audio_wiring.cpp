@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "platform/audio/audio_engine.hpp"
 #include "platform/audio/sound_bank.hpp"
@@ -15,15 +16,19 @@
 namespace lt::app {
 namespace {
 
-struct PendingBank {
+struct PendingSounds {
     std::mutex mutex;
-    std::optional<platform::audio::SoundBank> bank;
-    bool installed = false;
+    std::vector<platform::audio::SoundBank> banks;
+    std::set<std::string> requested;  // prefixes asked for (loaded or loading)
 };
 
-PendingBank& Pending() {
-    static PendingBank pending;
+PendingSounds& Pending() {
+    static PendingSounds pending;
     return pending;
+}
+
+bool IsPreview(std::string_view name) {
+    return name.size() > 8 && name.substr(name.size() - 8) == "/preview";
 }
 
 }  // namespace
@@ -48,32 +53,40 @@ void ShutdownAudio() {
     if (engine.IsRecording()) engine.StopRecording();
 }
 
-std::function<void()> LoadSoundBankJob() {
-    return [] {
+std::vector<std::string> CommonSoundPrefixes() { return {"ui/", "*/preview"}; }
+
+std::function<void()> LoadSoundsJob(std::vector<std::string> prefixes) {
+    {
         auto& pending = Pending();
-        {
-            std::lock_guard lock(pending.mutex);
-            if (pending.installed || pending.bank) return;
-        }
+        std::lock_guard lock(pending.mutex);
+        std::erase_if(prefixes, [&](const std::string& p) { return !pending.requested.insert(p).second; });
+    }
+    return [prefixes = std::move(prefixes)] {
+        if (prefixes.empty()) return;
+        auto include = [&prefixes](std::string_view name) {
+            for (const auto& p : prefixes) {
+                if (p == "*/preview" ? IsPreview(name) : name.substr(0, p.size()) == p) return true;
+            }
+            return false;
+        };
         std::string error;
         auto path = (platform::Paths::ContentDir() / "bank.json").string();
-        auto bank = platform::audio::SoundBank::Load(path, &error);
+        auto bank = platform::audio::SoundBank::Load(path, &error, include);
         if (!bank) {
             platform::Log::Error("The sound bank cannot be loaded: " + error);
             return;
         }
+        auto& pending = Pending();
         std::lock_guard lock(pending.mutex);
-        pending.bank = std::move(bank);
+        pending.banks.push_back(std::move(*bank));
     };
 }
 
-void InstallLoadedSoundBank() {
+void InstallLoadedSounds() {
     auto& pending = Pending();
     std::lock_guard lock(pending.mutex);
-    if (pending.installed || !pending.bank) return;
-    platform::AudioEngine::Get().AddBank(*pending.bank);
-    pending.bank.reset();
-    pending.installed = true;
+    for (const auto& bank : pending.banks) platform::AudioEngine::Get().AddBank(bank);
+    pending.banks.clear();
 }
 
 }  // namespace lt::app

@@ -13,9 +13,13 @@ namespace lt::app {
 bool WireAudio(const Options& options, std::string* error);
 void ShutdownAudio();
 
-// The background job that reads the content's sound bank, and the main-thread step that hands
-// it to the engine (scene loading runs the first on its thread and the second when it builds).
-std::function<void()> LoadSoundBankJob();
-void InstallLoadedSoundBank();
+// Sound loading in two steps: a job that decodes part of the content's bank on the scene
+// loader's thread, and the main-thread step (when the scene is built) that hands what was
+// decoded to the engine. A part is named by the prefix of its events ("ui/", "album_lofi/");
+// a part already loaded is not loaded again.
+std::function<void()> LoadSoundsJob(std::vector<std::string> prefixes);
+void InstallLoadedSounds();
+// Events every scene may play: the interface sounds and the album previews.
+std::vector<std::string> CommonSoundPrefixes();
 
 }  // namespace lt::app

@@ -142,6 +142,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return op;
 }
 
+bool SceneManager::IsLoadingInBackground() {
+    for (auto& op : State().pending)
+        if (!op->_preloaded) return true;
+    return false;
+}
+
 void SceneManager::ProcessLoads() {
     auto& pending = State().pending;
     if (pending.empty()) return;

@@ -88,6 +88,9 @@ public:
     static int AddSceneLoadedListener(std::function<void(Scene&)> listener);
     static void RemoveSceneLoadedListener(int id);
 
+    // Whether a background load is still running its jobs (headless runs pace themselves to
+    // real time while one is, so that virtual time does not race ahead of the loader thread).
+    static bool IsLoadingInBackground();
     // Frame loop only: advances background loads and activates finished ones.
     static void ProcessLoads();
     // Unloads everything, persistent objects included (application end, tests).

@@ -1,6 +1,8 @@
 #include "player/game_manager.hpp"
 
 
+#include "ads/ad_manager.hpp"
+#include "ads/admob_manager.hpp"
 #include "content/album_config.hpp"
 #include "content/config_manager.hpp"
 #include "foundation/event_global_manager.hpp"
@@ -10,6 +12,8 @@
 #include "platform/time.hpp"
 #include "platform/trace.hpp"
 #include "player/database.hpp"
+#include "player/loading_manager.hpp"
+#include "ui/gui_manager.hpp"
 #include "services/analytic_event.hpp"
 #include "services/analytic_manager.hpp"
 #include "services/game_services.hpp"
@@ -35,6 +39,7 @@ void GameManager::Awake() {
     if (auto* cfg = ConfigManager::Instance()) gameSetting = cfg->gameSetting();
     LoadGameData();
     SetupPushNotification();
+    if (auto* gui = GUIManager::Instance()) gui->Init();
     lastClaimOnlineGiftTime = static_cast<float>(platform::Time::time());
 }
 
@@ -51,6 +56,8 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
     if (auto* services = GameServices::Instance()) services->Init();
     if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateSetting.Dispatch();
+    if (auto* ads = AdManager::Instance()) ads->Init();
+    if (auto* admob = AdmobManager::Instance()) admob->Init(nullptr);
     LoadHome();
 }
 
@@ -74,10 +81,15 @@ void GameManager::SetupRemindOfflinePushNotification() {
     Database::SaveData(data);
 }
 
-void GameManager::LoadHome() {}
+void GameManager::LoadHome() {
+    LoadingManager::Instance()->LoadScene(
+        SceneIndex::Main, [] { GUIManager::ShowPanel(UiPanelType::MainScreen); }, false);
+}
 
 void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
     ++_selectAlbumCount;
+    if (_selectAlbumCount > 1)
+        if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd("SelectAlbum", false, nullptr, nullptr);
     AnalyticManager::LogEvent(AnalyticEvent::PlayAlbum, AnalyticParam::id, albumConfig.albumId);
     if (data.user.isFirstTimeOpen) {
         AnalyticManager::LogEvent(AnalyticEvent::FirstPlayAlbum, AnalyticParam::id, albumConfig.albumId);

@@ -1,6 +1,7 @@
 #include "app/scenes/scene_builders.hpp"
 
 #include "app/scenes/logo_scene.hpp"
+#include "app/scenes/splash_scene.hpp"
 #include "platform/scene_manager.hpp"
 #include "player/game_manager.hpp"
 
@@ -10,10 +11,11 @@ void RegisterScenes() {
     struct Entry {
         SceneIndex index;
         std::function<void(platform::Scene&)> build;
+        std::function<std::vector<std::function<void()>>()> preload;
     };
     const Entry entries[] = {
         {SceneIndex::Logo, BuildLogoScene},
-        {SceneIndex::Splash, nullptr},
+        {SceneIndex::Splash, BuildSplashScene, PreloadSplashScene},
         {SceneIndex::Main, nullptr},
         {SceneIndex::Gameplay, nullptr},
         {SceneIndex::Campaign, nullptr},
@@ -23,6 +25,7 @@ void RegisterScenes() {
         def.buildIndex = static_cast<int>(e.index);
         def.name = SceneIndexName(e.index);
         def.build = e.build;
+        def.preload = e.preload;
         platform::SceneManager::Register(std::move(def));
     }
 }

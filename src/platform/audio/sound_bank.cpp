@@ -61,7 +61,8 @@ std::optional<double> NonNegativeNumber(const json& event, const char* key, doub
 
 }  // namespace
 
-std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* error) {
+std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* error,
+                                         const std::function<bool(std::string_view name)>& include) {
     FaultList faults(path);
     auto fail = [&]() -> std::optional<SoundBank> {
         if (error) *error = faults.Text();
@@ -152,6 +153,8 @@ std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* e
         if (!volume || !fadeOut) ok = false;
         if (volume) description->volume = static_cast<float>(*volume);
         if (fadeOut) description->fadeOutSeconds = *fadeOut;
+
+        if (ok && include && !include(description->name)) continue;
 
         auto samples = e.find("samples");
         if (samples == e.end() || !samples->is_array() || samples->empty()) {

@@ -6,9 +6,11 @@
 //
 // Sample paths are relative to the bank file's folder; with several samples each instance
 // picks one at random. "volume" (default 1) and "fadeOut" in seconds (default 0) are optional.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/mix_bus.hpp"
@@ -30,7 +32,10 @@ class SoundBank {
   public:
     // Reads the bank and decodes every sample it names; any thread. A bank with any fault is
     // refused as a whole: nullopt, and `error` names each fault with its file and event.
-    static std::optional<SoundBank> Load(const std::string& path, std::string* error);
+    // With `include`, only the events whose name it accepts are decoded and kept (a scene loads
+    // the part of the bank it plays); the others are still checked.
+    static std::optional<SoundBank> Load(const std::string& path, std::string* error,
+                                         const std::function<bool(std::string_view name)>& include = {});
 
     const std::string& Path() const { return _path; }
     const std::vector<std::shared_ptr<const SoundEventDescription>>& Events() const {

@@ -1,0 +1,33 @@
+#include "app/game_wiring.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ads_setup.hpp"
+#include "app/automation/automation.hpp"
+#include "player/game_data.hpp"
+#include "player/game_manager.hpp"
+
+namespace lt::app {
+namespace {
+
+void RegisterPlayerDump() {
+    Automation::RegisterDumpSection("money", []() -> nlohmann::json {
+        if (!GameManager::Exists()) return nullptr;
+        return GameManager::Instance()->data.user.money;
+    });
+    // The saved game exactly as it would be written now.
+    Automation::RegisterDumpSection("saved", []() -> nlohmann::json {
+        if (!GameManager::Exists()) return nullptr;
+        return nlohmann::json::parse(SerializeGameData(GameManager::Instance()->data));
+    });
+}
+
+}  // namespace
+
+void RegisterGame() {
+    AdsSetup::RegisterTemplates();
+    AdsSetup::RegisterAutomation();
+    RegisterPlayerDump();
+}
+
+}  // namespace lt::app

@@ -1,0 +1,32 @@
+#include "app/scenes/splash_scene.hpp"
+
+#include "app/audio_wiring.hpp"
+#include "ads/ads_setup.hpp"
+#include "app/scenes/scene_camera.hpp"
+#include "content/config_manager.hpp"
+#include "foundation/event_global_manager.hpp"
+#include "music/audio_assistant.hpp"
+#include "platform/game_object.hpp"
+#include "player/game_manager.hpp"
+
+namespace lt::app {
+
+std::vector<std::function<void()>> PreloadSplashScene() { return {LoadSoundsJob(CommonSoundPrefixes())}; }
+
+void BuildSplashScene(platform::Scene&) {
+    InstallLoadedSounds();
+    CreateSceneCamera(platform::Color::Black());
+    // Services that others find on demand are created here first, in the order they depend on
+    // each other; the game manager comes last, since its creation step uses them.
+    EventGlobalManager::Instance();
+    ConfigManager::Instance();
+    auto* audio = platform::GameObject::Create("AudioAssistant");
+    platform::GameObject::DontDestroyOnLoad(audio);
+    audio->AddComponent<AudioAssistant>();
+    AdsSetup::CreateServices();
+    auto* gm = platform::GameObject::Create("GameManager");
+    platform::GameObject::DontDestroyOnLoad(gm);
+    gm->AddComponent<GameManager>();
+}
+
+}  // namespace lt::app

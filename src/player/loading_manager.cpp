@@ -1,0 +1,57 @@
+#include "player/loading_manager.hpp"
+
+#include "ads/max_mediation_controller.hpp"
+#include "foundation/event_global_manager.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/time.hpp"
+#include "ui/gui_manager.hpp"
+#include "ui/ui_loading.hpp"
+
+namespace lt {
+
+void LoadingManager::SetSceneAction(SceneIndex scene, SceneAction action) {
+    _sceneLoadedSpecialAction[scene] = std::move(action);
+}
+
+void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
+    if (action || overrideNullAction) SetSceneAction(type, std::move(action));
+    if (auto* gui = GUIManager::Instance(); gui && gui->loadingUi) gui->loadingUi->SetProgressImmediate(0);
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnStartLoadScene.Dispatch();
+    StartCoroutine(LoadRoutine(type));
+}
+
+platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {
+    _loading = true;
+    co_await platform::WaitForSeconds(0.1);
+    auto op = platform::SceneManager::LoadSceneAsync(static_cast<int>(type));
+    op->allowSceneActivation = false;
+    float aoaWait = 0;
+    platform::Ref<UILoading> loading = GUIManager::Instance() ? GUIManager::Instance()->loadingUi
+                                                              : platform::Ref<UILoading>();
+    auto firstAdShownOrOff = [] {
+        return !GameManager::EnableAds() || MaxMediationController::showedFirstOpenAd;
+    };
+    while (true) {
+        if (op->isDone() && firstAdShownOrOff()) break;
+        if (loading) loading->Progress(op->progress(), 0.3f);
+        aoaWait = firstAdShownOrOff() ? 999 : aoaWait + platform::Time::deltaTime();
+        if (op->progress() >= 0.9f && aoaWait > 6) {
+            if (loading) loading->Progress(1, 5);
+            co_await platform::WaitForSeconds(0.2);
+            op->allowSceneActivation = true;
+            MaxMediationController::showedFirstOpenAd = true;
+            while (!op->isDone()) co_await platform::NextFrame();
+            break;
+        }
+        co_await platform::NextFrame();
+    }
+    // Whatever the previous scene held alone (textures, text) is released with it.
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnFinishLoadScene.Dispatch();
+    if (auto it = _sceneLoadedSpecialAction.find(type); it != _sceneLoadedSpecialAction.end() && it->second)
+        it->second();
+    if (auto* gui = GUIManager::Instance()) gui->FinishLoading();
+    _currentScene = type;
+    _loading = false;
+}
+
+}  // namespace lt
