@@ -82,10 +82,7 @@ bool Presentation::Init(const Options& options, std::string* error) {
     }
     platform::GraphicsDevice::Set(&s.display->renderer());
     s.display->onPause = [](bool paused) { platform::Engine::SendApplicationPause(paused); };
-    s.display->onFocus = [](bool focused) {
-        if (!focused) platform::Input::Reset();  // keys held while switching away are released
-        platform::Engine::SendApplicationFocus(focused);
-    };
+    s.display->onFocus = [](bool focused) { platform::Engine::SendApplicationFocus(focused); };
     s.display->onQuit = [] { QuitApplication(); };
 
     using Phase = platform::Engine::Phase;

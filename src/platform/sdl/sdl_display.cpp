@@ -190,6 +190,11 @@ void SdlDisplay::PumpEvents() {
 }
 
 double SdlDisplay::NextFrameDelta() {
+    // Without vsync the loop would spin; a frame is never shorter than 1/240 s.
+    const double minFrame = 1.0 / 240.0;
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / freq;
+    if (!_headless && spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
     unsigned long long now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     _lastCounter = now;

@@ -174,11 +174,16 @@ bool SdlRenderer::TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
     if ((yBottom - yTop) * (t1 - t0) < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1))), static_cast<int>(std::lround(std::min(t0, t1))),
                  static_cast<int>(std::lround(std::fabs(u1 - u0))), static_cast<int>(std::lround(std::fabs(t1 - t0)))};
-    SDL_FRect dst{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+    // Edges rounded one by one, so neighbouring quads (the nine parts of a sliced panel) share
+    // their edge pixels exactly: no gap, no doubly blended seam.
+    int left = static_cast<int>(std::lround(std::min(x0, x1))), right = static_cast<int>(std::lround(std::max(x0, x1)));
+    int top = static_cast<int>(std::lround(std::min(yTop, yBottom)));
+    int bottom = static_cast<int>(std::lround(std::max(yTop, yBottom)));
+    SDL_Rect dst{left, top, right - left, bottom - top};
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;  // nothing to draw
     SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(tex, v[0].color.a);
-    SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;

@@ -77,6 +77,20 @@ TEST_F(OffscreenRenderTest, WorldUnderInterfaceInSortedOrderAndRepeatable) {
     EXPECT_EQ(a.rgba, b.rgba);
 }
 
+TEST_F(OffscreenRenderTest, ASlicedPanelAtFractionalPixelsHasNoSeams) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* panel = MakeImage("Panel", canvas->transform(), 10.4f, 20.6f, 200.3f, 120.7f);
+    panel->sprite = ProceduralSprites::RoundedRect(16);
+    panel->type = Image::Type::Sliced;
+    panel->color = Color::FromRgb(0xfff8ee);
+    panel->pixelsPerUnitMultiplier = 1.3f;  // borders land between pixels
+    PixelImage img = Frame();
+    auto centre = At(img, 110, 80);
+    EXPECT_EQ(centre, (std::array<int, 4>{0xff, 0xf8, 0xee, 255}));
+    for (int y = 26; y < 136; ++y)
+        for (int x = 16; x < 205; ++x) ASSERT_EQ(At(img, x, y), centre) << "at " << x << ", " << y;
+}
+
 TEST_F(OffscreenRenderTest, TextDrawsInsideItsRectangleAndAScreenshotRoundTrips) {
     Canvas* canvas = MakeCanvas("Canvas");
     auto* text = MakeRect("Label", canvas->transform(), 10, 100, 300, 60)->gameObject()->AddComponent<Text>();
