@@ -1,0 +1,132 @@
+#include "player/game_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace lt {
+namespace {
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tz = std::getenv("TZ");
+        _oldTz = tz ? tz : "";
+        _hadTz = tz != nullptr;
+        setenv("TZ", "Europe/Paris", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (_hadTz) setenv("TZ", _oldTz.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    static platform::DateTime At(const char* iso) { return *platform::DateTime::Parse(iso); }
+
+private:
+    std::string _oldTz;
+    bool _hadTz = false;
+};
+
+TEST_F(GameDataTest, DefaultDataIsWrittenInFieldOrderWithoutWhitespace) {
+    GameData data;
+    data.user.lastTimeLogOut = At("2024-03-05T14:07:33.1234567+01:00");
+    EXPECT_EQ(SerializeGameData(data),
+              R"({"setting":{"androidPnIndexes":{},"enablePn":false,"requestedPn":false,"haptic":true,)"
+              R"("masterVolume":1.0,"soundVolume":1.0,"musicVolume":1.0,"highPerformance":1,)"
+              R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-03-05T14:07:33.1234567+01:00",)"
+              R"("level":1,"money":0,"score":0,"name":"Player","luckyWheelProgress":0,"isConsentUpdated":false,)"
+              R"("isFirstTimeOpen":true,"lastFreeSpinTime":"0001-01-01T00:00:00","dailyRewardClaimedCount":0,)"
+              R"("lastDailyRewardClaimTime":"0001-01-01T00:00:00","tutExecutedMap":{},"albumBestScoreMap":{},)"
+              R"("albumUnlockedMap":{},"noAdsUntil":"0001-01-01T00:00:00","rated":false,"totalScoreOffset":0,)"
+              R"("sessionPlayed":0,"KeyCount":0}})");
+}
+
+TEST_F(GameDataTest, FilledDataMatchesTheGoldenTextAndReadsBackUnchanged) {
+    GameData data;
+    data.setting.androidPnIndexes["RemindComeback"] = 7;
+    data.setting.enablePn = true;
+    data.setting.requestedPn = true;
+    data.setting.masterVolume = 0.8f;
+    data.setting.soundVolume = 0.0f;
+    data.setting.musicVolume = 0.5f;
+    data.setting.highPerformance = 0;
+    data.user.lastTimeLogOut = At("2024-07-01T08:00:00.5+02:00");
+    data.user.money = 1234;
+    data.user.name = "Ada \"Beats\"";
+    data.user.isFirstTimeOpen = false;
+    data.user.lastFreeSpinTime = At("2024-06-30T23:59:59+02:00");
+    data.user.tutExecutedMap["Tut1"] = true;
+    data.user.albumBestScoreMap["album_lofi"] = 4200;
+    data.user.albumUnlockedMap["album_trap"] = true;
+    data.user.noAdsUntil = At("2024-07-01T08:03:00+02:00");
+    data.user.SetKeyCount(2);
+    const std::string text = SerializeGameData(data);
+    EXPECT_EQ(text,
+              R"({"setting":{"androidPnIndexes":{"RemindComeback":7},"enablePn":true,"requestedPn":true,)"
+              R"("haptic":true,"masterVolume":0.8,"soundVolume":0.0,"musicVolume":0.5,"highPerformance":0,)"
+              R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-07-01T08:00:00.5+02:00",)"
+              R"("level":1,"money":1234,"score":0,"name":"Ada \"Beats\"","luckyWheelProgress":0,)"
+              R"("isConsentUpdated":false,"isFirstTimeOpen":false,"lastFreeSpinTime":"2024-06-30T23:59:59+02:00",)"
+              R"("dailyRewardClaimedCount":0,"lastDailyRewardClaimTime":"0001-01-01T00:00:00",)"
+              R"("tutExecutedMap":{"Tut1":true},"albumBestScoreMap":{"album_lofi":4200},)"
+              R"("albumUnlockedMap":{"album_trap":true},"noAdsUntil":"2024-07-01T08:03:00+02:00","rated":false,)"
+              R"("totalScoreOffset":0,"sessionPlayed":0,"KeyCount":2}})");
+    GameData back;
+    ASSERT_TRUE(DeserializeGameData(text, back));
+    EXPECT_EQ(SerializeGameData(back), text);
+    EXPECT_EQ(back.user.GetBestScore("album_lofi"), 4200);
+    EXPECT_EQ(back.user.GetBestScore("album_never_played"), 0);
+    EXPECT_TRUE(back.user.IsTutExecuted(TutId::Tut1));
+    EXPECT_FALSE(back.user.IsTutExecuted(TutId::Tut2));
+}
+
+TEST_F(GameDataTest, ReadingClampsKeysKeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
+    struct Case {
+        const char* text;
+        int keys;
+    };
+    for (auto [text, keys] : {Case{R"({"user":{"KeyCount":7}})", 3}, Case{R"({"user":{"KeyCount":-2}})", 0},
+                              Case{R"({"user":{"KeyCount":2,"futureField":[1,2]},"extra":true})", 2}}) {
+        GameData data;
+        ASSERT_TRUE(DeserializeGameData(text, data)) << text;
+        EXPECT_EQ(data.user.KeyCount(), keys) << text;
+        EXPECT_TRUE(data.user.noAdsUntil.IsMinValue()) << "no noAdsUntil in the text";
+        EXPECT_EQ(data.user.name, "Player");
+        EXPECT_TRUE(data.setting.haptic);
+    }
+    GameData wrongTypes;
+    ASSERT_TRUE(DeserializeGameData(R"({"user":{"money":"lots","name":5,"tutExecutedMap":{"Tut1":"yes","Tut2":true}}})",
+                                    wrongTypes));
+    EXPECT_EQ(wrongTypes.user.money, 0);
+    EXPECT_EQ(wrongTypes.user.name, "Player");
+    EXPECT_FALSE(wrongTypes.user.IsTutExecuted(TutId::Tut1));
+    EXPECT_TRUE(wrongTypes.user.IsTutExecuted(TutId::Tut2));
+}
+
+TEST_F(GameDataTest, TextThatIsNotAGameIsRefused) {
+    for (const char* text : {"", "{", "[1,2]", "\"GameData\"", "null"}) {
+        GameData data;
+        EXPECT_FALSE(DeserializeGameData(text, data)) << text;
+    }
+}
+
+TEST_F(GameDataTest, DateTimesKeepTheirSevenDigitsAndOffsets) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-03-05T14:07:33.1234567+01:00", "2024-03-05T14:07:33.1234567+01:00"},
+        {"2024-03-05T13:07:33.1200000Z", "2024-03-05T14:07:33.12+01:00"},  // read as local
+        {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
+        {"2024-08-01T10:00:00+02:00", "2024-08-01T10:00:00+02:00"},  // summer time
+    };
+    for (auto [in, out] : cases) {
+        auto dt = platform::DateTime::Parse(in);
+        ASSERT_TRUE(dt) << in;
+        EXPECT_EQ(dt->ToIso8601(), out) << in;
+    }
+    for (const char* bad : {"yesterday", "2024-13-01T00:00:00", "2024-01-01T00:00:00+1:00", "2024-01-01"})
+        EXPECT_FALSE(platform::DateTime::Parse(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace lt
