@@ -39,8 +39,8 @@ using platform::Vec2;
 using platform::Vec3;
 
 constexpr const char* kAtlas = "ui/ui_atlas#";
-constexpr float kPerformerHeight = 3.1f;  // world units, feet to hat
-constexpr float kPerformerWidth = 1.5f;
+constexpr float kPerformerHeight = 3.45f;  // world units, feet to hat
+constexpr float kPerformerWidth = 1.7f;
 constexpr Color kMutedRed = Color::FromRgb(0xff6b6b);
 constexpr Color kSoloGold = Color::FromRgb(0xffd24a);
 constexpr Color kPanelFace = Color::FromRgb(0x2b2440, 0.92f);
@@ -115,8 +115,11 @@ TrackScheduler* BuildScheduler(platform::Transform* parent, Metronome* clock) {
     res.sliderFill = UiSprite("slider_fill");
     res.knob = UiSprite("slider_knob");
     platform::Slider* slider = DefaultControls::CreateSlider("Countdown", holder, res, kSoloGold);
-    slider->rectTransform()->SetSizeDelta({170, 24});
-    slider->interactable = false;  // it shows time, the player does not set it
+    slider->rectTransform()->SetSizeDelta({170, 22});
+    // It shows time; the player does not set it: no handle, and presses go through to the stage.
+    if (platform::Transform* handle = slider->transform()->Find("Handle Slide Area")) handle->gameObject()->SetActive(false);
+    slider->handleRect = nullptr;
+    for (platform::Image* image : slider->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->raycastTarget = false;
     scheduler->slider = slider;
     scheduler->metronome = clock;
     slider->gameObject()->SetActive(false);

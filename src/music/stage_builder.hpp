@@ -53,8 +53,8 @@ class StageBuilder {
 public:
     // World layout of the row (the camera shows 19.2 x 10.8 units at the reference resolution).
     static constexpr float kPerformerSpacing = 2.55f;
-    static constexpr float kFloorY = -1.1f;
-    static constexpr float kSkeletonPixelsPerUnit = 140.0f;
+    static constexpr float kFloorY = -2.3f;
+    static constexpr float kSkeletonPixelsPerUnit = 125.0f;
 
     // Without a loadable skeleton the performers are built without one (and an error is logged).
     static Stage Build(const StageSettings& settings, const AlbumConfig* album);

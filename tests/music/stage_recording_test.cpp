@@ -63,15 +63,7 @@ protected:
         tracks[3] = &testing::AddTrack(*album, {{13, {1, 4, 7, 10, 13, 16}}});
         BuildStage(3, kLayers);
 
-        // The stage's controller, reduced to what the recording needs: the clock starts with
-        // the first track, and every beat goes to every performer in stage order.
-        for (PlayableCharacter* p : stage.characters)
-            p->Init([this](const TrackConfig& t) {
-                int holding = 0;
-                for (PlayableCharacter* q : stage.characters) holding += q->Track() ? 1 : 0;
-                if (holding == 1) stage.metronome->StartTicking(t.trackSounds[0].startPoints[0]);
-            });
-        stage.metronome->onTick.AddListener(this, 1, [this](int beat) {
+        DriveLikeAController([this](int beat) {
             const int tick = static_cast<int>(due.size());
             due.push_back(stage.metronome->LastTickTime());
             for (PlayableCharacter* p : stage.characters)
@@ -79,7 +71,6 @@ protected:
                     for (int point : p->Track()->trackSounds[0].startPoints)
                         if (point == beat)
                             expected.push_back({p->stageIndex, tick, p->GetState() == CharacterState::Muted});
-            for (PlayableCharacter* p : stage.characters) p->OnMetronomeTick(beat);
         });
     }
 

@@ -2,6 +2,8 @@
 // A built stage in a headless world with sound, input and tweens running, on the small test
 // skeleton (tests/data/skeleton/mini.json: animations "linear" 2 s, "stepped" 1 s, "bezier" 1 s,
 // "slots" 1 s; skins "default" and "red") and an album made in code (120 BPM, 8 beats).
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,25 @@ protected:
                         log.push_back("state " + std::to_string(i) + " " + ToString(o) + ">" + ToString(n));
                     });
         }
+    }
+
+    // The stage's controller reduced to the clock wiring: each performer's Init, the clock
+    // started by the first track at its smallest start point, and every beat passed to every
+    // performer in stage order (after `beforeBeat`, if given).
+    void DriveLikeAController(std::function<void(int beat)> beforeBeat = {}) {
+        for (PlayableCharacter* p : stage.characters)
+            p->Init([this](const TrackConfig& t) {
+                int holding = 0;
+                for (PlayableCharacter* q : stage.characters) holding += q->Track() ? 1 : 0;
+                int first = 1 << 30;
+                for (const TrackSound& sound : t.trackSounds)
+                    for (int point : sound.startPoints) first = std::min(first, point);
+                if (holding == 1) stage.metronome->StartTicking(first);
+            });
+        stage.metronome->onTick.AddListener(this, 0x5747, [this, beforeBeat](int beat) {
+            if (beforeBeat) beforeBeat(beat);
+            for (PlayableCharacter* p : stage.characters) p->OnMetronomeTick(beat);
+        });
     }
 
     // Screen point of a world point through the stage camera.

@@ -174,8 +174,9 @@ std::shared_ptr<SkeletonData> Read(const Json& j, const std::filesystem::path& f
     if (!header.is_object()) Fail("skeleton", "must be an object");
     if (String(header, "format", "skeleton") != kFormat)
         Fail("skeleton.format", std::string("is not \"") + kFormat + "\"");
-    if (Integer(header, "version", "skeleton") != kVersion)
-        Fail("skeleton.version", "is not " + std::to_string(kVersion) + " (a newer generator wrote it?)");
+    const int version = Integer(header, "version", "skeleton");
+    if (version > kVersion) Fail("skeleton.version", std::to_string(version) + " is newer than this game reads (" + std::to_string(kVersion) + ")");
+    if (version < 1) Fail("skeleton.version", "must be 1 or more");
     if (auto yUp = header.find("yUp"); yUp != header.end() && !(yUp->is_boolean() && yUp->get<bool>()))
         Fail("skeleton.yUp", "only y-up skeletons are supported");
 
