@@ -27,7 +27,8 @@ NamesCache& Names() {
 char GroupSeparator() {
     static const char separator = [] {
         try {
-            const auto& punct = std::use_facet<std::numpunct<char>>(std::locale(""));
+            const std::locale device("");  // the facet lives as long as its locale
+            const auto& punct = std::use_facet<std::numpunct<char>>(device);
             if (!punct.grouping().empty() && punct.thousands_sep() != '\0')
                 return punct.thousands_sep();
         } catch (const std::exception&) {
