@@ -1,0 +1,13 @@
+#include "app/templates/ui_templates.hpp"
+
+#include "ui/gui_manager.hpp"
+
+namespace lt::app {
+
+void RegisterUiTemplates() {
+    GUIManager::SetOverlayBuilder(BuildGuiOverlays);
+    RegisterFrameworkPopups();
+    // Each panel of the game adds its registration here, e.g. RegisterMainScreenTemplate().
+}
+
+}  // namespace lt::app

@@ -1,0 +1,11 @@
+#include "ui/easing_type.hpp"
+
+namespace lt {
+
+platform::Tween ApplyEasing(const platform::Tween& tween, EasingType type,
+                            const platform::AnimationCurve& curve) {
+    if (type == EasingType::Custom) return tween.SetEase(curve);
+    return tween.SetEase(static_cast<platform::Ease>(static_cast<int>(type)));
+}
+
+}  // namespace lt

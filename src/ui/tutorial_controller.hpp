@@ -1,0 +1,91 @@
+#pragma once
+// The tutorial overlay: one full-screen layer that dims the game and shows an instruction plus
+// either animated hands demonstrating drags or static arrows pointing at positions. The objects
+// the player must act on are lifted above the dimming by moving them into the overlay's sorting
+// layer while it is up (their order within the layer stays); hiding puts them back as they
+// were before the first lift. A scene load always hides the overlay.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/zo_behaviour.hpp"
+#include "platform/math.hpp"
+#include "platform/object.hpp"
+
+namespace lt::platform {
+class Canvas;
+class CanvasGroup;
+class SortingGroup;
+class Text;
+class Transform;
+}  // namespace lt::platform
+
+namespace lt {
+
+class MovingHandTutorial;
+
+struct MovingHandTutData {
+    platform::Vec3 sourcePosition;  // world position where the hand starts
+    platform::Vec3 targetPosition;  // world position it moves to
+};
+
+struct CanvasSortingData {
+    bool overrideSorting = false;
+    int sortingLayer = 0;
+};
+
+class TutorialController : public ZOBehaviour {
+  public:
+    // Builds one hand (or arrow) under the given parent.
+    using HandTemplate = std::function<MovingHandTutorial*(platform::Transform* parent)>;
+    using ArrowTemplate = std::function<platform::Transform*(platform::Transform* parent)>;
+
+    platform::Ref<platform::Canvas> rootCanvas;
+    platform::Ref<platform::CanvasGroup> root;
+    platform::Ref<platform::Text> tutorialText;
+    HandTemplate movingHandTemplate;
+    ArrowTemplate arrowTemplate;
+    platform::Ref<platform::Transform> handContainer;
+    platform::Ref<platform::Transform> arrowContainer;
+    platform::Ref<platform::Transform> handTutTextContainer;
+    platform::Ref<platform::Transform> arrowTutTextContainer;
+
+    // Hand mode (fades in on game time).
+    void ShowTutorial(const std::vector<MovingHandTutData>& tutDatas, const std::string& tutText,
+                      const std::vector<platform::SortingGroup*>* renderers,
+                      const std::vector<platform::Canvas*>* canvases);
+    // Arrow mode (fades in on unscaled time, so it plays while the game is paused).
+    void ShowTutorial(const std::vector<platform::Vec3>& arrowPositions, const std::string& tutText,
+                      const std::vector<platform::SortingGroup*>* renderers,
+                      const std::vector<platform::Canvas*>* canvases);
+    void HideTutorial();
+
+    bool IsShowingTut() const { return _isShowingTut; }
+    void SetIsShowingTut(bool showing) { _isShowingTut = showing; }
+
+    // Lifts sorting groups and canvases into the overlay's sorting layer (none is allowed).
+    void AddRenderersAndCanvases(const std::vector<platform::SortingGroup*>* renderers,
+                                 const std::vector<platform::Canvas*>* canvases);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void OnSceneLoaded();
+    void BeginShow(const std::string& tutText, platform::Transform* textContainer);
+    void FinishShow(const std::vector<platform::SortingGroup*>* renderers,
+                    const std::vector<platform::Canvas*>* canvases);
+
+    bool _isShowingTut = false;
+    bool _listening = false;
+    // Keyed by object id; the handle tells whether the object still exists at restore time.
+    std::map<std::int64_t, std::pair<platform::Ref<platform::SortingGroup>, int>>
+        _rendererSortingLayerMap;
+    std::map<std::int64_t, std::pair<platform::Ref<platform::Canvas>, CanvasSortingData>>
+        _canvasSortingDataMap;
+};
+
+}  // namespace lt
