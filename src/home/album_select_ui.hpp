@@ -44,6 +44,8 @@ public:
     const AlbumConfig* GetAlbumConfig() const { return _albumConfig; }
     bool IsPreviewing() const { return _isPreviewing; }
     bool IsLocked() const { return _isLocked; }
+    // The preview sound last started (invalid once stopped or finished).
+    const platform::EventInstance& PreviewSound() const { return _previewEvt; }
 
     // Bound to the card's play button: free play, through the unlock ad while locked.
     void PlayAlbum();

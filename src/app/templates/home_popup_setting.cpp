@@ -1,5 +1,6 @@
 // The settings popup: a row each for the volume slider, the sound-effects switch and the
-// vibration switch, and the home button at the bottom (shown when opened from a play screen).
+// vibration switch, and one for the home button (shown when the popup is opened from a play
+// screen).
 #include "app/templates/home_templates.hpp"
 #include "app/templates/kit_panels.hpp"
 #include "app/templates/kit_widgets.hpp"
@@ -89,16 +90,15 @@ PopupSetting* BuildPopupSetting(Transform* parent) {
         if (ref) ref->ToggleVibrate();
     });
 
-    ZOButton* home = kit::NewButton(parts.body, "HomeButton", kit::ButtonStyle::Secondary, "Home", {340, 120});
-    kit::Place(home->rectTransform(), {0.5f, 0}, {0, 10}, {340, 120}, {0.5f, 0});
-    Image* houseIcon = kit::NewImage(home->transform(), "HomeIcon", kit::Sprite("icon_home"));
-    kit::Place(houseIcon->rectTransform(), {0, 0.5f}, {34, 4}, {64, 64}, {0, 0.5f});
-    houseIcon->raycastTarget = false;
-    if (Transform* label = home->transform()->Find("Label")) kit::Fill(label->rectTransform(), 96, 10, 30, 6);
+    // Last, and with its button on the right like the switches: the middle of the screen's
+    // lower half belongs to the medium-rectangle ad.
+    RectTransform* homeRow = NewRow(parts.body, "HomeRow", 3, "icon_home", "Main Menu");
+    ZOButton* home = kit::NewButton(homeRow, "HomeButton", kit::ButtonStyle::Secondary, "Home", {220, 96});
+    kit::Place(home->rectTransform(), {1, 0.5f}, {-24, 0}, {220, 96}, {1, 0.5f});
     home->onClick.AddListener([ref] {
         if (ref) ref->GoToHome();
     });
-    popup->homeButton = home->gameObject();
+    popup->homeButton = homeRow->gameObject();
 
     std::string version = GameManager::Exists() ? GameManager::Instance()->GameVersion() : std::string();
     platform::Text* caption =
