@@ -9,6 +9,7 @@
 #include "music/character_control_panel.hpp"
 #include "music/follow_target.hpp"
 #include "music/metronome.hpp"
+#include "music/performer_motion.hpp"
 #include "music/playable_character.hpp"
 #include "music/swipeable.hpp"
 #include "music/track_scheduler.hpp"
@@ -166,6 +167,9 @@ PlayableCharacter* BuildPerformer(int index, int count, platform::Transform* row
     anim->staticIdleAnim = settings.staticIdleAnim;
     anim->idleAnims = settings.idleAnims;
     performer->characterAnim = anim;
+    auto* motion = body->AddComponent<PerformerMotion>();
+    motion->animator = animator;
+    motion->skeleton = skeleton;
     GameObject* anchor = GameObject::Create("PanelAnchor", body->transform());
     anchor->transform()->SetLocalPosition({0, kPerformerHeight + 0.1f, 0});
 

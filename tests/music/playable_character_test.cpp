@@ -252,3 +252,27 @@ TEST_F(CampaignSchedulerTest, NeverACountdownInTheCampaign) {
 
 }  // namespace
 }  // namespace lt
+
+namespace lt {
+namespace {
+
+// The skeleton's own "Active" motion plays on top of the dressed pose when the trigger fires.
+TEST_F(PlayableCharacterTest, EnterMotionPlaysOnTopOfTheTrackPoseAndGoesAway) {
+    performer->SetTrack(*beatThree);  // dressed: "linear" loops on track 0
+    Step();
+    auto* state = performer->skeleton->AnimationState();
+    ASSERT_TRUE(state->GetCurrent(1));
+    EXPECT_EQ(state->GetCurrent(1)->animation->name, "Active");
+    EXPECT_TRUE(state->GetCurrent(1)->additive);
+    Step(12);  // the motion rises to +30 at 0.25 s, on top of the loop's own angle
+    const float loopAngle = 90 + 40 * state->GetCurrent(0)->AnimationTime() / 2;
+    const float motionAngle = 30 * state->GetCurrent(1)->AnimationTime() / 0.25f;
+    EXPECT_NEAR(performer->skeleton->Skeleton()->FindBone("arm")->rotation, loopAngle + motionAngle, 1e-3f);
+    EXPECT_GT(motionAngle, 20);
+    Step(32);
+    EXPECT_FALSE(state->GetCurrent(1)) << "the motion is over";
+    EXPECT_EQ(state->GetCurrent(0)->animation->name, "linear");
+}
+
+}  // namespace
+}  // namespace lt

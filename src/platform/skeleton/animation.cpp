@@ -66,22 +66,25 @@ const AttachmentKey* KeyAt(const std::vector<AttachmentKey>& keys, float time) {
     return i < 0 ? nullptr : &keys[static_cast<std::size_t>(i)];
 }
 
-void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
+void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool additive) const {
     auto& bonesOut = skeleton.bones();
     for (const BoneTimelines& tl : bones) {
         Bone& bone = bonesOut[static_cast<std::size_t>(tl.bone)];
         const BoneData& setup = *bone.data;
-        if (!tl.rotate.empty())
-            bone.rotation = LerpAngle(bone.rotation, setup.rotation + Sample(tl.rotate, time), alpha);
+        if (!tl.rotate.empty()) {
+            const float value = Sample(tl.rotate, time);
+            bone.rotation = additive ? bone.rotation + value * alpha
+                                     : LerpAngle(bone.rotation, setup.rotation + value, alpha);
+        }
         if (!tl.translate.empty()) {
             const Vec2 t = Sample(tl.translate, time);
-            bone.x = Lerp(bone.x, setup.x + t.x, alpha);
-            bone.y = Lerp(bone.y, setup.y + t.y, alpha);
+            bone.x = additive ? bone.x + t.x * alpha : Lerp(bone.x, setup.x + t.x, alpha);
+            bone.y = additive ? bone.y + t.y * alpha : Lerp(bone.y, setup.y + t.y, alpha);
         }
         if (!tl.scale.empty()) {
             const Vec2 s = Sample(tl.scale, time);
-            bone.scaleX = Lerp(bone.scaleX, setup.scaleX * s.x, alpha);
-            bone.scaleY = Lerp(bone.scaleY, setup.scaleY * s.y, alpha);
+            bone.scaleX = additive ? bone.scaleX * Lerp(1, s.x, alpha) : Lerp(bone.scaleX, setup.scaleX * s.x, alpha);
+            bone.scaleY = additive ? bone.scaleY * Lerp(1, s.y, alpha) : Lerp(bone.scaleY, setup.scaleY * s.y, alpha);
         }
     }
     for (const SlotTimelines& tl : slots) {

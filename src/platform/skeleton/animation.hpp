@@ -62,9 +62,10 @@ public:
     std::vector<SlotTimelines> slots;
 
     // Poses the skeleton at `time` (seconds into the animation), blended over its current pose
-    // by `alpha` (1 replaces it). Attachments switch whenever alpha > 0.5, so a crossfade shows
-    // one picture at a time.
-    void Apply(Skeleton& skeleton, float time, float alpha) const;
+    // by `alpha` (1 replaces it). Additive: the bone values are added to (scales multiply) the
+    // current pose instead, so a motion plays on top of whatever pose is held. Attachments switch
+    // whenever alpha > 0.5, so a crossfade shows one picture at a time.
+    void Apply(Skeleton& skeleton, float time, float alpha, bool additive = false) const;
 };
 
 }  // namespace lt::platform::skeleton

@@ -78,10 +78,12 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         if (!entry || !entry->animation) continue;
         float alpha = 1;
         if (entry->mixingFrom) {
-            entry->mixingFrom->Apply(skeleton, TimeIn(*entry->mixingFrom, entry->mixingFromTime, entry->mixingFromLoop), 1);
             alpha = std::clamp(entry->mixTime / entry->mixDuration, 0.0f, 1.0f);
+            // An additive motion fades the one it replaced out; a plain one is laid over it.
+            entry->mixingFrom->Apply(skeleton, TimeIn(*entry->mixingFrom, entry->mixingFromTime, entry->mixingFromLoop),
+                                     entry->additive ? 1 - alpha : 1, entry->additive);
         }
-        entry->animation->Apply(skeleton, entry->AnimationTime(), alpha);
+        entry->animation->Apply(skeleton, entry->AnimationTime(), alpha, entry->additive);
     }
 }
 

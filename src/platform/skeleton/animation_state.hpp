@@ -16,7 +16,8 @@ class Skeleton;
 struct TrackEntry {
     const Animation* animation = nullptr;
     bool loop = false;
-    float trackTime = 0;  // seconds since it was set
+    bool additive = false;  // plays on top of the tracks below instead of replacing them
+    float trackTime = 0;    // seconds since it was set
 
     // Replaced animation still shown during the crossfade.
     const Animation* mixingFrom = nullptr;
@@ -43,7 +44,8 @@ public:
     void ClearTracks();
 
     void Update(float delta);
-    // Poses the skeleton: tracks in order, each blended over the pose before it.
+    // Poses the skeleton: tracks in order, each blended over (or, additive, added to) the pose
+    // of the tracks before it.
     void Apply(Skeleton& skeleton) const;
 
     const SkeletonData& data() const { return *_data; }

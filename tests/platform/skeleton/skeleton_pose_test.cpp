@@ -117,6 +117,17 @@ TEST_F(SkeletonPoseTest, SkinsResolveTheSameAttachmentNames) {
     EXPECT_EQ(skeleton->skin()->name, "red");
 }
 
+TEST_F(SkeletonPoseTest, AdditiveAnimationsAddToThePoseBelow) {
+    Pose("linear", 1.5f);  // arm 120, hand scale (2, 0.75)
+    data->FindAnimation("stepped")->Apply(*skeleton, 0.5f, 0.5f, true);  // +30 at half weight
+    EXPECT_NEAR(B("arm").rotation, 135, 1e-3);
+    data->FindAnimation("linear")->Apply(*skeleton, 2.0f, 1, true);  // +40, scale x3 / x0.5
+    EXPECT_NEAR(B("arm").rotation, 175, 1e-3);
+    EXPECT_NEAR(B("hand").scaleX, 6, 1e-4);
+    EXPECT_NEAR(B("hand").scaleY, 0.375f, 1e-4);
+    EXPECT_NEAR(B("hand").x, 9 + 4, 1e-4) << "translations add";
+}
+
 TEST_F(SkeletonPoseTest, LoopingWrapsAndOnceHoldsTheLastPose) {
     AnimationState looping(data), once(data);
     looping.SetAnimation(0, "linear", true);
