@@ -1,0 +1,135 @@
+// Cost of the music stage per frame: seven generated performers (four dressed and playing their
+// sound animations on the beat, three idling) with the beat clock ticking, as a ratio against an
+// empty frame; and the cost of turning the seven skeletons into triangles for drawing, as a ratio
+// against the same number of plain sprites.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "content/album_config.hpp"
+#include "content/config_manager.hpp"
+#include "foundation/event_global_manager.hpp"
+#include "music/metronome.hpp"
+#include "music/playable_character.hpp"
+#include "music/stage_builder.hpp"
+#include "platform/engine.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/sdl/sdl_image_io.hpp"
+#include "platform/skeleton/skeleton_animation.hpp"
+#include "platform/time.hpp"
+
+namespace {
+
+using namespace lt;
+
+void FreshWorld() {
+    platform::Engine::Reset();
+    platform::Time::Reset();
+    for (int i = 0; i < 5; ++i) {
+        platform::SceneDefinition def;
+        def.buildIndex = i;
+        def.name = "Bench" + std::to_string(i);
+        platform::SceneManager::Register(def);
+    }
+    platform::SceneManager::LoadScene(3);
+}
+
+// The stage playing: the clock started by the first track, every beat to every performer.
+Stage PlayingStage() {
+    FreshWorld();
+    const ContentDatabase* content = ConfigManager::Instance()->Database();
+    if (!content) {
+        std::fprintf(stderr, "no generated content to build the stage from\n");
+        std::exit(1);
+    }
+    const AlbumConfig& album = content->Albums().albumConfigs.front();
+    Stage stage = StageBuilder::Build(StageSettings::FromContent(*content), &album);
+    for (PlayableCharacter* p : stage.characters) p->Init();
+    stage.metronome->onTick.AddListener(&stage, 1, [characters = stage.characters](int beat) {
+        for (PlayableCharacter* p : characters) p->OnMetronomeTick(beat);
+    });
+    for (int seat : {1, 2, 4, 5}) stage.characters[static_cast<std::size_t>(seat)]->SetTrack(album.tracks[static_cast<std::size_t>(seat)]);
+    stage.metronome->StartTicking(1);
+    for (int i = 0; i < 120; ++i) platform::Engine::Step(1.0 / 60);  // past the enter motions
+    return stage;
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    FreshWorld();
+    for (auto _ : state) platform::Engine::Step(1.0 / 60);
+    platform::Engine::Reset();
+}
+
+void BM_StageFrame(benchmark::State& state) {
+    PlayingStage();
+    for (auto _ : state) platform::Engine::Step(1.0 / 60);
+    platform::Engine::Reset();
+}
+
+void BM_SpriteTriangles(benchmark::State& state) {
+    Stage stage = PlayingStage();
+    std::vector<platform::SpriteRenderer*> sprites;
+    for (PlayableCharacter* p : stage.characters) sprites.push_back(p->shadow.get());
+    platform::DrawList list;
+    const platform::Affine2D toScreen = platform::Affine2D::TRS({640, 360, 0}, 0, {100, 100, 1});
+    for (auto _ : state) {
+        list.Reset(720);
+        for (platform::SpriteRenderer* s : sprites) s->Draw(list, toScreen, std::nullopt);
+        benchmark::DoNotOptimize(list.vertexCount());
+    }
+    platform::Engine::Reset();
+}
+
+void BM_SkeletonTriangles(benchmark::State& state) {
+    Stage stage = PlayingStage();
+    platform::DrawList list;
+    const platform::Affine2D toScreen = platform::Affine2D::TRS({640, 360, 0}, 0, {100, 100, 1});
+    for (auto _ : state) {
+        list.Reset(720);
+        for (PlayableCharacter* p : stage.characters) p->skeleton->Draw(list, toScreen, std::nullopt);
+        benchmark::DoNotOptimize(list.vertexCount());
+    }
+    platform::Engine::Reset();
+}
+
+BENCHMARK(BM_EmptyFrame);
+BENCHMARK(BM_StageFrame);
+BENCHMARK(BM_SpriteTriangles);
+BENCHMARK(BM_SkeletonTriangles);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) _times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto ratio = [&](const char* a, const char* b) {
+            return _times[b] > 0 ? _times[a] / _times[b] : 0.0;
+        };
+        std::printf("stage frame / empty frame = %.1fx (%.3f ms per stage frame, %.1f %% of a 60 fps frame)\n",
+                    ratio("BM_StageFrame", "BM_EmptyFrame"), _times["BM_StageFrame"] / 1e6,
+                    _times["BM_StageFrame"] / 1e6 / 16.667 * 100);
+        std::printf("seven skeletons / seven sprites, triangles for drawing = %.1fx\n",
+                    ratio("BM_SkeletonTriangles", "BM_SpriteTriangles"));
+    }
+
+private:
+    std::map<std::string, double> _times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    lt::platform::SdlImageIo::Install();  // the skins' atlas pages are real pictures
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
