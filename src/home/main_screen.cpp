@@ -140,8 +140,9 @@ void MainScreen::RegisterEvent() {
 }
 
 void MainScreen::UnregisterEvent() {
-    if (!EventGlobalManager::Exists()) return;
-    auto* hub = EventGlobalManager::Instance();
+    // The hub may be gone (or going) when the application quits.
+    auto* hub = EventGlobalManager::Exists() ? EventGlobalManager::Instance() : nullptr;
+    if (!hub) return;
     hub->OnNoAdsGranted.RemoveListener(this, &MainScreen::UpdateNoAdsButton);
     hub->OnStartLoadScene.RemoveListener(this, &MainScreen::StopAllPreviews);
 }

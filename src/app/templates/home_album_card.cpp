@@ -51,8 +51,9 @@ void BuildArt(AlbumSelectUI* card, Transform* root) {
     kit::Place(cover->rectTransform(), kTop, {0, -kInset}, {kCover, kCover}, kTop);
     card->albumIcon = cover;
 
+    // Over the cover's top left corner: the covers carry their own title along the bottom.
     Image* ring = Decoration(root, "ArtistRing", Disc(), kit::Palette::white);
-    kit::Place(ring->rectTransform(), kTop, {-kCover / 2 + 62, -kInset - kCover + 46}, {136, 136});
+    kit::Place(ring->rectTransform(), kTop, {-kCover / 2 + 52, -kInset + 4 - 52}, {124, 124});
     Image* artist = Decoration(ring->transform(), "ArtistPicture", nullptr);
     kit::Fill(artist->rectTransform(), 6, 6, 6, 6);
     artist->preserveAspect = true;
@@ -86,14 +87,16 @@ void BuildStars(AlbumSelectUI* card, Transform* root) {
 
 void BuildButtons(AlbumSelectUI* card, Transform* root) {
     platform::Ref<AlbumSelectUI> ref(card);
-    ZOButton* play = kit::NewButton(root, "PlayButton", kit::ButtonStyle::Primary, "Play", {164, 100});
-    kit::Place(play->rectTransform(), {0.5f, 0}, {-88, kInset + 50}, {164, 100});
+    ZOButton* play = kit::NewButton(root, "PlayButton", kit::ButtonStyle::Primary, "Play", {140, 100});
+    kit::Place(play->rectTransform(), {0.5f, 0}, {-kCover / 2 + 70, kInset + 50}, {140, 100});
     play->onClick.AddListener([ref] {
         if (ref) ref->PlayAlbum();
     });
     ZOButton* campaign =
-        kit::NewButton(root, "CampaignButton", kit::ButtonStyle::Warning, "Campaign", {164, 100});
-    kit::Place(campaign->rectTransform(), {0.5f, 0}, {88, kInset + 50}, {164, 100});
+        kit::NewButton(root, "CampaignButton", kit::ButtonStyle::Warning, "Campaign", {190, 100});
+    kit::Place(campaign->rectTransform(), {0.5f, 0}, {kCover / 2 - 95, kInset + 50}, {190, 100});
+    // The label's inset is meant for wide pills; this one needs the room.
+    if (Transform* label = campaign->transform()->Find("Label")) kit::Fill(label->rectTransform(), 14, 10, 14, 6);
     campaign->onClick.AddListener([ref] {
         if (ref) ref->PlayCampaign();
     });
@@ -118,17 +121,17 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
     kit::Place(hint->rectTransform(), kTop, {0, -500}, {kCover, 60});
     hint->raycastTarget = false;
 
-    for (float x : {-88.0f + 64, 88.0f + 64}) {
+    for (float x : {-kCover / 2 + 70 + 56, kCover / 2 - 95 + 80}) {
         Image* ad = kit::NewBadge(overlay, kit::Badge::Ad);
         kit::Place(ad->rectTransform(), {0.5f, 0}, {x, kInset + 98}, {84, 50});
     }
 }
 
-// The preview button on the cover's lower right corner: a note while quiet, pause while playing.
+// The preview button on the cover's top right corner: a note while quiet, pause while playing.
 void BuildPreview(AlbumSelectUI* card, Transform* root) {
     ZOButton* button =
         kit::NewIconButton(root, "PreviewButton", kit::Sprite("icon_music"), kit::ButtonStyle::Secondary, {108, 108});
-    kit::Place(button->rectTransform(), kTop, {kCover / 2 - 42, -kInset - kCover + 40}, {108, 108});
+    kit::Place(button->rectTransform(), kTop, {kCover / 2 - 46, -kInset + 4 - 50}, {108, 108});
     platform::Ref<AlbumSelectUI> ref(card);
     button->onClick.AddListener([ref] {
         if (ref) ref->TogglePreview();
@@ -139,8 +142,9 @@ void BuildPreview(AlbumSelectUI* card, Transform* root) {
     pause->preserveAspect = true;
     card->previewing.emplace_back(pause->gameObject());
 
-    Image* tag = Decoration(root, "NowPlaying", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.82f));
-    kit::Place(tag->rectTransform(), kTop, {0, -kInset - 16}, {230, 54}, kTop);
+    // A tag on the card's top edge.
+    Image* tag = Decoration(root, "NowPlaying", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.92f));
+    kit::Place(tag->rectTransform(), kTop, {0, 22}, {230, 54}, kTop);
     Image* note = Decoration(tag->transform(), "Note", kit::Sprite("icon_music"), kit::Palette::gold);
     kit::Place(note->rectTransform(), {0, 0.5f}, {14, 0}, {40, 40}, {0, 0.5f});
     platform::Text* label = kit::NewText(tag->transform(), "Label", "Now playing", kit::TextStyle::Caption);
