@@ -4,6 +4,12 @@
 
 #include "ads/ads_setup.hpp"
 #include "app/automation/automation.hpp"
+#include "app/templates/freeplay_templates.hpp"
+#include "app/templates/home_templates.hpp"
+#include "app/templates/ui_automation.hpp"
+#include "app/templates/ui_templates.hpp"
+#include "home/main_screen.hpp"
+#include "ui/gui_manager.hpp"
 #include "player/game_data.hpp"
 #include "player/game_manager.hpp"
 
@@ -25,6 +31,11 @@ void RegisterPlayerDump() {
 }  // namespace
 
 void RegisterGame() {
+    RegisterUiTemplates();
+    RegisterHomeTemplates();
+    RegisterFreePlayTemplates();
+    RegisterUiAutomation();
+    GUIManager::RegisterShow(UiPanelType::MainScreen, [] { MainScreen::Show(); });
     AdsSetup::RegisterTemplates();
     AdsSetup::RegisterAutomation();
     RegisterPlayerDump();

@@ -53,9 +53,9 @@ public:
         return _instance.get();
     }
 
-    // Whether the instance exists, without finding or creating one (e.g. before removing
-    // listeners from the hub during shutdown).
-    static bool Exists() { return static_cast<bool>(_instance); }
+    // Whether an instance exists that Instance() hands out, without finding or creating one
+    // (e.g. before removing listeners from the hub: after quit it is no longer handed out).
+    static bool Exists() { return static_cast<bool>(_instance) && !applicationIsQuitting; }
 
     // Set when the application quits; late callers then get none. Tests reset it.
     static inline bool applicationIsQuitting = false;

@@ -4,6 +4,8 @@
 #include "ads/ad_manager.hpp"
 #include "ads/admob_manager.hpp"
 #include "content/album_config.hpp"
+#include "freeplay/gameplay_controller.hpp"
+#include "freeplay/play_screen.hpp"
 #include "content/config_manager.hpp"
 #include "foundation/event_global_manager.hpp"
 #include "platform/date_time.hpp"
@@ -87,9 +89,18 @@ void GameManager::LoadHome() {
 }
 
 void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
+    const AlbumConfig* album = &albumConfig;
+    _playingAlbum = album;
+    LoadingManager::Instance()->LoadScene(
+        SceneIndex::Gameplay,
+        [album] {
+            if (auto* controller = GameplayController::Instance()) controller->Init(*album);
+            PlayScreen::Show();
+        },
+        false);
     ++_selectAlbumCount;
     if (_selectAlbumCount > 1)
-        if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd("SelectAlbum", false, nullptr, nullptr);
+        if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd("SelectAlbum", false);
     AnalyticManager::LogEvent(AnalyticEvent::PlayAlbum, AnalyticParam::id, albumConfig.albumId);
     if (data.user.isFirstTimeOpen) {
         AnalyticManager::LogEvent(AnalyticEvent::FirstPlayAlbum, AnalyticParam::id, albumConfig.albumId);
@@ -98,6 +109,10 @@ void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
 }
 
 void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
+    // The campaign scene holds the album's stage; its controller and screen are not part of
+    // this build, so the scene has no action of its own yet.
+    _playingAlbum = &albumConfig;
+    LoadingManager::Instance()->LoadScene(SceneIndex::Campaign, nullptr, true);
     data.user.ExecuteTut(TutId::CampaignTut0);
     AnalyticManager::LogEvent(AnalyticEvent::PlayCampaign, AnalyticParam::id, albumConfig.albumId);
 }

@@ -37,6 +37,8 @@ public:
     static bool NetworkAvailable();
 
     float lastClaimOnlineGiftTime = 0;
+    // The album the free-play or campaign scene being loaded is for.
+    const AlbumConfig* PlayingAlbum() const { return _playingAlbum; }
     int SecondToRemindComeback() const { return _secondToRemindComeback; }
     int SelectAlbumCount() const { return _selectAlbumCount; }
 
@@ -52,6 +54,7 @@ protected:
 private:
     int _secondToRemindComeback = 0;
     int _selectAlbumCount = 0;
+    const AlbumConfig* _playingAlbum = nullptr;
 };
 
 }  // namespace lt

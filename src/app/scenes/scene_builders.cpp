@@ -1,11 +1,20 @@
 #include "app/scenes/scene_builders.hpp"
 
+#include "app/scenes/gameplay_scene.hpp"
 #include "app/scenes/logo_scene.hpp"
+#include "app/scenes/main_scene.hpp"
 #include "app/scenes/splash_scene.hpp"
 #include "platform/scene_manager.hpp"
 #include "player/game_manager.hpp"
 
 namespace lt::app {
+namespace {
+
+const AlbumConfig* PlayingAlbum() {
+    return GameManager::Exists() ? GameManager::Instance()->PlayingAlbum() : nullptr;
+}
+
+}  // namespace
 
 void RegisterScenes() {
     struct Entry {
@@ -16,9 +25,11 @@ void RegisterScenes() {
     const Entry entries[] = {
         {SceneIndex::Logo, BuildLogoScene},
         {SceneIndex::Splash, BuildSplashScene, PreloadSplashScene},
-        {SceneIndex::Main, nullptr},
-        {SceneIndex::Gameplay, nullptr},
-        {SceneIndex::Campaign, nullptr},
+        {SceneIndex::Main, BuildMainScene, [] { return std::vector<std::function<void()>>{}; }},
+        {SceneIndex::Gameplay, [](platform::Scene& s) { BuildGameplayScene(s, PlayingAlbum()); },
+         [] { return PreloadGameplayScene(PlayingAlbum()); }},
+        {SceneIndex::Campaign, [](platform::Scene& s) { BuildGameplayScene(s, PlayingAlbum()); },
+         [] { return PreloadGameplayScene(PlayingAlbum()); }},
     };
     for (const auto& e : entries) {
         platform::SceneDefinition def;
