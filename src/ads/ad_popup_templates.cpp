@@ -38,9 +38,13 @@ UIPanel* BuildNoAds(Transform* parent) {
     spec.title = "No Ads";
     spec.size = {940, 640};
     auto* popup = kit::BuildPopup<PopupNoAds>(parent, spec, &parts);
+    platform::Image* icon = kit::NewImage(parts.body, "Icon", kit::Sprite("icon_no_ads"));
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    kit::Place(icon->rectTransform(), {0.5f, 1}, {0, -6}, {150, 150}, {0.5f, 1});
     platform::Text* offer = kit::NewText(parts.body, "Offer", "Watch one short video and play 3 minutes without ads!",
                                          kit::TextStyle::Body, platform::TextAnchor::UpperCenter);
-    kit::Fill(offer->rectTransform(), 40, 200, 40, 50);
+    kit::Fill(offer->rectTransform(), 40, 196, 40, 176);
 
     ZOButton* tryButton = kit::NewButton(parts.body, "TryButton", kit::ButtonStyle::Primary, "Watch", {420, 132});
     kit::Place(tryButton->rectTransform(), {0.5f, 0}, {0, 40}, {420, 132}, {0.5f, 0});

@@ -41,13 +41,15 @@ HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
 
     HouseAdWidgets::CreateBadge(root, {0, 1}, {24, -24}, 44);
 
-    Text* countdown = DefaultControls::CreateText("Countdown", root, "", 40, Color::White(), TextAnchor::MiddleRight);
-    RectTransform* crt = countdown->rectTransform();
-    crt->SetAnchors({1, 1}, {1, 1});
-    crt->SetPivot({1, 1});
-    crt->SetAnchoredPosition({-32, -24});
-    crt->SetSizeDelta({520, 64});
-    countdown->wrap = false;
+    // A dark pill in the top-right corner, where the close button comes.
+    Image* pill = DefaultControls::CreateImage("CountdownPill", root, nullptr, Color(0, 0, 0, 0.55f));
+    RectTransform* prt = pill->rectTransform();
+    prt->SetAnchors({1, 1}, {1, 1});
+    prt->SetPivot({1, 1});
+    prt->SetAnchoredPosition({-24, -20});
+    prt->SetSizeDelta({88, 88});
+    pill->raycastTarget = false;
+    Text* countdown = HouseAdWidgets::CreateLabel("Countdown", prt, "", 44);
     countdown->outlineWidth = 2;
 
     Button* close = HouseAdWidgets::CreateButton("CloseButton", root, "X", {88, 88}, Color(0, 0, 0, 0.75f), 48);
@@ -98,6 +100,7 @@ void HouseAdView::Refresh() {
         if (_closed) return;
     }
     if (_countdown) {
+        RectTransform* pill = _countdown->transform()->parent()->rectTransform();
         if (rewarded && !_rewardEarned)
             _countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(_spec.rewardSeconds - _elapsed))) + " s";
         else if (rewarded)
@@ -106,8 +109,11 @@ void HouseAdView::Refresh() {
             _countdown->text = std::to_string(static_cast<int>(std::ceil(_spec.closeDelay - _elapsed)));
         else
             _countdown->text.clear();
-        // Leave room for the close button once it shows.
-        _countdown->rectTransform()->SetAnchoredPosition({CanClose() ? -132.0f : -32.0f, -36});
+        bool wide = rewarded;
+        pill->gameObject()->SetActive(!_countdown->text.empty());
+        pill->SetSizeDelta({wide ? 380.0f : 88.0f, 88});
+        // Beside the close button once it shows.
+        pill->SetAnchoredPosition({CanClose() ? -128.0f : -24.0f, -20});
     }
     if (_closeButton && CanClose() && !_closeButton->gameObject()->activeSelf()) _closeButton->gameObject()->SetActive(true);
     if (_running && _spec.autoClose && CanClose() && (!rewarded || _rewardEarned)) Close();

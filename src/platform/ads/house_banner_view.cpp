@@ -1,5 +1,7 @@
 #include "platform/ads/house_banner_view.hpp"
 
+#include <algorithm>
+
 #include "platform/ads/ad_sim_settings.hpp"
 #include "platform/ads/house_ad_creatives.hpp"
 #include "platform/ads/house_ad_widgets.hpp"
@@ -49,7 +51,7 @@ void HouseBannerView::Fill(float creativeAspect) {
         button->onClick.AddListener([self] {
             if (self && self->onClicked) self->onClicked();
         });
-        HouseAdWidgets::CreateBadge(_strip.get(), {0, 1}, {2, -2}, 14);
+        HouseAdWidgets::CreateBadge(rt, {0, 1}, {2, -2}, std::max(12.0f, _size.y * 0.24f));
         _creative = creative;
     }
     _filled = true;
