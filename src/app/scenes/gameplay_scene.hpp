@@ -1,0 +1,23 @@
+#pragma once
+// The free-play scene of an album: the stage (camera, beat clock, seven performers), the stage
+// background with the album's cycling pictures and the special backgrounds its tracks use, and
+// the free-play controller wired to all of it. The play screen is a panel, shown by the scene's
+// loaded-action after the controller's Init.
+#include <functional>
+#include <vector>
+
+#include "platform/scene_manager.hpp"
+
+namespace lt {
+struct AlbumConfig;
+}
+
+namespace lt::app {
+
+// Builds the scene's objects; without an album the stage is built with the night colour behind.
+void BuildGameplayScene(platform::Scene& scene, const AlbumConfig* album);
+// Background work before it, on the loader thread: the album's sounds, its pictures and the
+// special backgrounds it uses, and the performer skeleton.
+std::vector<std::function<void()>> PreloadGameplayScene(const AlbumConfig* album);
+
+}  // namespace lt::app

@@ -1,0 +1,269 @@
+#include "app/templates/freeplay_templates.hpp"
+
+#include "app/templates/kit_panels.hpp"
+#include "app/templates/kit_widgets.hpp"
+#include "freeplay/dragable_item.hpp"
+#include "freeplay/pause_button.hpp"
+#include "freeplay/play_screen.hpp"
+#include "freeplay/track_button.hpp"
+#include "platform/game_object.hpp"
+#include "platform/render/procedural_sprites.hpp"
+#include "platform/transform.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/content_size_fitter.hpp"
+#include "platform/ui/horizontal_layout_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_element.hpp"
+#include "platform/ui/rect_mask_2d.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/panel_templates.hpp"
+#include "ui/zo_button.hpp"
+
+namespace lt::app {
+
+using platform::Color;
+using platform::Image;
+using platform::RectTransform;
+using platform::Transform;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kTopBarHeight = 170;
+constexpr float kTrackRowHeight = 218;
+constexpr Vec2 kTrackIconSize{128, 128};
+constexpr Vec2 kTrackSlotSize{140, 140};
+constexpr float kTrackNameHeight = 40;
+constexpr float kPauseSize = 150;
+// The pause button is drawn above the screen's dimming while paused.
+constexpr int kPauseSortingOrder = 100;
+
+platform::SpritePtr Disc() {
+    static platform::SpritePtr disc = platform::ProceduralSprites::Disc(192);
+    return disc;
+}
+platform::SpritePtr Ring() {
+    static platform::SpritePtr ring = platform::ProceduralSprites::Ring(192, 18);
+    return ring;
+}
+platform::SpritePtr Rounded() {
+    static platform::SpritePtr rounded = platform::ProceduralSprites::RoundedRect(28);
+    return rounded;
+}
+
+Image* Picture(Transform* parent, const std::string& name, platform::SpritePtr sprite, Color color = Color::White()) {
+    Image* image = kit::NewImage(parent, name, std::move(sprite), color);
+    image->raycastTarget = false;
+    return image;
+}
+
+lt::PauseButton* BuildPauseButton(Transform* parent) {
+    Image* face = kit::NewImage(parent, "PauseButton", Disc(), kit::Palette::plum);
+    kit::Place(face->rectTransform(), {0, 1}, {40, -14}, {kPauseSize, kPauseSize}, {0, 1});
+    auto* canvas = face->gameObject()->AddComponent<platform::Canvas>();
+    canvas->SetSortingLayerName("UI");
+    canvas->sortingOrder = kPauseSortingOrder;
+
+    Image* track = Picture(face->transform(), "Ring", Ring(), Color{1, 1, 1, 0.22f});
+    kit::Fill(track->rectTransform());
+    Image* progress = Picture(face->transform(), "Progress", Ring(), kit::Palette::gold);
+    kit::Fill(progress->rectTransform());
+    progress->type = Image::Type::Filled;
+    progress->fillMethod = platform::FillMethod::Radial360;
+    progress->fillOrigin = 2;  // top
+    progress->fillClockwise = true;
+    progress->fillAmount = 0;
+    Image* pauseIcon = Picture(face->transform(), "PauseIcon", kit::Sprite("icon_pause"));
+    kit::Place(pauseIcon->rectTransform(), {0.5f, 0.5f}, {0, 0}, {76, 76});
+    Image* playIcon = Picture(face->transform(), "PlayIcon", kit::Sprite("icon_play"));
+    kit::Place(playIcon->rectTransform(), {0.5f, 0.5f}, {6, 0}, {76, 76});
+
+    auto* pause = face->gameObject()->AddComponent<lt::PauseButton>();
+    pause->canvas = canvas;
+    pause->pause = pauseIcon->gameObject();
+    pause->play = playIcon->gameObject();
+    pause->progress = progress;
+
+    auto* button = face->gameObject()->AddComponent<ZOButton>();
+    button->targetGraphic = face;
+    kit::AddPressFeedback(face->gameObject());
+    platform::Ref<lt::PauseButton> ref(pause);
+    button->onClick.AddListener([ref] {
+        if (ref) ref->TogglePause();
+    });
+    return pause;
+}
+
+// The row of track buttons along the bottom edge; returns the container of the buttons.
+Transform* BuildTrackRow(Transform* parent) {
+    RectTransform* row = kit::NewRect(parent, "TrackRow");
+    row->SetAnchors({0, 0}, {1, 0});
+    row->SetPivot({0.5f, 0});
+    row->SetSizeDelta({0, kTrackRowHeight});
+    row->SetAnchoredPosition({0, 0});
+    Image* shelf = Picture(row, "Shelf", Rounded(), Color::FromRgb(0x120c24, 0.55f));
+    kit::Fill(shelf->rectTransform(), 16, 10, 16, 0);
+
+    RectTransform* viewport = kit::NewRect(row, "Viewport");
+    kit::Fill(viewport, 24, 0, 24, 0);
+    viewport->gameObject()->AddComponent<platform::RectMask2D>();
+    // Catches drags in the gaps between the buttons, which scroll the row.
+    Image* catcher = viewport->gameObject()->AddComponent<Image>();
+    catcher->color = Color::Clear();
+
+    RectTransform* content = kit::NewRect(viewport, "Content");
+    // Pinned by its centre: a row that fits sits in the middle.
+    content->SetAnchors({0.5f, 0}, {0.5f, 1});
+    content->SetPivot({0.5f, 0.5f});
+    content->SetSizeDelta({0, 0});
+    auto* layout = content->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
+    layout->spacing = 14;
+    // Room below the slots for the names that hang under them.
+    layout->padding = {12, 12, 10, 10 + kTrackNameHeight};
+    layout->childAlignment = platform::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    auto* fitter = content->gameObject()->AddComponent<platform::ContentSizeFitter>();
+    fitter->horizontalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+
+    auto* scroll = row->gameObject()->AddComponent<platform::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Elastic;
+    return content;
+}
+
+ZOButton* BuildCampaignButton(Transform* parent) {
+    ZOButton* button = kit::NewButton(parent, "CampaignButton", kit::ButtonStyle::Warning, "Challenge", {330, 124});
+    kit::Place(button->rectTransform(), {1, 1}, {-194, -26}, {330, 124}, {1, 1});
+    if (Transform* label = button->transform()->Find("Label"))
+        kit::Fill(label->rectTransform(), 96, 10, 24, 6);
+    Image* trophy = Picture(button->transform(), "Trophy", kit::Sprite("icon_trophy"));
+    kit::Place(trophy->rectTransform(), {0, 0.5f}, {22, 4}, {78, 78}, {0, 0.5f});
+    button->gameObject()->AddComponent<platform::Canvas>();  // lifted by the campaign hint
+    return button;
+}
+
+}  // namespace
+
+TrackButton* BuildTrackButton(Transform* parent) {
+    // The button is the icon's slot: the icon rests at its centre (local zero) and comes back
+    // there after a drag; the name hangs below it.
+    RectTransform* rt = kit::NewRect(parent, "TrackButton");
+    rt->SetSizeDelta(kTrackSlotSize);
+    auto* canvas = rt->gameObject()->AddComponent<platform::Canvas>();  // lifted by the drag hint
+
+    Image* socket = Picture(rt, "Socket", Rounded(), Color{1, 1, 1, 0.16f});
+    kit::Fill(socket->rectTransform(), 4, 4, 4, 4);
+
+    RectTransform* item = kit::NewRect(rt, "DragItem");
+    kit::Place(item, {0.5f, 0.5f}, {0, 0}, kTrackIconSize);
+    Image* iconOn = kit::NewImage(item, "IconOn", nullptr);
+    kit::Fill(iconOn->rectTransform());
+    iconOn->preserveAspect = true;
+    Image* iconOff = kit::NewImage(item, "IconOff", nullptr);
+    kit::Fill(iconOff->rectTransform());
+    iconOff->preserveAspect = true;
+    // The fingertip holds the icon by its lower edge, so the icon stays in view above it.
+    RectTransform* tip = kit::NewRect(item, "Pivot");
+    kit::Place(tip, {0.5f, 0}, {0, -10}, {0, 0});
+
+    RectTransform* lock = kit::NewRect(rt, "Lock");
+    kit::Fill(lock);
+    Image* veil = Picture(lock, "Veil", Rounded(), Color::FromRgb(0x120c24, 0.45f));
+    kit::Fill(veil->rectTransform(), 8, 8, 8, 8);
+    Image* padlock = Picture(lock, "Padlock", kit::Sprite("icon_lock"));
+    kit::Place(padlock->rectTransform(), {0.5f, 0.5f}, {0, 4}, {72, 72});
+    Image* ad = kit::NewBadge(lock, kit::Badge::Ad);
+    kit::Place(ad->rectTransform(), {1, 1}, {8, 10}, {84, 40}, {1, 1});
+
+    platform::Text* name = kit::NewText(rt, "Name", "", kit::TextStyle::Caption);
+    kit::Place(name->rectTransform(), {0.5f, 0}, {0, -2}, {kTrackSlotSize.x + 10, 40}, {0.5f, 1});
+    name->raycastTarget = false;
+    name->color = kit::Palette::white;
+    name->outlineWidth = 2;
+    name->outlineColor = kit::Palette::outline;
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = 16;
+    name->resizeTextMaxSize = 26;
+    name->wrap = false;
+
+    auto* drag = item->gameObject()->AddComponent<DragableItem>();
+    drag->pivot = tip;
+
+    auto* button = rt->gameObject()->AddComponent<TrackButton>();
+    button->canvas = canvas;
+    button->dragItem = drag;
+    button->iconOn = iconOn;
+    button->iconOff = iconOff;
+    button->lockIcon = lock->gameObject();
+    button->trackName = name;
+
+    platform::Ref<TrackButton> ref(button);
+    drag->onDrag.AddListener([ref](platform::PointerEventData& e) {
+        if (ref) ref->OnDrag(e);
+    });
+    drag->onEndDrag.AddListener([ref](platform::PointerEventData& e) {
+        if (ref) ref->OnEndDrag(e);
+    });
+    drag->onClick.AddListener([ref] {
+        if (ref) ref->OnClick();
+    });
+    return button;
+}
+
+PlayScreen* BuildPlayScreen(Transform* parent) {
+    kit::ScreenParts parts;
+    auto* screen = kit::BuildScreen<PlayScreen>(parent, {.topBarHeight = kTopBarHeight}, &parts);
+    // The stage shows through: the screen has no background of its own.
+    parts.background->gameObject()->SetActive(false);
+
+    lt::PauseButton* pause = BuildPauseButton(parts.topBar);
+    ZOButton* campaign = BuildCampaignButton(parts.topBar);
+    ZOButton* setting = kit::NewIconButton(parts.topBar, "SettingButton", kit::Sprite("icon_settings"),
+                                           kit::ButtonStyle::Secondary, {134, 124});
+    kit::Place(setting->rectTransform(), {1, 1}, {-40, -26}, {134, 124}, {1, 1});
+
+    Transform* container = BuildTrackRow(parts.body);
+
+    // Dims the screen while paused; above everything of the screen but the pause button.
+    Image* fade = kit::NewImage(parts.object->transform(), "PauseFade", nullptr, kit::Palette::backdrop);
+    kit::Fill(fade->rectTransform());
+    platform::Text* paused = kit::NewText(fade->transform(), "Paused", "Paused", kit::TextStyle::Display);
+    kit::Fill(paused->rectTransform(), 0, 0, 0, 0);
+    fade->gameObject()->SetActive(false);
+    pause->fade = fade->gameObject();
+
+    // Where a dragged track icon travels, over the whole screen and unclipped.
+    RectTransform* dragLayer = kit::NewRect(parts.object->transform(), "DragLayer");
+    kit::Fill(dragLayer);
+
+    screen->trackButtonContainer = container;
+    screen->pauseButton = pause;
+    screen->campaignButton = campaign->GetComponent<platform::Canvas>();
+    platform::Ref<Transform> layer(dragLayer);
+    screen->trackButtonTemplate = [layer](Transform* parent) {
+        TrackButton* button = BuildTrackButton(parent);
+        if (button && button->dragItem) button->dragItem->dragLayer = layer;
+        return button;
+    };
+    platform::Ref<PlayScreen> ref(screen);
+    setting->onClick.AddListener([ref] {
+        if (ref) ref->ShowSetting();
+    });
+    campaign->onClick.AddListener([ref] {
+        if (ref) ref->PlayCampaign();
+    });
+    return screen;
+}
+
+void RegisterFreePlayTemplates() {
+    PanelTemplates::Register("PlayScreen", [](Transform* parent) -> UIPanel* { return BuildPlayScreen(parent); });
+}
+
+}  // namespace lt::app

@@ -1,0 +1,69 @@
+#include "freeplay/play_screen.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "content/album_config.hpp"
+#include "foundation/utils.hpp"
+#include "freeplay/gameplay_controller.hpp"
+#include "freeplay/pause_button.hpp"
+#include "freeplay/track_button.hpp"
+#include "home/popup_setting.hpp"
+#include "platform/game_object.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/canvas.hpp"
+#include "player/game_manager.hpp"
+#include "services/remote_config_manager.hpp"
+#include "ui/gui_manager.hpp"
+
+namespace lt {
+
+void PlayScreen::Show() {
+    GUIManager* gui = GUIManager::Instance();
+    PlayScreen* screen = gui ? gui->NewPanelAs<PlayScreen>(UiPanelType::PlayScreen) : nullptr;
+    _instance = screen;
+    if (screen) screen->OnAppear();
+}
+
+void PlayScreen::OnAppear() {
+    UIPanel::OnAppear();
+    Init();
+}
+
+void PlayScreen::Init() {
+    _trackButtons.clear();
+    GameplayController* controller = GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
+    if (pauseButton) pauseButton->Init(controller ? controller->Metronome() : nullptr);
+    Utils::DestroyChildren(trackButtonContainer.get());
+    if (controller && controller->Album() && trackButtonTemplate)
+        for (const TrackConfig& track : controller->Album()->tracks)
+            if (TrackButton* button = trackButtonTemplate(trackButtonContainer.get())) {
+                button->Init(track);
+                _trackButtons.emplace_back(button);
+            }
+    if (campaignButton) {
+        RemoteConfigManager* remote = RemoteConfigManager::Instance();
+        campaignButton->gameObject()->SetActive(remote && remote->enableCampaign);
+    }
+    if (AdManager* ads = AdManager::Instance()) ads->ShowBanner(AdsNetwork::Max);
+}
+
+void PlayScreen::OnDisappear() {
+    UIPanel::OnDisappear();
+    _instance.reset();
+}
+
+void PlayScreen::Update() {
+    // The system back key (Escape on the desktop) opens the settings.
+    if (platform::Input::GetKey(platform::KeyCode::Escape)) ShowSetting();
+}
+
+void PlayScreen::ShowSetting() {
+    if (!PopupSetting::Instance) PopupSetting::Show(true);
+}
+
+void PlayScreen::PlayCampaign() {
+    GameplayController* controller = GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
+    if (controller && controller->Album())
+        if (GameManager* gm = Gm()) gm->PlayAlbumCampaign(*controller->Album());
+}
+
+}  // namespace lt

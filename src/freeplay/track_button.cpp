@@ -1,0 +1,142 @@
+#include "freeplay/track_button.hpp"
+
+#include <memory>
+
+#include "ads/ad_manager.hpp"
+#include "content/track_config.hpp"
+#include "freeplay/dragable_item.hpp"
+#include "freeplay/gameplay_controller.hpp"
+#include "music/playable_character.hpp"
+#include "platform/game_object.hpp"
+#include "platform/input/collider_2d.hpp"
+#include "platform/input/physics_2d.hpp"
+#include "platform/input/pointer_event_data.hpp"
+#include "platform/render/assets.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/transform.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "player/game_manager.hpp"
+
+namespace lt {
+
+namespace {
+// Key of the button's listener among a performer's onClearTrack listeners.
+constexpr std::uintptr_t kFreeOnClear = 1;
+
+platform::SpritePtr Icon(const std::string& path) {
+    return path.empty() ? nullptr : platform::Assets::LoadSprite(path);
+}
+
+void Show(platform::Component* c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+void TrackButton::OnEnable() { _mainCamera = platform::Camera::main(); }
+
+void TrackButton::Init(const TrackConfig& trackConfig) {
+    _trackConfig = &trackConfig;
+    if (iconOn) iconOn->sprite = Icon(trackConfig.iconOn);
+    if (iconOff) iconOff->sprite = Icon(trackConfig.iconOff);
+    if (trackName) trackName->text = trackConfig.trackName;
+    SetLocked(trackConfig.isLocked && GameManager::EnableRewardAds());
+    SetAssigned(false);
+}
+
+void TrackButton::SetLocked(bool isLocked) {
+    _isLocked = isLocked;
+    if (lockIcon) lockIcon->SetActive(isLocked);
+}
+
+void TrackButton::SetAssigned(bool isAssigned) {
+    _isAssigned = isAssigned;
+    if (dragItem) dragItem->canDrag = !isAssigned;
+    Show(iconOn.get(), !isAssigned);
+    Show(iconOff.get(), isAssigned);
+    if (!isAssigned) _currentCharacter.reset();
+}
+
+PlayableCharacter* TrackButton::GetCharacterAtMousePos(platform::Vec2 screenPosition) const {
+    platform::Camera* cam = _mainCamera ? _mainCamera.get() : platform::Camera::main();
+    if (!cam) return nullptr;
+    platform::Vec3 point = cam->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    if (dragItem) point = point - dragItem->PivotOffset();
+    platform::Collider2D* hit = platform::Physics2D::OverlapPoint(point.xy());
+    return hit ? hit->GetComponentInParent<PlayableCharacter>() : nullptr;
+}
+
+void TrackButton::OnDrag(platform::PointerEventData& eventData) {
+    PlayableCharacter* target = GetCharacterAtMousePos(eventData.position);
+    if (_currentCharacter && _currentCharacter.get() != target) _currentCharacter->SetHighlight(false);
+    _currentCharacter = target;
+    if (target) target->SetHighlight(true);
+}
+
+void TrackButton::OnEndDrag(platform::PointerEventData&) {
+    if (dragItem) dragItem->transform()->SetLocalPosition({0, 0, 0});
+    if (!_currentCharacter) return;
+    if (!_isLocked) {
+        Assign(_currentCharacter.get());
+        return;
+    }
+    // The target stays lit while the ad runs; the reward unlocks the track and places it.
+    platform::Ref<TrackButton> self(this);
+    platform::Ref<PlayableCharacter> target = _currentCharacter;
+    auto rewarded = std::make_shared<bool>(false);
+    AdManager* ads = AdManager::Instance();
+    const bool started = ads && ads->ShowRewardedAds(
+                                    kUnlockPlacement,
+                                    [self, target, rewarded] {
+                                        *rewarded = true;
+                                        if (!self) return;
+                                        self->SetLocked(false);
+                                        if (target) self->Assign(target.get());
+                                    },
+                                    {}, {});
+    // No ad to watch and no reward: nothing else would take the light off the performer.
+    if (!started && !*rewarded && target) target->SetHighlight(false);
+}
+
+void TrackButton::Assign(PlayableCharacter* character) {
+    character->SetHighlight(false);
+    AssignToCharacter(character);
+}
+
+void TrackButton::OnClick() {
+    if (_isLocked) {
+        // A tap only unlocks; the player then places the track.
+        platform::Ref<TrackButton> self(this);
+        if (AdManager* ads = AdManager::Instance())
+            ads->ShowRewardedAds(
+                kUnlockPlacement, [self] {
+                    if (self) self->SetLocked(false);
+                },
+                {}, {});
+        return;
+    }
+    TryAssignToIdleCharacter();
+}
+
+void TrackButton::AssignToCharacter(PlayableCharacter* character) {
+    if (!character || !_trackConfig) return;
+    character->SetTrack(*_trackConfig);
+    SetAssigned(true);
+    // Added after SetTrack: a clear caused by that SetTrack (the performer's previous track being
+    // replaced) frees only the previous track's button.
+    platform::Ref<TrackButton> self(this);
+    character->onClearTrack.AddListenerOnce(this, kFreeOnClear, [self] {
+        if (self) self->SetAssigned(false);
+    });
+}
+
+void TrackButton::TryAssignToIdleCharacter() {
+    if (_isAssigned || !GameplayController::HasInstance()) return;
+    for (const auto& character : GameplayController::Instance()->Characters())
+        if (character && character->GetState() == CharacterState::Idle) {
+            AssignToCharacter(character.get());
+            return;
+        }
+}
+
+}  // namespace lt
