@@ -79,7 +79,8 @@ TEST_F(HomeLookTest, TheSettingsControlsStayClearOfTheMediumRectangle) {
 TEST_F(HomeLookTest, HomeScreenAndSettingsPictures) {
     ShowHome(false);
     Screenshot("home_main.png");
-    PopupSetting::Show(true);
+    // As the main screen's settings button opens it.
+    Tap("**/MainScreen/**/SettingButton");
     RunFor(1.0);
     Screenshot("home_settings.png");
 }

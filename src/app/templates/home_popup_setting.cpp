@@ -1,6 +1,6 @@
 // The settings popup: a row each for the volume slider, the sound-effects switch and the
-// vibration switch, and one for the home button (shown when the popup is opened from a play
-// screen).
+// vibration switch, and the home button in the corner opposite the close button (shown when the
+// popup is opened from a play screen).
 #include "app/templates/home_templates.hpp"
 #include "app/templates/kit_panels.hpp"
 #include "app/templates/kit_widgets.hpp"
@@ -68,7 +68,7 @@ PopupSetting* BuildPopupSetting(Transform* parent) {
     kit::PopupParts parts;
     kit::PopupSpec spec;
     spec.title = "Settings";
-    spec.size = {980, 760};
+    spec.size = {980, 640};
     auto* popup = kit::BuildPopup<PopupSetting>(parent, spec, &parts);
     platform::Ref<PopupSetting> ref(popup);
 
@@ -90,15 +90,15 @@ PopupSetting* BuildPopupSetting(Transform* parent) {
         if (ref) ref->ToggleVibrate();
     });
 
-    // Last, and with its button on the right like the switches: the middle of the screen's
-    // lower half belongs to the medium-rectangle ad.
-    RectTransform* homeRow = NewRow(parts.body, "HomeRow", 3, "icon_home", "Main Menu");
-    ZOButton* home = kit::NewButton(homeRow, "HomeButton", kit::ButtonStyle::Secondary, "Home", {220, 96});
-    kit::Place(home->rectTransform(), {1, 0.5f}, {-24, 0}, {220, 96}, {1, 0.5f});
+    // In the frame's top left corner, opposite the close button: clear of the medium-rectangle
+    // ad, which takes the middle of the screen's lower half, and no gap when it is hidden.
+    ZOButton* home = kit::NewIconButton(parts.frame, "HomeButton", kit::Sprite("icon_home"),
+                                        kit::ButtonStyle::Secondary, {112, 112});
+    kit::Place(home->rectTransform(), {0, 1}, {10, -10}, {112, 112});
     home->onClick.AddListener([ref] {
         if (ref) ref->GoToHome();
     });
-    popup->homeButton = homeRow->gameObject();
+    popup->homeButton = home->gameObject();
 
     std::string version = GameManager::Exists() ? GameManager::Instance()->GameVersion() : std::string();
     platform::Text* caption =
