@@ -9,8 +9,8 @@
 namespace lt {
 
 int MoneyTween::SavedMoney() {
-    GameManager* gm = Gm();
-    return gm ? gm->data.user.money : 0;
+    // A counter never brings the game manager up by itself (it owns the whole run).
+    return GameManager::Exists() ? Gm()->data.user.money : 0;
 }
 
 void MoneyTween::OnEnable() {

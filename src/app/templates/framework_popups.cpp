@@ -30,8 +30,8 @@ UIPanel* BuildToast(Transform* parent) {
     spec.dark = true;
     spec.blocksInput = false;  // the game stays playable under a toast
     auto* toast = kit::BuildPopup<PopupNotification>(parent, spec, &parts);
-    // Near the top edge, out of the way of the stage.
-    kit::Place(parts.frame, {0.5f, 1}, {0, -150}, spec.size);
+    // Below the screens' top bars, above the stage.
+    kit::Place(parts.frame, {0.5f, 1}, {0, -230}, spec.size);
     kit::Fill(parts.body, 40, 18, 40, 18);
     toast->txtMessage = kit::NewText(parts.body, "Message", "", kit::TextStyle::Counter);
     kit::Fill(toast->txtMessage->rectTransform());
@@ -45,7 +45,7 @@ UIPanel* BuildNoInternet(Transform* parent) {
     kit::PopupParts parts;
     kit::PopupSpec spec;
     spec.title = "No Connection";
-    spec.size = {880, 560};
+    spec.size = {800, 600};
     auto* popup = kit::BuildPopup<PopupNoInternet>(parent, spec, &parts);
     static platform::SpritePtr disc = platform::ProceduralSprites::Disc(192);
     platform::Image* badge = kit::NewImage(parts.body, "Icon", disc, kit::Palette::coral);
@@ -56,7 +56,14 @@ UIPanel* BuildNoInternet(Transform* parent) {
     platform::Text* message =
         kit::NewText(parts.body, "Message", "Please check your internet connection and try again.",
                      kit::TextStyle::Body, platform::TextAnchor::UpperCenter);
-    kit::Fill(message->rectTransform(), 30, 10, 30, 200);
+    kit::Fill(message->rectTransform(), 20, 150, 20, 190);
+    ZOButton* ok =
+        kit::NewButton(parts.body, "OkButton", kit::ButtonStyle::Primary, "OK", {300, 116});
+    kit::Place(ok->rectTransform(), {0.5f, 0}, {0, 10}, {300, 116}, {0.5f, 0});
+    platform::Ref<PopupNoInternet> ref(popup);
+    ok->onClick.AddListener([ref] {
+        if (ref) ref->Close();
+    });
     return popup;
 }
 

@@ -35,8 +35,8 @@ MovingHandTutorial* BuildHand(Transform* parent) {
     auto* group = rt->gameObject()->AddComponent<platform::CanvasGroup>();
     group->blocksRaycasts = false;
     Image* picture = kit::NewImage(rt, "Picture", kit::Sprite("hand_point"));
-    // The fingertip is at the hand's position.
-    kit::Place(picture->rectTransform(), {0.5f, 0.5f}, {0, 0}, {141, 176}, {0.44f, 0.04f});
+    // The fingertip (0.44, 0.04 of the picture from its top left) is at the hand's position.
+    kit::Place(picture->rectTransform(), {0.5f, 0.5f}, {0, 0}, {141, 176}, {0.44f, 0.96f});
     picture->raycastTarget = false;
     auto* hand = rt->gameObject()->AddComponent<MovingHandTutorial>();
     hand->root = group;
@@ -48,7 +48,7 @@ Transform* BuildArrow(Transform* parent) {
     rt->SetSizeDelta({0, 0});
     Image* picture = kit::NewImage(rt, "Picture", kit::Sprite("arrow_down"));
     // The tip points at the arrow's position.
-    kit::Place(picture->rectTransform(), {0.5f, 0.5f}, {0, 12}, {120, 120}, {0.5f, 0});
+    kit::Place(picture->rectTransform(), {0.5f, 0.5f}, {0, 12}, {150, 150}, {0.5f, 0});
     picture->raycastTarget = false;
     // A gentle bob that plays while the game is paused.
     UiTween::LocalMoveBy(picture->transform(), {0, 26, 0}, 0.45f)

@@ -104,15 +104,15 @@ PopupParts MakePopupShell(Transform* parent, const PopupSpec& spec) {
 
     if (spec.backdrop) parts.backdrop = NewBackdrop(t);
 
-    Image* shadow = NewImage(t, "Shadow", Shadow(), platform::Color{0.05f, 0.02f, 0.12f, 0.45f});
+    // The frame is what moves; its shadow and surface ride inside it, the shadow first.
+    parts.frame = NewRect(t, "Frame");
+    Place(parts.frame, {0.5f, 0.5f}, spec.position, spec.size);
+    Image* shadow =
+        NewImage(parts.frame, "Shadow", Shadow(), platform::Color{0.05f, 0.02f, 0.12f, 0.45f});
     shadow->raycastTarget = false;
-    Image* frame = NewImage(t, "Frame", Sprite(spec.dark ? "panel_dark" : "panel"));
-    Place(frame->rectTransform(), {0.5f, 0.5f}, spec.position, spec.size);
-    parts.frame = frame->rectTransform();
-    // The shadow rides with the frame (it is animated with it).
-    shadow->transform()->SetParent(parts.frame, false);
     Fill(shadow->rectTransform(), -30, -44, -30, -18);
-    shadow->transform()->SetSiblingIndex(0);
+    Image* surface = NewImage(parts.frame, "Surface", Sprite(spec.dark ? "panel_dark" : "panel"));
+    Fill(surface->rectTransform());
 
     parts.body = NewRect(parts.frame, "Body");
     float top = spec.title.empty() ? 44.0f : 96.0f;
