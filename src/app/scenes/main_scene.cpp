@@ -19,6 +19,10 @@ constexpr const char* kBackdrop = "backgrounds/album_lofi_1.png";
 
 }  // namespace
 
+std::vector<std::function<void()>> PreloadMainScene() {
+    return {[] { Assets::Preload(kBackdrop); }};
+}
+
 void BuildMainScene(Scene&) {
     CreateSceneCamera(Color::FromRgb(0x1d1a2f), kOrthographicSize);
 
