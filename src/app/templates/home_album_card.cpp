@@ -8,6 +8,7 @@
 #include "platform/game_object.hpp"
 #include "platform/render/procedural_sprites.hpp"
 #include "platform/transform.hpp"
+#include "platform/tween/tween_manager.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/text.hpp"
@@ -28,6 +29,20 @@ constexpr Vec2 kCardSize{400, 690};
 constexpr float kInset = 30;
 constexpr float kCover = kCardSize.x - 2 * kInset;
 constexpr Vec2 kTop{0.5f, 1};
+
+// A gentle endless pulse of the image's alpha between 1 and `low`, so the card that plays reads
+// as alive; it dies with the image.
+void Pulse(Image* image, float low, float seconds) {
+    platform::Ref<Image> ref(image);
+    platform::TweenManager::To([ref] { return ref ? ref->color.a : 1.0f; },
+                               [ref](float a) {
+                                   if (ref) ref->color.a = a;
+                               },
+                               low, seconds)
+        .SetEase(platform::Ease::InOutSine)
+        .SetLoops(-1, platform::LoopType::Yoyo)
+        .SetTarget(image, image->LifeToken());
+}
 
 platform::SpritePtr RoundedRect() {
     static platform::SpritePtr sprite = platform::ProceduralSprites::RoundedRect(40);
@@ -147,6 +162,7 @@ void BuildPreview(AlbumSelectUI* card, Transform* root) {
     kit::Place(tag->rectTransform(), kTop, {0, 22}, {230, 54}, kTop);
     Image* note = Decoration(tag->transform(), "Note", kit::Sprite("icon_music"), kit::Palette::gold);
     kit::Place(note->rectTransform(), {0, 0.5f}, {14, 0}, {40, 40}, {0, 0.5f});
+    Pulse(note, 0.35f, 0.45f);
     platform::Text* label = kit::NewText(tag->transform(), "Label", "Now playing", kit::TextStyle::Caption);
     kit::Fill(label->rectTransform(), 56, 4, 12, 4);
     label->color = kit::Palette::white;
@@ -167,6 +183,7 @@ AlbumSelectUI* BuildAlbumCard(Transform* parent) {
     // The gold rim of the previewing card, behind its face.
     Image* rim = Decoration(root, "PreviewRim", RoundedRect(), kit::Palette::gold);
     kit::Fill(rim->rectTransform(), -10, -10, -10, -10);
+    Pulse(rim, 0.55f, 0.7f);
     card->previewing.emplace_back(rim->gameObject());
     // The face catches drags between the controls, so the list scrolls from anywhere on a card.
     Image* face = kit::NewImage(root, "Face", kit::Sprite("card"));
