@@ -52,7 +52,7 @@ protected:
     }
     PixelImage Shot(const std::string& name) {
         std::string path = Screenshot(name);
-        if (std::getenv("LT_UPDATE_DOCS_SCREENSHOTS")) {
+        if (std::getenv("LT_UPDATE_DOCS_SCREENSHOTS") && name.rfind("ads_", 0) == 0) {
             std::filesystem::path docs = std::filesystem::path(LT_SOURCE_DIR) / "docs" / "screenshots" / name;
             std::filesystem::copy_file(path, docs, std::filesystem::copy_options::overwrite_existing);
         }

@@ -47,7 +47,7 @@ void BannerView::OnLoaded(const AdRequest& request) {
     if (!_view) {
         auto placement = _position == AdPosition::Top ? HouseBannerView::Placement::TopCenter
                                                       : HouseBannerView::Placement::BottomCenter;
-        _view = HouseBannerView::Create("AdCollapsibleBanner", HouseAdWidgets::kBannerOrder + 1, placement,
+        _view = HouseBannerView::Create("AdCollapsibleBanner", HouseAdWidgets::kCollapsibleBannerOrder, placement,
                                         {static_cast<float>(_size.width), static_cast<float>(_size.height)});
         _view->onClicked = [this, alive] {
             if (!alive.expired()) OnAdClicked.Invoke();

@@ -20,6 +20,8 @@ public:
     // Sorting orders on the "Overlay" layer, above the game's loading overlay.
     static constexpr int kBannerOrder = 20000;
     static constexpr int kMRecOrder = 20010;
+    // Over the MREC: its expanded part must stay reachable to be collapsed.
+    static constexpr int kCollapsibleBannerOrder = 20020;
     static constexpr int kFullscreenOrder = 30000;
     static constexpr int kConsentOrder = 31000;
 

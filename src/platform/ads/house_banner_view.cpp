@@ -51,7 +51,7 @@ void HouseBannerView::Fill(float creativeAspect) {
         button->onClick.AddListener([self] {
             if (self && self->onClicked) self->onClicked();
         });
-        HouseAdWidgets::CreateBadge(rt, {0, 1}, {2, -2}, std::max(12.0f, _size.y * 0.24f));
+        HouseAdWidgets::CreateBadge(rt, {0, 1}, {2, -2}, std::clamp(_size.y * 0.24f, 12.0f, 18.0f));
         _creative = creative;
     }
     _filled = true;
