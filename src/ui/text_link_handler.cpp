@@ -2,7 +2,6 @@
 
 #include "platform/input/pointer_event_data.hpp"
 #include "platform/log.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
@@ -52,7 +51,6 @@ void TextLinkHandler::Awake() {
         _text->raycastTarget = true;  // the words must catch the tap
         _canvas = _text->canvas();
     }
-    if (_canvas) _camera = _canvas->EffectiveCamera();
 }
 
 void TextLinkHandler::SetLinkedText(const std::string& marked) {
@@ -117,6 +115,7 @@ std::optional<std::size_t> TextLinkHandler::CharacterAt(platform::Vec2 local) co
 
 std::optional<std::string> TextLinkHandler::FindLinkAt(platform::Vec2 screenPoint) {
     if (!_text) return std::nullopt;
+    // Through the text's canvas and its camera (none for an overlay canvas).
     platform::Vec2 local;
     if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(_text->rectTransform(),
                                                                             screenPoint, local))

@@ -14,7 +14,6 @@
 #include "platform/object.hpp"
 
 namespace lt::platform {
-class Camera;
 class Canvas;
 class Text;
 }  // namespace lt::platform
@@ -54,7 +53,6 @@ class TextLinkHandler : public ZOBehaviour, public platform::IPointerClickHandle
 
     platform::Ref<platform::Text> _text;
     platform::Ref<platform::Canvas> _canvas;
-    platform::Ref<platform::Camera> _camera;
     std::vector<Link> _links;
 };
 

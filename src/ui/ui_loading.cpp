@@ -40,6 +40,7 @@ void UILoading::Progress(float p, float speed) {
                                                 })
                     .SetSpeedBased(true)
                     .SetEase(platform::Ease::Linear)
+                    .SetUpdate(true)  // a load may start from a paused game
                     .SetTarget(this, LifeToken());
 }
 

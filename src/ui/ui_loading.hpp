@@ -24,7 +24,7 @@ class UILoading : public ZOBehaviour {
     platform::Ref<platform::GameObject> root;
     platform::Ref<platform::Slider> progressBar;
 
-    // Moves the bar from where it is to `p` at `speed` units per second (linear, game time),
+    // Moves the bar from where it is to `p` at `speed` units per second (linear, real time),
     // ending any earlier bar animation.
     void Progress(float p, float speed);
     // Puts the bar (and the counter) at `p` now, ending any bar animation.

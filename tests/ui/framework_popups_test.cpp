@@ -97,6 +97,11 @@ TEST_F(FrameworkPopupsTest, TheLoadingBarMovesAtItsSpeedAndTheCounterFollowsIt) 
     EXPECT_EQ(loading->viewCount->text, "333K");
     RunFor(0.5);
     EXPECT_FLOAT_EQ(loading->progress(), 0.5f);
+    // A load that starts from a paused game still shows progress.
+    platform::Time::SetTimeScale(0);
+    loading->Progress(0.8f, 1);
+    RunFor(0.2);
+    EXPECT_NEAR(loading->progress(), 0.7f, 0.03f);
 }
 
 TEST(UILoadingCounter, CountsToSixHundredSixtySixThousandAsTheBarFills) {
