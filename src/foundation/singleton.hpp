@@ -32,7 +32,7 @@ public:
                                    "again - returning null.");
             return nullptr;
         }
-        std::lock_guard lock(_lock);
+        std::lock_guard<std::recursive_mutex> lock(_lock);
         if (!_instance) {
             T* found = platform::SceneManager::FindObjectOfType<T>();
             _instance = found;
@@ -73,7 +73,8 @@ protected:
 
 private:
     static inline platform::Ref<T> _instance;
-    static inline std::mutex _lock;
+    // Recursive: the component a lookup creates may ask for its own instance while it wakes.
+    static inline std::recursive_mutex _lock;
 };
 
 // Shared by the scene singletons. `KeepCreated`: an object the lookup creates survives loads.
