@@ -22,7 +22,8 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool on) {
 
 }  // namespace
 
-void AlbumSelectUI::Init(const AlbumConfig& albumConfig, std::function<void(AlbumSelectUI*)> onPreview) {
+void AlbumSelectUI::Init(const AlbumConfig& albumConfig,
+                         std::function<void(AlbumSelectUI*)> onPreview) {
     _albumConfig = &albumConfig;
     _onPreview = std::move(onPreview);
     if (albumTitle) albumTitle->text = albumConfig.albumName + " - " + albumConfig.artistName;
@@ -34,7 +35,8 @@ void AlbumSelectUI::Init(const AlbumConfig& albumConfig, std::function<void(Albu
 
     const int best = Gm()->data.user.GetBestScore(albumConfig.albumId);
     const CampaignConfig& campaign = albumConfig.campaignConfig;
-    const int thresholds[3] = {campaign.min1StarScore, campaign.min2StarScore, campaign.min3StarScore};
+    const int thresholds[3] = {campaign.min1StarScore, campaign.min2StarScore,
+                               campaign.min3StarScore};
     for (std::size_t k = 0; k < stars.size() && k < 3; ++k)
         if (stars[k]) stars[k]->sprite = best >= thresholds[k] ? starOn : starOff;
 
@@ -61,13 +63,16 @@ void AlbumSelectUI::PreviewAlbum(bool firePreviewEvent) {
     // A sound still playing from this card's last preview would otherwise run on, unreachable.
     _previewEvt.Stop(true);
     if (_albumConfig)
-        if (auto* audio = AudioAssistant::Instance()) _previewEvt = audio->PlaySfx(_albumConfig->preview);
+        if (auto* audio = AudioAssistant::Instance())
+            _previewEvt = audio->PlaySfx(_albumConfig->preview);
     if (firePreviewEvent && _onPreview) _onPreview(this);
 }
 
 void AlbumSelectUI::TogglePreview() {
-    if (!_isPreviewing) PreviewAlbum(true);
-    else StopPreview();
+    if (!_isPreviewing)
+        PreviewAlbum(true);
+    else
+        StopPreview();
 }
 
 void AlbumSelectUI::StopPreview() {
@@ -91,7 +96,8 @@ bool AlbumSelectUI::PlayCampaign() {
         Gm()->PlayAlbumCampaign(*_albumConfig);
         return true;
     }
-    return ShowUnlockAd([](const AlbumConfig& album) { GameManager::Instance()->PlayAlbumCampaign(album); });
+    return ShowUnlockAd(
+        [](const AlbumConfig& album) { GameManager::Instance()->PlayAlbumCampaign(album); });
 }
 
 bool AlbumSelectUI::ShowUnlockAd(std::function<void(const AlbumConfig&)> play) {

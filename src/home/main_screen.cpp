@@ -85,7 +85,8 @@ platform::Coroutine MainScreen::PreviewCycle(int index) {
     while (true) {
         co_await platform::WaitForSeconds(kPreviewSeconds);
         ++_currentPreviewAlbumIndex;
-        if (_currentPreviewAlbumIndex >= static_cast<int>(_albumSelectUIs.size())) _currentPreviewAlbumIndex = 0;
+        if (_currentPreviewAlbumIndex >= static_cast<int>(_albumSelectUIs.size()))
+            _currentPreviewAlbumIndex = 0;
         PreviewCard(_currentPreviewAlbumIndex);
     }
 }
@@ -114,7 +115,8 @@ void MainScreen::ShowIdleInter() {
     platform::TweenManager::NewSequence()
         .AppendInterval(kIdleInterSeconds)
         .AppendCallback([] {
-            if (AdManager::Exists()) AdManager::Instance()->ShowInterstitialAd(kIdleInterPlacement, true, {}, {});
+            if (AdManager::Exists())
+                AdManager::Instance()->ShowInterstitialAd(kIdleInterPlacement, true, {}, {});
         })
         .SetLoops(-1)
         .SetId(IdleInter)
@@ -130,7 +132,9 @@ void MainScreen::ShowSetting() {
     PopupSetting::Show(false);
 }
 
-void MainScreen::ShowNoAds() { PopupNoAds::Show(); }
+void MainScreen::ShowNoAds() {
+    PopupNoAds::Show();
+}
 
 void MainScreen::RegisterEvent() {
     if (auto* hub = Evm()) {

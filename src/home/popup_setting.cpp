@@ -14,7 +14,8 @@
 
 namespace lt {
 
-void PopupSetting::Show(bool showHomeButton, std::function<void()> onShow, std::function<void()> onClose) {
+void PopupSetting::Show(bool showHomeButton, std::function<void()> onShow,
+                        std::function<void()> onClose) {
     auto* gui = GUIManager::Instance();
     if (!gui) return;
     auto* panel = gui->NewPanelAs<PopupSetting>(UiPanelType::PopupSetting);

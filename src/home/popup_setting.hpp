@@ -16,7 +16,7 @@ class Slider;
 namespace lt {
 
 class PopupSetting : public UIPanel {
-public:
+  public:
     // Master volume, 0..1; its value-changed event is bound to SetVolume.
     platform::Ref<platform::Slider> volumeSlider;
     // Switch pictures: on while the effect volume is above 0 / the vibration is on.
@@ -31,7 +31,8 @@ public:
 
     // onShow runs once the popup has appeared, onClose after it has been closed (each may be
     // empty).
-    static void Show(bool showHomeButton, std::function<void()> onShow = {}, std::function<void()> onClose = {});
+    static void Show(bool showHomeButton, std::function<void()> onShow = {},
+                     std::function<void()> onClose = {});
 
     UiPanelType GetId() const override { return UiPanelType::PopupSetting; }
     void OnAppear() override;
@@ -44,7 +45,7 @@ public:
     // Loads the home scene, closes the popup, then asks for the "BackToMenu" interstitial.
     void GoToHome();
 
-private:
+  private:
     void Init();
     void UpdateVolume();
     void UpdateSfx();

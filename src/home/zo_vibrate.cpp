@@ -9,16 +9,25 @@ namespace {
 
 platform::HapticType ToPlatform(ZoHapticTypes type) {
     switch (type) {
-        case ZoHapticTypes::Selection: return platform::HapticType::Selection;
-        case ZoHapticTypes::Success: return platform::HapticType::Success;
-        case ZoHapticTypes::Warning: return platform::HapticType::Warning;
-        case ZoHapticTypes::Failure: return platform::HapticType::Failure;
-        case ZoHapticTypes::LightImpact: return platform::HapticType::LightImpact;
-        case ZoHapticTypes::MediumImpact: return platform::HapticType::MediumImpact;
-        case ZoHapticTypes::HeavyImpact: return platform::HapticType::HeavyImpact;
-        case ZoHapticTypes::RigidImpact: return platform::HapticType::RigidImpact;
+        case ZoHapticTypes::Selection:
+            return platform::HapticType::Selection;
+        case ZoHapticTypes::Success:
+            return platform::HapticType::Success;
+        case ZoHapticTypes::Warning:
+            return platform::HapticType::Warning;
+        case ZoHapticTypes::Failure:
+            return platform::HapticType::Failure;
+        case ZoHapticTypes::LightImpact:
+            return platform::HapticType::LightImpact;
+        case ZoHapticTypes::MediumImpact:
+            return platform::HapticType::MediumImpact;
+        case ZoHapticTypes::HeavyImpact:
+            return platform::HapticType::HeavyImpact;
+        case ZoHapticTypes::RigidImpact:
+            return platform::HapticType::RigidImpact;
         case ZoHapticTypes::SoftImpact:
-        case ZoHapticTypes::None: break;
+        case ZoHapticTypes::None:
+            break;
     }
     return platform::HapticType::SoftImpact;
 }

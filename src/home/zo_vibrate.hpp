@@ -17,9 +17,10 @@ enum class ZoHapticTypes {
 };
 
 class ZOVibrate {
-public:
+  public:
     // Plays a haptic of `type` (no plain-vibration fallback, controller rumble allowed) while the
-    // saved `haptic` setting is on; nothing otherwise, nor for None or before the saved game exists.
+    // saved `haptic` setting is on; nothing otherwise, nor for None or before the saved game
+    // exists.
     static void Haptic(ZoHapticTypes type);
 };
 

@@ -16,7 +16,7 @@ namespace lt::testing {
 namespace {
 
 class AlbumUnlockTest : public HomeWorld {
-protected:
+  protected:
     void SetUp() override {
         HomeWorld::SetUp();
         User().isFirstTimeOpen = false;
@@ -30,12 +30,16 @@ protected:
         // The medium rectangle sits over the middle of a landscape screen, on the card's buttons.
         MediumRectangleAd::Hide();
         Step();
-        return MainScreen::Instance->AlbumSelectUIs().at(static_cast<std::size_t>(lockedIndex)).get();
+        return MainScreen::Instance->AlbumSelectUIs()
+            .at(static_cast<std::size_t>(lockedIndex))
+            .get();
     }
     std::string CardPath(const std::string& button) {
         return "**/MainScreen/**/AlbumCard[" + std::to_string(lockedIndex) + "]/" + button;
     }
-    const std::string& LockedId() { return Albums()[static_cast<std::size_t>(lockedIndex)].albumId; }
+    const std::string& LockedId() {
+        return Albums()[static_cast<std::size_t>(lockedIndex)].albumId;
+    }
     bool UnlockRecorded() {
         const bool* v = User().albumUnlockedMap.Find(LockedId());
         return v && *v;
@@ -91,7 +95,8 @@ TEST_F(AlbumUnlockTest, WithoutARewardedAdTheAlbumStaysLockedAndNothingStarts) {
     EXPECT_FALSE(FreePlayStarted() || CampaignStarted());
 }
 
-TEST_F(AlbumUnlockTest, WithRewardedAdsOffALockedCardPlaysAtOnceAndOnlyTheCampaignRecordsTheUnlock) {
+TEST_F(AlbumUnlockTest,
+       WithRewardedAdsOffALockedCardPlaysAtOnceAndOnlyTheCampaignRecordsTheUnlock) {
     StartAds();
     AlbumSelectUI* card = LockedCard();
     ASSERT_TRUE(card->IsLocked());

@@ -1,5 +1,7 @@
 // Haptics: the patterns reach the device on real time, nothing plays without a device or a
 // permitted one, and ZOVibrate plays only while the player's vibration setting is on.
+#include "platform/input/haptics.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "home/popup_setting.hpp"
 #include "home/zo_vibrate.hpp"
 #include "home_world.hpp"
-#include "platform/input/haptics.hpp"
 #include "platform/time.hpp"
 
 namespace lt::testing {
@@ -20,7 +21,7 @@ using platform::HapticType;
 
 // Records every rumble with the real time it started at.
 class RecordingBackend : public platform::HapticsBackend {
-public:
+  public:
     struct Rumble {
         double at;
         float low, high, seconds;
@@ -38,7 +39,7 @@ public:
 };
 
 class HapticsTest : public HomeWorld {
-protected:
+  protected:
     void SetUp() override {
         HomeWorld::SetUp();
         backend = std::make_shared<RecordingBackend>();
@@ -76,7 +77,8 @@ TEST_F(HapticsTest, ANewRequestReplacesThePulsesStillPending) {
     ASSERT_TRUE(Haptics::Play(HapticType::Selection));
     RunFor(1.0);
     ASSERT_EQ(backend->rumbles.size(), 2u);  // Failure's first pulse, then Selection alone
-    EXPECT_FLOAT_EQ(backend->rumbles[1].high, Haptics::PatternOf(HapticType::Selection)[0].highFrequency);
+    EXPECT_FLOAT_EQ(backend->rumbles[1].high,
+                    Haptics::PatternOf(HapticType::Selection)[0].highFrequency);
 }
 
 TEST_F(HapticsTest, NothingPlaysWithoutAPermittedDeviceAndTheReasonIsLogged) {
@@ -88,9 +90,21 @@ TEST_F(HapticsTest, NothingPlaysWithoutAPermittedDeviceAndTheReasonIsLogged) {
         const char* logged;
     };
     const Case cases[] = {
-        {"no controller", HapticDeviceKind::ControllerRumble, "", {false, true}, "no game controller present"},
-        {"rumble not allowed", HapticDeviceKind::ControllerRumble, "Pad", {false, false}, "not allowed"},
-        {"plain motor, no fallback", HapticDeviceKind::PlainVibration, "Motor", {false, true}, "no fallback"},
+        {"no controller",
+         HapticDeviceKind::ControllerRumble,
+         "",
+         {false, true},
+         "no game controller present"},
+        {"rumble not allowed",
+         HapticDeviceKind::ControllerRumble,
+         "Pad",
+         {false, false},
+         "not allowed"},
+        {"plain motor, no fallback",
+         HapticDeviceKind::PlainVibration,
+         "Motor",
+         {false, true},
+         "no fallback"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +131,8 @@ TEST_F(HapticsTest, WithoutABackendARequestIsLoggedAndRefused) {
 
 TEST_F(HapticsTest, ZOVibratePlaysOnlyWhileTheVibrationSettingIsOn) {
     Setting().haptic = false;
-    for (int t = 0; t <= static_cast<int>(ZoHapticTypes::None); ++t) ZOVibrate::Haptic(static_cast<ZoHapticTypes>(t));
+    for (int t = 0; t <= static_cast<int>(ZoHapticTypes::None); ++t)
+        ZOVibrate::Haptic(static_cast<ZoHapticTypes>(t));
     RunFor(0.5);
     EXPECT_TRUE(backend->rumbles.empty());
 
@@ -127,7 +142,8 @@ TEST_F(HapticsTest, ZOVibratePlaysOnlyWhileTheVibrationSettingIsOn) {
     EXPECT_TRUE(backend->rumbles.empty());
     ZOVibrate::Haptic(ZoHapticTypes::RigidImpact);
     ASSERT_EQ(backend->rumbles.size(), 1u);
-    EXPECT_FLOAT_EQ(backend->rumbles[0].high, Haptics::PatternOf(HapticType::RigidImpact)[0].highFrequency);
+    EXPECT_FLOAT_EQ(backend->rumbles[0].high,
+                    Haptics::PatternOf(HapticType::RigidImpact)[0].highFrequency);
 }
 
 TEST_F(HapticsTest, TheVibrationSwitchGivesATickWhenTurnedOnAndNoneWhenTurnedOff) {

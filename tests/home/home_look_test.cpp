@@ -20,7 +20,7 @@ namespace lt::testing {
 namespace {
 
 class HomeLookTest : public HomeWorld {
-protected:
+  protected:
     // The home scene's stage behind the main screen of a player with some progress.
     void ShowHome(bool firstRun) {
         app::BuildMainScene(*platform::SceneManager::GetActiveScene());
@@ -69,8 +69,8 @@ TEST_F(HomeLookTest, TheSettingsControlsStayClearOfTheMediumRectangle) {
     PopupSetting::Show(true);
     RunFor(1.0);
     ASSERT_TRUE(MRecVisible());
-    for (const char* control : {"VolumeSlider/HandleArea/Handle", "SfxToggle", "VibrateToggle", "HomeButton",
-                                "CloseButton"}) {
+    for (const char* control : {"VolumeSlider/HandleArea/Handle", "SfxToggle", "VibrateToggle",
+                                "HomeButton", "CloseButton"}) {
         SCOPED_TRACE(control);
         EXPECT_TRUE(ReachedFirst(Find(std::string("**/PopupSetting/**/") + control)));
     }

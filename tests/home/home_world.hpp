@@ -20,10 +20,10 @@
 #include "foundation/event_global_manager.hpp"
 #include "home/album_select_ui.hpp"
 #include "music/audio_assistant.hpp"
-#include "platform/audio/audio_engine.hpp"
-#include "platform/game_object.hpp"
 #include "platform/ads/ad_simulation.hpp"
 #include "platform/ads/mediation_sdk.hpp"
+#include "platform/audio/audio_engine.hpp"
+#include "platform/game_object.hpp"
 #include "platform/paths.hpp"
 #include "platform/settings.hpp"
 #include "platform/time.hpp"
@@ -34,7 +34,7 @@
 namespace lt::testing {
 
 class HomeWorld : public UiWorld {
-protected:
+  protected:
     void SetUp() override {
         UiWorld::SetUp();
         app::RegisterHomeTemplates();
@@ -56,9 +56,12 @@ protected:
     void StartAds(const nlohmann::json& simulation = nlohmann::json::object()) {
         // The deployment settings hold the SDK key the stand-in wants.
         platform::Settings::MergeFile(platform::Paths::ContentDir() / "settings.json");
-        nlohmann::json values = {{"initLatencyMs", 0},        {"latencyMs", 0},
-                                 {"banner", {{"fill", 0}}},   {"networkBanner", {{"fill", 0}}},
-                                 {"mrec", {{"fill", 0}}},     {"appOpen", {{"fill", 0}}},
+        nlohmann::json values = {{"initLatencyMs", 0},
+                                 {"latencyMs", 0},
+                                 {"banner", {{"fill", 0}}},
+                                 {"networkBanner", {{"fill", 0}}},
+                                 {"mrec", {{"fill", 0}}},
+                                 {"appOpen", {{"fill", 0}}},
                                  {"networkAppOpen", {{"fill", 0}}}};
         values.update(simulation);
         std::string error;
@@ -86,7 +89,8 @@ protected:
         nlohmann::json events = nlohmann::json::array();
         for (auto& e : bank["events"]) {
             const std::string name = e.value("name", "");
-            const bool preview = name.size() > 8 && name.compare(name.size() - 8, 8, "/preview") == 0;
+            const bool preview =
+                name.size() > 8 && name.compare(name.size() - 8, 8, "/preview") == 0;
             if (name.rfind("ui/", 0) != 0 && !preview) continue;
             for (auto& sample : e["samples"])
                 sample = fs::relative(content / sample.get<std::string>(), dataDir).string();
@@ -95,16 +99,23 @@ protected:
         bank["events"] = events;
         std::ofstream(dataDir / "home_bank.json") << bank.dump();
         std::string error;
-        ASSERT_TRUE(platform::AudioEngine::Get().LoadBank((dataDir / "home_bank.json").string(), &error)) << error;
+        ASSERT_TRUE(
+            platform::AudioEngine::Get().LoadBank((dataDir / "home_bank.json").string(), &error))
+            << error;
         platform::GameObject::Create("Audio")->AddComponent<AudioAssistant>();
     }
 
     // Steps frames of `dt` until `seconds` of game time have passed.
-    void RunGameTime(double seconds, double dt = 0.05) { RunUntilGameTime(platform::Time::time() + seconds, dt); }
-    void RunUntilGameTime(double time, double dt = 0.05) {
-        while (platform::Time::time() < time - 1e-9) Step(1, std::min(dt, time - platform::Time::time()));
+    void RunGameTime(double seconds, double dt = 0.05) {
+        RunUntilGameTime(platform::Time::time() + seconds, dt);
     }
-    bool MRecVisible() const { return platform::MediationSdk::IsMRecVisible(GameSettingSource::Current().mrecId); }
+    void RunUntilGameTime(double time, double dt = 0.05) {
+        while (platform::Time::time() < time - 1e-9)
+            Step(1, std::min(dt, time - platform::Time::time()));
+    }
+    bool MRecVisible() const {
+        return platform::MediationSdk::IsMRecVisible(GameSettingSource::Current().mrecId);
+    }
 
     // Whether a log line contains `text`.
     bool Logged(const std::string& text) const {
@@ -114,10 +125,12 @@ protected:
     }
 
     // The trace's `ad` lines of a step ("requested", "refused", ...) for a placement.
-    std::vector<nlohmann::json> AdLines(const std::string& placement, const std::string& step = "requested") const {
+    std::vector<nlohmann::json> AdLines(const std::string& placement,
+                                        const std::string& step = "requested") const {
         std::vector<nlohmann::json> out;
         for (const auto& line : Traced("ad"))
-            if (line.value("placement", "") == placement && line.value("step", "") == step) out.push_back(line);
+            if (line.value("placement", "") == placement && line.value("step", "") == step)
+                out.push_back(line);
         return out;
     }
     GameManager* gm = nullptr;

@@ -1,9 +1,10 @@
 // The main screen: which cards and buttons a player sees, the preview cycle on game time and
 // how the first tap and a scene load end it, the stars, and the idle interstitial.
+#include "home/main_screen.hpp"
+
 #include <gtest/gtest.h>
 
 #include "home/album_select_ui.hpp"
-#include "home/main_screen.hpp"
 #include "home/popup_setting.hpp"
 #include "home_world.hpp"
 #include "platform/date_time.hpp"
@@ -18,7 +19,7 @@ namespace lt::testing {
 namespace {
 
 class MainScreenTest : public HomeWorld {
-protected:
+  protected:
     MainScreen* Show() {
         MainScreen::Show();
         Step();
@@ -38,7 +39,9 @@ protected:
             if (cards[i]->IsPreviewing()) out.push_back(static_cast<int>(i));
         return out;
     }
-    bool Active(const platform::Ref<platform::GameObject>& object) { return object && object->activeInHierarchy(); }
+    bool Active(const platform::Ref<platform::GameObject>& object) {
+        return object && object->activeInHierarchy();
+    }
 };
 
 TEST_F(MainScreenTest, CardsAndButtonsFollowTheFirstRunAndTheNoAdsPeriod) {
@@ -58,7 +61,8 @@ TEST_F(MainScreenTest, CardsAndButtonsFollowTheFirstRunAndTheNoAdsPeriod) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         User().isFirstTimeOpen = c.firstTimeOpen;
-        User().noAdsUntil = c.noAdsRunning ? platform::DateTime::Now().AddSeconds(180) : platform::DateTime();
+        User().noAdsUntil =
+            c.noAdsRunning ? platform::DateTime::Now().AddSeconds(180) : platform::DateTime();
         MainScreen* screen = Show();
         ASSERT_TRUE(screen);
         const std::size_t expected = c.firstTimeOpen ? 4 : Albums().size();
@@ -77,11 +81,11 @@ TEST_F(MainScreenTest, ShowingAgainReplacesTheCardsAtOnce) {
     ASSERT_TRUE(screen);
     auto first = Cards();
     MainScreen::Show();
-    // Before the end of the frame, when the old cards are destroyed: the container holds only the new ones.
+    // Before the end of the frame, when the old cards are destroyed: the container holds only the
+    // new ones.
     EXPECT_EQ(static_cast<std::size_t>(screen->listAlbumContainer->childCount()), Albums().size());
     Step();
-    for (auto* card : Cards())
-        EXPECT_EQ(std::find(first.begin(), first.end(), card), first.end());
+    for (auto* card : Cards()) EXPECT_EQ(std::find(first.begin(), first.end(), card), first.end());
     EXPECT_EQ(Previewing(), std::vector<int>{0});
 }
 
@@ -110,7 +114,8 @@ TEST_F(MainScreenTest, TheCardShowsTitleArtAndTheStarsItsBestScoreEarned) {
         EXPECT_TRUE(card->artistIcon->sprite);
         ASSERT_EQ(card->stars.size(), 3u);
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(card->stars[k]->sprite, k < c.stars ? card->starOn : card->starOff) << "star " << k + 1;
+            EXPECT_EQ(card->stars[k]->sprite, k < c.stars ? card->starOn : card->starOff)
+                << "star " << k + 1;
     }
 }
 
@@ -194,6 +199,9 @@ TEST_F(MainScreenTest, AStartingSceneLoadStopsEveryPreviewAndTheCycle) {
 TEST_F(MainScreenTest, TheIdleInterstitialIsAskedForEveryTwentySecondsOfGameTimeWhileShown) {
     StartAds();
     Show();
+    // Shown again without being hidden: one timer, from the latest show.
+    RunGameTime(3);
+    Show();
     RunGameTime(19.9);
     EXPECT_TRUE(AdLines("MainScreenIdle").empty());
     RunGameTime(0.2);
@@ -220,7 +228,8 @@ TEST_F(MainScreenTest, TheNetworkBannerAndTheMediumRectangleAreUpWhileShown) {
     Show();
     int bannerRequests = 0;
     for (const auto& line : Traced("ad"))
-        if (line.value("kind", "") == "networkBanner" && line.value("step", "") == "requested") ++bannerRequests;
+        if (line.value("kind", "") == "networkBanner" && line.value("step", "") == "requested")
+            ++bannerRequests;
     EXPECT_EQ(bannerRequests, 1);
     EXPECT_TRUE(MRecVisible());
     MainScreen::Instance->Close();

@@ -1,17 +1,18 @@
 // The settings popup: every change is written into the saved settings at once and announced;
 // the home button, the close callback and the medium-rectangle ad follow how it was opened.
+#include "home/popup_setting.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "home/medium_rectangle_ad.hpp"
-#include "home/popup_setting.hpp"
 #include "home_world.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/object_path.hpp"
-#include "platform/ui/ui_system.hpp"
 #include "platform/ui/slider.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/panel_anim.hpp"
 
@@ -19,7 +20,7 @@ namespace lt::testing {
 namespace {
 
 class PopupSettingTest : public HomeWorld {
-protected:
+  protected:
     void SetUp() override {
         HomeWorld::SetUp();
         Hub()->OnUpdateSetting.AddListener(this, 1, [this] { ++settingUpdates; });
@@ -28,7 +29,8 @@ protected:
         Hub()->OnUpdateSetting.RemoveListener(this, 1);
         HomeWorld::TearDown();
     }
-    PopupSetting* Open(bool home = false, std::function<void()> onShow = {}, std::function<void()> onClose = {}) {
+    PopupSetting* Open(bool home = false, std::function<void()> onShow = {},
+                       std::function<void()> onClose = {}) {
         PopupSetting::Show(home, std::move(onShow), std::move(onClose));
         Step();
         return PopupSetting::Instance.get();
@@ -77,7 +79,8 @@ TEST_F(PopupSettingTest, DraggingTheSliderWritesEveryValueAndAnnouncesEachChange
     EXPECT_FLOAT_EQ(popup->volumeSlider->value(), 1.0f);
 
     std::vector<float> written;
-    Hub()->OnUpdateSetting.AddListener(this, 2, [this, &written] { written.push_back(Setting().masterVolume); });
+    Hub()->OnUpdateSetting.AddListener(
+        this, 2, [this, &written] { written.push_back(Setting().masterVolume); });
     platform::GameObject* slider = Find("**/PopupSetting/**/VolumeSlider");
     platform::Rect r;
     ASSERT_TRUE(platform::UiSystem::ScreenRectOf(slider->transform()->rectTransform(), r));
@@ -144,7 +147,8 @@ TEST_F(PopupSettingTest, OnShowRunsOnceItHasAppearedAndOnCloseOnceItIsDismissed)
     EXPECT_FALSE(instanceAtClose);
 }
 
-TEST_F(PopupSettingTest, TheMediumRectangleIsUpWhileOpenAndHiddenOnCloseOnlyWhenTheHomeButtonStillShows) {
+TEST_F(PopupSettingTest,
+       TheMediumRectangleIsUpWhileOpenAndHiddenOnCloseOnlyWhenTheHomeButtonStillShows) {
     StartAds();
     struct Case {
         const char* name;

@@ -34,7 +34,8 @@ void BuildMainScene(Scene&) {
         // Cover the whole view, also on screens wider or taller than the picture.
         Vec2 size = picture->sprite->WorldSize();
         float viewHeight = 2 * kOrthographicSize;
-        float viewWidth = viewHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+        float viewWidth =
+            viewHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
         float scale = std::max({viewWidth / size.x, viewHeight / size.y, 1.0f});
         backdrop->transform()->SetLocalScale({scale, scale, 1});
     }

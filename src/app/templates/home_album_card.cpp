@@ -54,7 +54,8 @@ platform::SpritePtr Disc() {
     return sprite;
 }
 
-Image* Decoration(Transform* parent, const std::string& name, platform::SpritePtr sprite, Color color = Color::White()) {
+Image* Decoration(Transform* parent, const std::string& name, platform::SpritePtr sprite,
+                  Color color = Color::White()) {
     Image* image = kit::NewImage(parent, name, std::move(sprite), color);
     image->raycastTarget = false;
     return image;
@@ -102,7 +103,8 @@ void BuildStars(AlbumSelectUI* card, Transform* root) {
 
 void BuildButtons(AlbumSelectUI* card, Transform* root) {
     platform::Ref<AlbumSelectUI> ref(card);
-    ZOButton* play = kit::NewButton(root, "PlayButton", kit::ButtonStyle::Primary, "Play", {140, 100});
+    ZOButton* play =
+        kit::NewButton(root, "PlayButton", kit::ButtonStyle::Primary, "Play", {140, 100});
     kit::Place(play->rectTransform(), {0.5f, 0}, {-kCover / 2 + 70, kInset + 50}, {140, 100});
     play->onClick.AddListener([ref] {
         if (ref) ref->PlayAlbum();
@@ -111,7 +113,8 @@ void BuildButtons(AlbumSelectUI* card, Transform* root) {
         kit::NewButton(root, "CampaignButton", kit::ButtonStyle::Warning, "Campaign", {190, 100});
     kit::Place(campaign->rectTransform(), {0.5f, 0}, {kCover / 2 - 95, kInset + 50}, {190, 100});
     // The label's inset is meant for wide pills; this one needs the room.
-    if (Transform* label = campaign->transform()->Find("Label")) kit::Fill(label->rectTransform(), 14, 10, 14, 6);
+    if (Transform* label = campaign->transform()->Find("Label"))
+        kit::Fill(label->rectTransform(), 14, 10, 14, 6);
     campaign->onClick.AddListener([ref] {
         if (ref) ref->PlayCampaign();
     });
@@ -132,7 +135,8 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
     kit::Fill(padlock->rectTransform(), 24, 26, 24, 22);
     padlock->preserveAspect = true;
 
-    platform::Text* hint = kit::NewText(overlay, "UnlockHint", "Watch an ad to unlock", kit::TextStyle::Caption);
+    platform::Text* hint =
+        kit::NewText(overlay, "UnlockHint", "Watch an ad to unlock", kit::TextStyle::Caption);
     kit::Place(hint->rectTransform(), kTop, {0, -500}, {kCover, 60});
     hint->raycastTarget = false;
 
@@ -144,14 +148,15 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
 
 // The preview button on the cover's top right corner: a note while quiet, pause while playing.
 void BuildPreview(AlbumSelectUI* card, Transform* root) {
-    ZOButton* button =
-        kit::NewIconButton(root, "PreviewButton", kit::Sprite("icon_music"), kit::ButtonStyle::Secondary, {108, 108});
+    ZOButton* button = kit::NewIconButton(root, "PreviewButton", kit::Sprite("icon_music"),
+                                          kit::ButtonStyle::Secondary, {108, 108});
     kit::Place(button->rectTransform(), kTop, {kCover / 2 - 46, -kInset + 4 - 50}, {108, 108});
     platform::Ref<AlbumSelectUI> ref(card);
     button->onClick.AddListener([ref] {
         if (ref) ref->TogglePreview();
     });
-    if (Transform* icon = button->transform()->Find("Icon")) card->notPreviewing = icon->gameObject();
+    if (Transform* icon = button->transform()->Find("Icon"))
+        card->notPreviewing = icon->gameObject();
     Image* pause = Decoration(button->transform(), "PauseIcon", kit::Sprite("icon_pause"));
     kit::Fill(pause->rectTransform(), 108 * 0.2f, 108 * 0.22f, 108 * 0.2f, 108 * 0.16f);
     pause->preserveAspect = true;
@@ -160,10 +165,12 @@ void BuildPreview(AlbumSelectUI* card, Transform* root) {
     // A tag on the card's top edge.
     Image* tag = Decoration(root, "NowPlaying", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.92f));
     kit::Place(tag->rectTransform(), kTop, {0, 22}, {230, 54}, kTop);
-    Image* note = Decoration(tag->transform(), "Note", kit::Sprite("icon_music"), kit::Palette::gold);
+    Image* note =
+        Decoration(tag->transform(), "Note", kit::Sprite("icon_music"), kit::Palette::gold);
     kit::Place(note->rectTransform(), {0, 0.5f}, {14, 0}, {40, 40}, {0, 0.5f});
     Pulse(note, 0.35f, 0.45f);
-    platform::Text* label = kit::NewText(tag->transform(), "Label", "Now playing", kit::TextStyle::Caption);
+    platform::Text* label =
+        kit::NewText(tag->transform(), "Label", "Now playing", kit::TextStyle::Caption);
     kit::Fill(label->rectTransform(), 56, 4, 12, 4);
     label->color = kit::Palette::white;
     label->fontSize = 26;

@@ -38,16 +38,16 @@ void BuildTopBar(MainScreen* screen, RectTransform* bar) {
     logo->wrap = false;
 
     platform::Ref<MainScreen> ref(screen);
-    ZOButton* setting =
-        kit::NewIconButton(bar, "SettingButton", kit::Sprite("icon_settings"), kit::ButtonStyle::Secondary, {116, 116});
+    ZOButton* setting = kit::NewIconButton(bar, "SettingButton", kit::Sprite("icon_settings"),
+                                           kit::ButtonStyle::Secondary, {116, 116});
     kit::Place(setting->rectTransform(), {1, 0.5f}, {-56, 0}, {116, 116}, {1, 0.5f});
     setting->onClick.AddListener([ref] {
         if (ref) ref->ShowSetting();
     });
     screen->btnSetting = setting->gameObject();
 
-    ZOButton* noAds =
-        kit::NewIconButton(bar, "NoAdsButton", kit::Sprite("icon_no_ads"), kit::ButtonStyle::Danger, {116, 116});
+    ZOButton* noAds = kit::NewIconButton(bar, "NoAdsButton", kit::Sprite("icon_no_ads"),
+                                         kit::ButtonStyle::Danger, {116, 116});
     kit::Place(noAds->rectTransform(), {1, 0.5f}, {-192, 0}, {116, 116}, {1, 0.5f});
     noAds->onClick.AddListener([ref] {
         if (ref) ref->ShowNoAds();
@@ -104,7 +104,8 @@ MainScreen* BuildMainScreen(Transform* parent) {
     auto* screen = kit::BuildScreen<MainScreen>(parent, spec, &parts);
     // Dims the stage behind, darker at the top where the name and the buttons are.
     parts.background->color = Color::FromRgb(0x1d1a2f, 0.38f);
-    Image* shade = kit::NewImage(parts.topBar, "TopShade", nullptr, Color::FromRgb(0x120c24, 0.45f));
+    Image* shade =
+        kit::NewImage(parts.topBar, "TopShade", nullptr, Color::FromRgb(0x120c24, 0.45f));
     kit::Fill(shade->rectTransform());
     shade->raycastTarget = false;
 

@@ -29,7 +29,8 @@ RectTransform* NewRow(Transform* body, const std::string& name, int index, const
                       const std::string& label) {
     RectTransform* row = kit::NewRect(body, name);
     kit::Place(row, {0.5f, 1}, {0, -20 - index * (kRowHeight + 16)}, {860, kRowHeight}, {0.5f, 1});
-    Image* plate = kit::NewImage(row, "Plate", kit::Sprite("card"), platform::Color{1, 1, 1, 0.75f});
+    Image* plate =
+        kit::NewImage(row, "Plate", kit::Sprite("card"), platform::Color{1, 1, 1, 0.75f});
     kit::Fill(plate->rectTransform());
     plate->raycastTarget = false;
     plate->pixelsPerUnitMultiplier = 1.4f;
@@ -37,7 +38,8 @@ RectTransform* NewRow(Transform* body, const std::string& name, int index, const
     kit::Place(glyph->rectTransform(), {0, 0.5f}, {28, 0}, {72, 72}, {0, 0.5f});
     glyph->preserveAspect = true;
     glyph->raycastTarget = false;
-    platform::Text* text = kit::NewText(row, "Label", label, kit::TextStyle::Heading, platform::TextAnchor::MiddleLeft);
+    platform::Text* text = kit::NewText(row, "Label", label, kit::TextStyle::Heading,
+                                        platform::TextAnchor::MiddleLeft);
     kit::Place(text->rectTransform(), {0, 0.5f}, {124, 0}, {340, kRowHeight}, {0, 0.5f});
     text->fontSize = 40;
     text->wrap = false;
@@ -45,7 +47,8 @@ RectTransform* NewRow(Transform* body, const std::string& name, int index, const
 }
 
 // An on/off switch whose two pictures the popup shows and hides itself.
-ZOButton* NewSwitch(RectTransform* row, const std::string& name, platform::Ref<platform::GameObject>& on,
+ZOButton* NewSwitch(RectTransform* row, const std::string& name,
+                    platform::Ref<platform::GameObject>& on,
                     platform::Ref<platform::GameObject>& off) {
     RectTransform* rt = kit::NewRect(row, name);
     kit::Place(rt, {1, 0.5f}, {-32, 0}, {158, 82}, {1, 0.5f});
@@ -86,9 +89,10 @@ PopupSetting* BuildPopupSetting(Transform* parent) {
     });
 
     RectTransform* vibrateRow = NewRow(parts.body, "VibrateRow", 2, "icon_vibrate", "Vibration");
-    NewSwitch(vibrateRow, "VibrateToggle", popup->vibrateOn, popup->vibrateOff)->onClick.AddListener([ref] {
-        if (ref) ref->ToggleVibrate();
-    });
+    NewSwitch(vibrateRow, "VibrateToggle", popup->vibrateOn, popup->vibrateOff)
+        ->onClick.AddListener([ref] {
+            if (ref) ref->ToggleVibrate();
+        });
 
     // In the frame's top left corner, opposite the close button: clear of the medium-rectangle
     // ad, which takes the middle of the screen's lower half, and no gap when it is hidden.
@@ -100,9 +104,11 @@ PopupSetting* BuildPopupSetting(Transform* parent) {
     });
     popup->homeButton = home->gameObject();
 
-    std::string version = GameManager::Exists() ? GameManager::Instance()->GameVersion() : std::string();
+    std::string version =
+        GameManager::Exists() ? GameManager::Instance()->GameVersion() : std::string();
     platform::Text* caption =
-        kit::NewText(parts.body, "Version", "Version " + version, kit::TextStyle::Caption, platform::TextAnchor::LowerRight);
+        kit::NewText(parts.body, "Version", "Version " + version, kit::TextStyle::Caption,
+                     platform::TextAnchor::LowerRight);
     kit::Place(caption->rectTransform(), {1, 0}, {-10, 0}, {300, 44}, {1, 0});
     caption->gameObject()->SetActive(!version.empty());
     return popup;

@@ -8,9 +8,12 @@
 namespace lt::app {
 
 void RegisterHomeTemplates() {
-    PanelTemplates::Register("MainScreen", [](platform::Transform* parent) -> UIPanel* { return BuildMainScreen(parent); });
-    PanelTemplates::Register("PopupSetting",
-                             [](platform::Transform* parent) -> UIPanel* { return BuildPopupSetting(parent); });
+    PanelTemplates::Register("MainScreen", [](platform::Transform* parent) -> UIPanel* {
+        return BuildMainScreen(parent);
+    });
+    PanelTemplates::Register("PopupSetting", [](platform::Transform* parent) -> UIPanel* {
+        return BuildPopupSetting(parent);
+    });
     // Going back from a screen ends on the main screen; the panel manager shows it through this.
     GUIManager::RegisterShow(UiPanelType::MainScreen, [] { MainScreen::Show(); });
 }

@@ -34,7 +34,8 @@ const std::array<std::vector<HapticPulse>, 9>& Patterns() {
         /* Selection    */ {{0.00f, 0.03f, 0.00f, 0.35f}},
         /* Success      */ {{0.00f, 0.06f, 0.20f, 0.50f}, {0.12f, 0.09f, 0.40f, 0.90f}},
         /* Warning      */ {{0.00f, 0.09f, 0.60f, 0.60f}, {0.18f, 0.09f, 0.60f, 0.60f}},
-        /* Failure      */ {{0.00f, 0.08f, 0.70f, 0.50f}, {0.14f, 0.08f, 0.70f, 0.50f}, {0.28f, 0.14f, 0.90f, 0.30f}},
+        /* Failure      */
+        {{0.00f, 0.08f, 0.70f, 0.50f}, {0.14f, 0.08f, 0.70f, 0.50f}, {0.28f, 0.14f, 0.90f, 0.30f}},
         /* LightImpact  */ {{0.00f, 0.05f, 0.15f, 0.50f}},
         /* MediumImpact */ {{0.00f, 0.07f, 0.45f, 0.70f}},
         /* HeavyImpact  */ {{0.00f, 0.10f, 0.90f, 0.90f}},
@@ -57,15 +58,24 @@ void NotPlayed(HapticType type, const std::string& reason) {
 
 const char* HapticTypeName(HapticType type) {
     switch (type) {
-        case HapticType::Selection: return "Selection";
-        case HapticType::Success: return "Success";
-        case HapticType::Warning: return "Warning";
-        case HapticType::Failure: return "Failure";
-        case HapticType::LightImpact: return "LightImpact";
-        case HapticType::MediumImpact: return "MediumImpact";
-        case HapticType::HeavyImpact: return "HeavyImpact";
-        case HapticType::RigidImpact: return "RigidImpact";
-        case HapticType::SoftImpact: return "SoftImpact";
+        case HapticType::Selection:
+            return "Selection";
+        case HapticType::Success:
+            return "Success";
+        case HapticType::Warning:
+            return "Warning";
+        case HapticType::Failure:
+            return "Failure";
+        case HapticType::LightImpact:
+            return "LightImpact";
+        case HapticType::MediumImpact:
+            return "MediumImpact";
+        case HapticType::HeavyImpact:
+            return "HeavyImpact";
+        case HapticType::RigidImpact:
+            return "RigidImpact";
+        case HapticType::SoftImpact:
+            return "SoftImpact";
     }
     return "Unknown";
 }
@@ -75,10 +85,13 @@ void Haptics::Install(std::shared_ptr<HapticsBackend> backend) {
     state.backend = std::move(backend);
     state.pending.clear();
     if (!state.hook)
-        state.hook = Engine::AddHook(Engine::Phase::FrameStart, [] { Update(Time::unscaledTime()); });
+        state.hook =
+            Engine::AddHook(Engine::Phase::FrameStart, [] { Update(Time::unscaledTime()); });
 }
 
-bool Haptics::HasBackend() { return static_cast<bool>(State().backend); }
+bool Haptics::HasBackend() {
+    return static_cast<bool>(State().backend);
+}
 
 const std::vector<HapticPulse>& Haptics::PatternOf(HapticType type) {
     auto index = static_cast<std::size_t>(type);
@@ -104,25 +117,29 @@ bool Haptics::Play(HapticType type, const HapticRequest& request) {
     }
     if (state.backend->DeviceName().empty()) {
         NotPlayed(type, kind == HapticDeviceKind::ControllerRumble ? "no game controller present"
-                                                                    : "no vibration device present");
+                                                                   : "no vibration device present");
         return false;
     }
     const auto& pattern = PatternOf(type);
     if (pattern.empty()) return false;
     double now = Time::unscaledTime();
-    for (std::size_t i = 1; i < pattern.size(); ++i) state.pending.push_back({now + pattern[i].start, pattern[i]});
+    for (std::size_t i = 1; i < pattern.size(); ++i)
+        state.pending.push_back({now + pattern[i].start, pattern[i]});
     return Start(pattern.front());
 }
 
 void Haptics::Update(double now) {
     auto& pending = State().pending;
-    auto due = std::find_if(pending.begin(), pending.end(), [now](const PendingPulse& p) { return p.due > now; });
+    auto due = std::find_if(pending.begin(), pending.end(),
+                            [now](const PendingPulse& p) { return p.due > now; });
     std::vector<PendingPulse> start(pending.begin(), due);
     pending.erase(pending.begin(), due);
     for (const auto& p : start) Start(p.pulse);
 }
 
-int Haptics::PendingPulseCount() { return static_cast<int>(State().pending.size()); }
+int Haptics::PendingPulseCount() {
+    return static_cast<int>(State().pending.size());
+}
 
 void Haptics::Reset() {
     auto& state = State();

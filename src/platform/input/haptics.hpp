@@ -4,7 +4,8 @@
 // installed backend. On the desktop the backend is game-controller rumble (sdl/sdl_haptics);
 // without a backend or without a device a request logs one line and plays nothing.
 //
-//   Haptics::Play(HapticType::LightImpact, {.fallbackToVibration = false, .allowControllerRumble = true});
+//   Haptics::Play(HapticType::LightImpact, {.fallbackToVibration = false, .allowControllerRumble =
+//   true});
 //
 // Pulses after the first are started by the frame loop on real time, so a pattern keeps its
 // rhythm while the game is paused.
@@ -50,7 +51,7 @@ enum class HapticDeviceKind {
 };
 
 class HapticsBackend {
-public:
+  public:
     virtual ~HapticsBackend() = default;
     virtual HapticDeviceKind Kind() const = 0;
     // The device that would play right now; empty when none is present.
@@ -60,7 +61,7 @@ public:
 };
 
 class Haptics {
-public:
+  public:
     // Installs the backend (replacing an earlier one; nullptr removes it) and, once, the frame
     // hook that starts the later pulses of a pattern.
     static void Install(std::shared_ptr<HapticsBackend> backend);

@@ -26,7 +26,8 @@ bool SdlHaptics::Install() {
     static bool installed = false;
     if (installed) return true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        Log::Warning(std::string("Haptics: game controllers are not available (") + SDL_GetError() + ")");
+        Log::Warning(std::string("Haptics: game controllers are not available (") + SDL_GetError() +
+                     ")");
         return false;
     }
     Haptics::Install(std::make_shared<SdlHaptics>());
@@ -68,8 +69,10 @@ bool SdlHaptics::Rumble(float lowFrequency, float highFrequency, float seconds) 
     SDL_GameController* controller = Controller();
     if (!controller) return false;
     auto ms = static_cast<Uint32>(std::max(0L, std::lround(seconds * 1000.0f)));
-    if (SDL_GameControllerRumble(controller, MotorStrength(lowFrequency), MotorStrength(highFrequency), ms) != 0) {
-        Log::Warning(std::string("Haptics: the controller refused to rumble (") + SDL_GetError() + ")");
+    if (SDL_GameControllerRumble(controller, MotorStrength(lowFrequency),
+                                 MotorStrength(highFrequency), ms) != 0) {
+        Log::Warning(std::string("Haptics: the controller refused to rumble (") + SDL_GetError() +
+                     ")");
         return false;
     }
     return true;
