@@ -41,16 +41,18 @@ void AdManager::Awake() {
         _mediationController = maxMediation.get();
         _mediationLife = maxMediation->LifeToken();
     } else {
-        platform::Log::Warning(std::string("AdManager: no backend for the network ") + AdsNetworkName(network) +
-                               "; ads are off");
+        platform::Log::Warning(std::string("AdManager: no backend for the network ") +
+                               AdsNetworkName(network) + "; ads are off");
     }
     if (!admobManager) admobManager = AdmobManager::Instance();
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnNoAdsGranted.AddListener(this, &AdManager::HideBanner);
+    if (auto* hub = EventGlobalManager::Instance())
+        hub->OnNoAdsGranted.AddListener(this, &AdManager::HideBanner);
 }
 
 void AdManager::OnDestroy() {
     if (EventGlobalManager::Exists() && !EventGlobalManager::applicationIsQuitting)
-        if (auto* hub = EventGlobalManager::Instance()) hub->OnNoAdsGranted.RemoveListener(this, &AdManager::HideBanner);
+        if (auto* hub = EventGlobalManager::Instance())
+            hub->OnNoAdsGranted.RemoveListener(this, &AdManager::HideBanner);
 }
 
 IMediationController* AdManager::MediationController() const {
@@ -84,7 +86,8 @@ bool AdManager::IsBannerAdReady() {
     return backend && backend->IsBannerAdLoaded();
 }
 
-bool AdManager::TryShowInterstitialAd(const std::string& placement, bool notif, Callback onStart, Callback onFinish) {
+bool AdManager::TryShowInterstitialAd(const std::string& placement, bool notif, Callback onStart,
+                                      Callback onFinish) {
     // Game time: a mode paused at time scale 0 counts neither towards the delay nor the cooldown.
     float t = static_cast<float>(platform::Time::time());
     if (!(t > delayFirstInter)) return false;
@@ -94,7 +97,8 @@ bool AdManager::TryShowInterstitialAd(const std::string& placement, bool notif, 
     return ShowInterstitialAd(placement, notif, std::move(onStart), std::move(onFinish));
 }
 
-bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart, Callback onFinish) {
+bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart,
+                                   Callback onFinish) {
     const char* kind = AdSimKindName(AdSimKind::Interstitial);
     AdTrace::Emit(kind, placement, "requested", {{"countdown", notif}});
     if (!GameManager::EnableAds()) {
@@ -128,8 +132,8 @@ void AdManager::ShowInterstitialStep(const std::string& placement) {
     backend->ShowInterstitial(placement);
 }
 
-bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetReward, Callback onStart,
-                                Callback onFinish) {
+bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetReward,
+                                Callback onStart, Callback onFinish) {
     const char* kind = AdSimKindName(AdSimKind::Rewarded);
     AdTrace::Emit(kind, placement, "requested");
     if (!GameManager::EnableRewardAds()) {
@@ -160,7 +164,8 @@ void AdManager::CancelRewardedAds(const std::string& placement) {
 }
 
 bool AdManager::ShowBanner(AdsNetwork adsNetwork) {
-    const char* kind = AdSimKindName(adsNetwork == AdsNetwork::Admob ? AdSimKind::NetworkBanner : AdSimKind::Banner);
+    const char* kind = AdSimKindName(adsNetwork == AdsNetwork::Admob ? AdSimKind::NetworkBanner
+                                                                     : AdSimKind::Banner);
     AdTrace::Emit(kind, "", "requested", {{"network", AdsNetworkName(adsNetwork)}});
     if (!GameManager::EnableAds()) {
         AdTrace::Emit(kind, "", "refused", {{"reason", "ads_off"}});
@@ -197,8 +202,12 @@ float AdManager::GetBannerHeight() {
     return maxMediation->GetBannerHeight();
 }
 
-std::string AdManager::VerifyInterAdPlacement(const std::string& input) { return WithPrefix("Inter_", input); }
+std::string AdManager::VerifyInterAdPlacement(const std::string& input) {
+    return WithPrefix("Inter_", input);
+}
 
-std::string AdManager::VerifyRewardAdPlacement(const std::string& input) { return WithPrefix("Reward_", input); }
+std::string AdManager::VerifyRewardAdPlacement(const std::string& input) {
+    return WithPrefix("Reward_", input);
+}
 
 }  // namespace lt

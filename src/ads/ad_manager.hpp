@@ -28,7 +28,7 @@ class AdmobManager;
 class MaxMediationController;
 
 class AdManager : public Singleton<AdManager> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     AdsNetwork network = AdsNetwork::Max;
@@ -65,7 +65,8 @@ public:
     bool TryShowInterstitialAd(const std::string& placement, bool notif, Callback onStart = {},
                                Callback onFinish = {});
     // The interstitial without cooldown; `notif` puts the countdown popup in front of it.
-    bool ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart = {}, Callback onFinish = {});
+    bool ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart = {},
+                            Callback onFinish = {});
     // True when the ad is shown; with rewarded ads off the reward is granted at once (false).
     bool ShowRewardedAds(const std::string& placement, Callback onGetReward, Callback onStart = {},
                          Callback onFinish = {});
@@ -85,11 +86,11 @@ public:
     // The backend in use (nullptr when none, or when it was destroyed).
     IMediationController* MediationController() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ShowInterstitialStep(const std::string& placement);
 
     IMediationController* _mediationController = nullptr;

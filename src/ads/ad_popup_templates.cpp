@@ -24,10 +24,11 @@ UIPanel* BuildInterAdsNotif(Transform* parent) {
     // The ad is on its way: nothing to close.
     spec.closeButton = false;
     auto* popup = kit::BuildPopup<PopupInterAdsNotif>(parent, spec, &parts);
-    popup->timer = kit::NewText(parts.body, "Timer", PopupInterAdsNotif::CountdownText(3), kit::TextStyle::Heading);
+    popup->timer = kit::NewText(parts.body, "Timer", PopupInterAdsNotif::CountdownText(3),
+                                kit::TextStyle::Heading);
     kit::Fill(popup->timer->rectTransform(), 20, 110, 20, 30);
-    platform::Text* thanks = kit::NewText(parts.body, "Thanks", "Thanks for keeping the music free!",
-                                          kit::TextStyle::Caption);
+    platform::Text* thanks = kit::NewText(
+        parts.body, "Thanks", "Thanks for keeping the music free!", kit::TextStyle::Caption);
     kit::Fill(thanks->rectTransform(), 20, 20, 20, 170);
     return popup;
 }
@@ -42,11 +43,13 @@ UIPanel* BuildNoAds(Transform* parent) {
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     kit::Place(icon->rectTransform(), {0.5f, 1}, {0, -6}, {150, 150}, {0.5f, 1});
-    platform::Text* offer = kit::NewText(parts.body, "Offer", "Watch one short video and play 3 minutes without ads!",
-                                         kit::TextStyle::Body, platform::TextAnchor::UpperCenter);
+    platform::Text* offer =
+        kit::NewText(parts.body, "Offer", "Watch one short video and play 3 minutes without ads!",
+                     kit::TextStyle::Body, platform::TextAnchor::UpperCenter);
     kit::Fill(offer->rectTransform(), 40, 196, 40, 176);
 
-    ZOButton* tryButton = kit::NewButton(parts.body, "TryButton", kit::ButtonStyle::Primary, "Watch", {420, 132});
+    ZOButton* tryButton =
+        kit::NewButton(parts.body, "TryButton", kit::ButtonStyle::Primary, "Watch", {420, 132});
     kit::Place(tryButton->rectTransform(), {0.5f, 0}, {0, 40}, {420, 132}, {0.5f, 0});
     platform::Image* badge = kit::NewBadge(tryButton->transform(), kit::Badge::Ad);
     kit::Place(badge->rectTransform(), {1, 1}, {18, 18}, {96, 60}, {1, 1});
@@ -56,8 +59,8 @@ UIPanel* BuildNoAds(Transform* parent) {
     });
     popup->tryButton = tryButton->gameObject();
 
-    platform::Text* running = kit::NewText(parts.body, "PeriodRunning", "Enjoy the music: no ads for now!",
-                                           kit::TextStyle::Heading);
+    platform::Text* running = kit::NewText(
+        parts.body, "PeriodRunning", "Enjoy the music: no ads for now!", kit::TextStyle::Heading);
     kit::Place(running->rectTransform(), {0.5f, 0}, {0, 60}, {760, 100}, {0.5f, 0});
     popup->periodRunning = running->gameObject();
     running->gameObject()->SetActive(false);

@@ -14,7 +14,11 @@ std::string Shortest(T value) {
 }
 }  // namespace
 
-std::string AdNumberText(double value) { return Shortest(value); }
-std::string AdNumberText(float value) { return Shortest(value); }
+std::string AdNumberText(double value) {
+    return Shortest(value);
+}
+std::string AdNumberText(float value) {
+    return Shortest(value);
+}
 
 }  // namespace lt

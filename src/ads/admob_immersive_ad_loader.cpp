@@ -19,8 +19,8 @@ void AdmobImmersiveAdLoader::RequestImmersiveInGameDisplayAd() {
     onAdLoad.Invoke();
     if (!GameManager::EnableAds()) return;
     std::string unit = GameSettingSource::Current().admobImmersiveId;
-    _loader = std::make_unique<platform::ImmersiveAdLoader>(unit, platform::ImmersiveAdType::DisplayCanvas,
-                                                            aspectRatio.x, aspectRatio.y);
+    _loader = std::make_unique<platform::ImmersiveAdLoader>(
+        unit, platform::ImmersiveAdType::DisplayCanvas, aspectRatio.x, aspectRatio.y);
     platform::Ref<AdmobImmersiveAdLoader> self(this);
     _loader->OnAdLoaded.AddListener([self](std::shared_ptr<platform::ImmersiveAd> ad) {
         if (self) self->OnLoaded(std::move(ad));
@@ -51,6 +51,8 @@ void AdmobImmersiveAdLoader::DestroyAd() {
     if (_inGameAd) _inGameAd->Destroy();
 }
 
-void AdmobImmersiveAdLoader::OnDestroy() { _loader.reset(); }
+void AdmobImmersiveAdLoader::OnDestroy() {
+    _loader.reset();
+}
 
 }  // namespace lt

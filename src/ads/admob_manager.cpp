@@ -17,7 +17,9 @@ using platform::Log;
 AdmobManager::AdmobManager() = default;
 AdmobManager::~AdmobManager() = default;
 
-void AdmobManager::OnDestroy() { _bannerView.reset(); }
+void AdmobManager::OnDestroy() {
+    _bannerView.reset();
+}
 
 void AdmobManager::Init(std::function<void()> onInitSdk) {
     _onInitSdk = std::move(onInitSdk);
@@ -41,20 +43,21 @@ void AdmobManager::OnConsentInfoUpdated() {
         return;
     }
     platform::Ref<AdmobManager> self(this);
-    platform::ConsentForm::LoadAndShowConsentFormIfRequired([self](std::optional<platform::FormError> error) {
-        if (!self) return;
-        if (error) {
-            Log::Error(error->message);
+    platform::ConsentForm::LoadAndShowConsentFormIfRequired(
+        [self](std::optional<platform::FormError> error) {
+            if (!self) return;
+            if (error) {
+                Log::Error(error->message);
+                self->StartSdk();
+                return;
+            }
+            if (!platform::ConsentInformation::CanRequestAds()) {
+                Log::Debug("Consent does not allow ads; the ad network stays off");
+                if (self->_onInitSdk) self->_onInitSdk();
+                return;
+            }
             self->StartSdk();
-            return;
-        }
-        if (!platform::ConsentInformation::CanRequestAds()) {
-            Log::Debug("Consent does not allow ads; the ad network stays off");
-            if (self->_onInitSdk) self->_onInitSdk();
-            return;
-        }
-        self->StartSdk();
-    });
+        });
 }
 
 void AdmobManager::StartSdk() {
@@ -69,11 +72,13 @@ void AdmobManager::LoadBannerAd() {
     if (!_isInited) return;
     CloseBanner();
     std::string unit = GameSettingSource::Current().admobBannerId;
-    _bannerView = std::make_unique<platform::BannerView>(unit, platform::AdSize::Banner(), platform::AdPosition::Bottom);
+    _bannerView = std::make_unique<platform::BannerView>(unit, platform::AdSize::Banner(),
+                                                         platform::AdPosition::Bottom);
     platform::BannerView* view = _bannerView.get();
     platform::Ref<AdmobManager> self(this);
     view->OnBannerAdLoaded.AddListener([self, view] {
-        Log::Debug("Banner view loaded an ad with response : " + view->GetResponseInfo().ToString());
+        Log::Debug("Banner view loaded an ad with response : " +
+                   view->GetResponseInfo().ToString());
         if (self) self->_isBannerLoaded = true;
     });
     view->OnBannerAdLoadFailed.AddListener([self](platform::LoadAdError error) {
@@ -81,13 +86,16 @@ void AdmobManager::LoadBannerAd() {
         if (self) self->_isBannerLoaded = false;
     });
     view->OnAdPaid.AddListener([](platform::AdValue value) {
-        Log::Debug("Banner view paid " + std::to_string(value.Value) + " " + value.CurrencyCode + ".");
+        Log::Debug("Banner view paid " + std::to_string(value.Value) + " " + value.CurrencyCode +
+                   ".");
     });
+    // A new id at every load: the network opens a collapsible banner expanded once per id.
+    std::string requestId = NewGuid();
     platform::AdRequest request;
     request.AddExtra("collapsible", "bottom");
-    request.AddExtra("collapsible_request_id", NewGuid());
+    request.AddExtra("collapsible_request_id", requestId);
     view->LoadAd(request);
-    Log::Debug("Load collapsible banner " + unit);
+    Log::Debug("Load collapsible banner " + unit + " (collapsible_request_id " + requestId + ")");
 }
 
 void AdmobManager::ShowBanner() {
@@ -114,8 +122,8 @@ std::string AdmobManager::NewGuid() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) guid += '-';
         int v = nibble(rng);
-        if (i == 12) v = 4;                  // version 4: random
-        if (i == 16) v = 8 | (v & 3);        // the standard variant
+        if (i == 12) v = 4;            // version 4: random
+        if (i == 16) v = 8 | (v & 3);  // the standard variant
         guid += kHex[v];
     }
     return guid;

@@ -21,12 +21,12 @@ namespace lt {
 class AppOpenAdManager;
 
 class AdmobManager : public Singleton<AdmobManager> {
-public:
+  public:
     AdmobManager();
     ~AdmobManager() override;
 
     platform::Ref<AppOpenAdManager> aoaManager;  // scene reference; nothing here uses it
-    static inline bool enableGdpr = true;         // "GDPR": whether the consent form may be shown
+    static inline bool enableGdpr = true;        // "GDPR": whether the consent form may be shown
 
     bool IsBannerLoaded() const { return _isBannerLoaded; }
     bool IsInited() const { return _isInited; }
@@ -45,10 +45,10 @@ public:
     // A random GUID in its 36-character text form (lower-case hex, 8-4-4-4-12).
     static std::string NewGuid();
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     void OnConsentInfoUpdated();
     void StartSdk();
 

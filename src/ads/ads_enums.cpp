@@ -5,19 +5,26 @@ namespace lt {
 
 const char* AdsNetworkName(AdsNetwork network) {
     switch (network) {
-        case AdsNetwork::Max: return "Max";
-        case AdsNetwork::IronSource: return "IronSource";
-        case AdsNetwork::Admob: return "Admob";
+        case AdsNetwork::Max:
+            return "Max";
+        case AdsNetwork::IronSource:
+            return "IronSource";
+        case AdsNetwork::Admob:
+            return "Admob";
     }
     return "Unknown";
 }
 
 const char* AdsTypeName(AdsType type) {
     switch (type) {
-        case AdsType::Rewarded: return "Rewarded";
-        case AdsType::Interstitial: return "Interstitial";
-        case AdsType::Banner: return "Banner";
-        case AdsType::Aoa: return "Aoa";
+        case AdsType::Rewarded:
+            return "Rewarded";
+        case AdsType::Interstitial:
+            return "Interstitial";
+        case AdsType::Banner:
+            return "Banner";
+        case AdsType::Aoa:
+            return "Aoa";
     }
     return "Unknown";
 }

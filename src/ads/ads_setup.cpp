@@ -21,7 +21,9 @@ platform::Coroutine AdsCommand(const nlohmann::json& line, app::CommandContext& 
 
 }  // namespace
 
-void AdsSetup::RegisterAutomation() { app::Automation::RegisterCommand("ads", AdsCommand); }
+void AdsSetup::RegisterAutomation() {
+    app::Automation::RegisterCommand("ads", AdsCommand);
+}
 
 AdManager* AdsSetup::CreateServices() {
     if (AdManager::Exists()) return AdManager::Instance();
@@ -41,7 +43,8 @@ AdManager* AdsSetup::CreateServices() {
 
 RemoteConfigTargets AdsSetup::RemoteTargets() {
     auto facade = []() -> AdManager* {
-        return AdManager::Exists() && !AdManager::applicationIsQuitting ? AdManager::Instance() : nullptr;
+        return AdManager::Exists() && !AdManager::applicationIsQuitting ? AdManager::Instance()
+                                                                        : nullptr;
     };
     RemoteConfigTargets t;
     t.interCooldown = [facade] {

@@ -37,9 +37,10 @@ bool AppOpenAdManager::IsAdAvailable() const {
 void AppOpenAdManager::Init() {
     if (_appStateSubscription) return;
     platform::Ref<AppOpenAdManager> self(this);
-    _appStateSubscription = platform::AppStateEventNotifier::Subscribe([self](platform::AppState state) {
-        if (self) self->OnAppStateChanged(state);
-    });
+    _appStateSubscription =
+        platform::AppStateEventNotifier::Subscribe([self](platform::AppState state) {
+            if (self) self->OnAppStateChanged(state);
+        });
 }
 
 void AppOpenAdManager::OnAppStateChanged(platform::AppState state) {
@@ -47,16 +48,20 @@ void AppOpenAdManager::OnAppStateChanged(platform::AppState state) {
     if (state == platform::AppState::Foreground) ShowResumeAppAd();
 }
 
-void AppOpenAdManager::OnInitSuccess() { StartRequestAoa(); }
+void AppOpenAdManager::OnInitSuccess() {
+    StartRequestAoa();
+}
 
 void AppOpenAdManager::StartRequestAoa() {
     if (!GameManager::EnableAds()) return;
     std::string unit = GameSettingSource::Current().aoaId;
     platform::Ref<AppOpenAdManager> self(this);
-    platform::AppOpenAd::Load(unit, {}, [self](std::shared_ptr<platform::AppOpenAd> ad,
-                                               std::optional<platform::LoadAdError> error) {
-        if (self) self->OnLoadAoaResponse(std::move(ad), std::move(error));
-    });
+    platform::AppOpenAd::Load(unit, {},
+                              [self](std::shared_ptr<platform::AppOpenAd> ad,
+                                     std::optional<platform::LoadAdError> error) {
+                                  if (self)
+                                      self->OnLoadAoaResponse(std::move(ad), std::move(error));
+                              });
     Log::Debug("Request AOA - Id: " + unit);
 }
 
@@ -70,7 +75,8 @@ void AppOpenAdManager::RequestAfter(double seconds) {
 void AppOpenAdManager::OnLoadAoaResponse(std::shared_ptr<platform::AppOpenAd> ad,
                                          std::optional<platform::LoadAdError> loadAdError) {
     if (loadAdError || !ad) {
-        Log::Debug("Failed to load Aoa. (reason: " + (loadAdError ? loadAdError->GetMessage() : std::string()) + ")");
+        Log::Debug("Failed to load Aoa. (reason: " +
+                   (loadAdError ? loadAdError->GetMessage() : std::string()) + ")");
         if (!showedFirstOpenAd && _firstOpenAdAttemp < 3) {
             ++_firstOpenAdAttemp;
             RequestAfter(1);
@@ -130,7 +136,8 @@ void AppOpenAdManager::HandleAdDidDismissFullScreenContent() {
     StartRequestAoa();
 }
 
-void AppOpenAdManager::HandleAdFailedToPresentFullScreenContent(const platform::NetworkAdError& adError) {
+void AppOpenAdManager::HandleAdFailedToPresentFullScreenContent(
+    const platform::NetworkAdError& adError) {
     Log::Debug("Failed to present the ad (reason: " + adError.GetMessage() + ")");
     _ad.reset();
     StartRequestAoa();
@@ -141,10 +148,13 @@ void AppOpenAdManager::HandleAdDidPresentFullScreenContent() {
     _isShowingAoa = true;
 }
 
-void AppOpenAdManager::HandleAdDidRecordImpression() { Log::Debug("Recorded ad impression"); }
+void AppOpenAdManager::HandleAdDidRecordImpression() {
+    Log::Debug("Recorded ad impression");
+}
 
 void AppOpenAdManager::HandlePaidEvent(const platform::AdValue& adValue) {
-    Log::Debug("Received paid event. (currency: " + adValue.CurrencyCode + ", value: " + std::to_string(adValue.Value));
+    Log::Debug("Received paid event. (currency: " + adValue.CurrencyCode +
+               ", value: " + std::to_string(adValue.Value));
 }
 
 }  // namespace lt

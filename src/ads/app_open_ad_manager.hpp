@@ -23,7 +23,7 @@ enum class AppState;
 namespace lt {
 
 class AppOpenAdManager : public Singleton<AppOpenAdManager> {
-public:
+  public:
     static inline bool shouldShowOpenAds = true;
     static inline bool shouldShowResumeAds = true;
     static inline bool showedFirstOpenAd = false;
@@ -39,7 +39,8 @@ public:
     void OnAppStateChanged(platform::AppState state);
     void OnInitSuccess();
     void StartRequestAoa();
-    void OnLoadAoaResponse(std::shared_ptr<platform::AppOpenAd> ad, std::optional<platform::LoadAdError> loadAdError);
+    void OnLoadAoaResponse(std::shared_ptr<platform::AppOpenAd> ad,
+                           std::optional<platform::LoadAdError> loadAdError);
     void ShowOpenAppAd();
     void ShowResumeAppAd();
     bool ShowAoa();
@@ -52,10 +53,10 @@ public:
 
     static void ResetStaticsForTests();
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     void RequestAfter(double seconds);
 
     std::shared_ptr<platform::AppOpenAd> _ad;

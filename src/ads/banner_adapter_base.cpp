@@ -30,7 +30,9 @@ void BannerAdapterBase<T>::Adapt() {
     float screenW = static_cast<float>(platform::Screen::width());
     float screenH = static_cast<float>(platform::Screen::height());
     float s = std::min(screenH, screenW / (reference.x / reference.y));
-    float pixels = AdManager::Exists() && !AdManager::applicationIsQuitting ? AdManager::Instance()->GetBannerHeight() : 0;
+    float pixels = AdManager::Exists() && !AdManager::applicationIsQuitting
+                       ? AdManager::Instance()->GetBannerHeight()
+                       : 0;
     bannerHeight = s > 0 ? reference.y * pixels / s : 0;
     platform::Log::Debug("MAX banner height: " + AdNumberText(bannerHeight));
     if (GameManager::EnableAds())
@@ -59,7 +61,8 @@ void BannerAdapterBase<T>::OnEnable() {
         ads->onShowBanner.AddListener(this, &BannerAdapterBase<T>::OnShowBanner);
         ads->onHideBanner.AddListener(this, &BannerAdapterBase<T>::OnHideBanner);
     }
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnBannerLoaded.AddListener(this, &BannerAdapterBase<T>::Adapt);
+    if (auto* hub = EventGlobalManager::Instance())
+        hub->OnBannerLoaded.AddListener(this, &BannerAdapterBase<T>::Adapt);
 }
 
 template <typename T>

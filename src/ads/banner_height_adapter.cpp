@@ -13,8 +13,12 @@ void BannerHeightAdapter::SetHeight(float height) {
     adaptableComponent->SetSize({adaptableComponent->rect().width, height});
 }
 
-void BannerHeightAdapter::OnShowBannerInternal() { SetHeight(heightWithoutBanner + bannerHeight); }
+void BannerHeightAdapter::OnShowBannerInternal() {
+    SetHeight(heightWithoutBanner + bannerHeight);
+}
 
-void BannerHeightAdapter::OnHideBannerInternal() { SetHeight(heightWithoutBanner); }
+void BannerHeightAdapter::OnHideBannerInternal() {
+    SetHeight(heightWithoutBanner);
+}
 
 }  // namespace lt

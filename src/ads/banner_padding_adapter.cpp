@@ -13,6 +13,8 @@ void BannerPaddingAdapter::OnShowBannerInternal() {
     Utils::SetBottom(adaptableComponent.get(), paddingWithoutBanner + bannerHeight);
 }
 
-void BannerPaddingAdapter::OnHideBannerInternal() { Utils::SetBottom(adaptableComponent.get(), paddingWithoutBanner); }
+void BannerPaddingAdapter::OnHideBannerInternal() {
+    Utils::SetBottom(adaptableComponent.get(), paddingWithoutBanner);
+}
 
 }  // namespace lt

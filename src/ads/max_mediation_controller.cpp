@@ -24,14 +24,17 @@ using platform::MediationSdk;
 
 namespace {
 
-ZOGameSetting Setting() { return GameSettingSource::Current(); }
+ZOGameSetting Setting() {
+    return GameSettingSource::Current();
+}
 
 platform::Coroutine RetryAfter(double seconds, std::function<void()> load) {
     co_await platform::WaitForSeconds(seconds);
     load();
 }
 
-void ReportRevenue(const AdInfo& info, const char* formatText, OrbelSdk::AdFormat format, bool logLine) {
+void ReportRevenue(const AdInfo& info, const char* formatText, OrbelSdk::AdFormat format,
+                   bool logLine) {
     OrbelSdk::ImpressionData data;
     data.AdFormat = formatText;
     data.AdUnitIdentifier = info.adUnitIdentifier;
@@ -40,28 +43,35 @@ void ReportRevenue(const AdInfo& info, const char* formatText, OrbelSdk::AdForma
     data.Placement = info.placement;
     data.Revenue = info.revenue;
     if (logLine)
-        Log::Debug(std::string("Mediation: ") + formatText + " revenue " + AdNumberText(info.revenue) + " USD from " +
-                   info.networkName);
+        Log::Debug(std::string("Mediation: ") + formatText + " revenue " +
+                   AdNumberText(info.revenue) + " USD from " + info.networkName);
     OrbelSdk::AnalyticsRevenueAds::SendEvent(data, format);
 }
 
 }  // namespace
 
 template <typename... Args>
-std::function<void(Args...)> MaxMediationController::Bound(void (MaxMediationController::*method)(Args...)) {
+std::function<void(Args...)> MaxMediationController::Bound(
+    void (MaxMediationController::*method)(Args...)) {
     platform::Ref<MaxMediationController> self(this);
     return [self, method](Args... args) {
-        if (MaxMediationController* controller = self.get()) (controller->*method)(std::move(args)...);
+        if (MaxMediationController* controller = self.get())
+            (controller->*method)(std::move(args)...);
     };
 }
 
-std::string MaxMediationController::AoaId() const { return Setting().aoaId; }
-
-AdManager* MaxMediationController::Facade() const {
-    return AdManager::Exists() && !AdManager::applicationIsQuitting ? AdManager::Instance() : nullptr;
+std::string MaxMediationController::AoaId() const {
+    return Setting().aoaId;
 }
 
-double MaxMediationController::RetryDelay(int attempt) { return std::pow(2.0, std::min(6, std::max(0, attempt))); }
+AdManager* MaxMediationController::Facade() const {
+    return AdManager::Exists() && !AdManager::applicationIsQuitting ? AdManager::Instance()
+                                                                    : nullptr;
+}
+
+double MaxMediationController::RetryDelay(int attempt) {
+    return std::pow(2.0, std::min(6, std::max(0, attempt)));
+}
 
 void MaxMediationController::ResetStaticsForTests() {
     shouldShowOpenAds = true;
@@ -69,14 +79,17 @@ void MaxMediationController::ResetStaticsForTests() {
     showedFirstOpenAd = false;
 }
 
-void MaxMediationController::OnDestroy() { StopAllCoroutines(); }
+void MaxMediationController::OnDestroy() {
+    StopAllCoroutines();
+}
 
 // --- start -------------------------------------------------------------------------------------
 
 void MaxMediationController::Init() {
     if (_sdkStartRequested) return;
     _sdkStartRequested = true;
-    MediationSdk::Callbacks().OnSdkInitializedEvent.AddListener(Bound(&MaxMediationController::OnSdkInitialized));
+    MediationSdk::Callbacks().OnSdkInitializedEvent.AddListener(
+        Bound(&MaxMediationController::OnSdkInitialized));
     MediationSdk::SetSdkKey(platform::Settings::GetString(kSdkKeySetting));
     MediationSdk::InitializeSdk();
 }
@@ -129,8 +142,8 @@ void MaxMediationController::OnFinishWatchFullscreenAds() {
 
 void MaxMediationController::ScheduleRetry(bool interstitial, int attempt) {
     double delay = RetryDelay(attempt);
-    Log::Debug(std::string(interstitial ? "Interstitial" : "Rewarded ad") + " load retry in " + AdNumberText(delay) +
-               " s");
+    Log::Debug(std::string(interstitial ? "Interstitial" : "Rewarded ad") + " load retry in " +
+               AdNumberText(delay) + " s");
     platform::Ref<MaxMediationController> self(this);
     StartCoroutine(RetryAfter(delay, [self, interstitial] {
         if (!self) return;
@@ -149,7 +162,8 @@ void MaxMediationController::InitializeInterstitialAds() {
     cb.OnAdLoadFailedEvent.AddListener(Bound(&MaxMediationController::OnInterstitialLoadFailed));
     cb.OnAdDisplayedEvent.AddListener(Bound(&MaxMediationController::OnInterstitialDisplayed));
     cb.OnAdHiddenEvent.AddListener(Bound(&MaxMediationController::OnInterstitialHidden));
-    cb.OnAdDisplayFailedEvent.AddListener(Bound(&MaxMediationController::OnInterstitialDisplayFailed));
+    cb.OnAdDisplayFailedEvent.AddListener(
+        Bound(&MaxMediationController::OnInterstitialDisplayFailed));
     LoadInterstitial();
 }
 
@@ -194,7 +208,9 @@ void MaxMediationController::OnInterstitialHidden(std::string, AdInfo) {
     LoadInterstitial();
 }
 
-bool MaxMediationController::IsInterstitialLoaded() { return MediationSdk::IsInterstitialReady(Setting().interId); }
+bool MaxMediationController::IsInterstitialLoaded() {
+    return MediationSdk::IsInterstitialReady(Setting().interId);
+}
 
 void MaxMediationController::ShowInterstitial(const std::string& placement) {
     if (!IsInterstitialLoaded()) {
@@ -217,7 +233,8 @@ void MaxMediationController::InitializeRewardedAds() {
     cb.OnAdDisplayedEvent.AddListener(Bound(&MaxMediationController::OnRewardedDisplayed));
     cb.OnAdHiddenEvent.AddListener(Bound(&MaxMediationController::OnRewardedHidden));
     cb.OnAdDisplayFailedEvent.AddListener(Bound(&MaxMediationController::OnRewardedDisplayFailed));
-    cb.OnAdReceivedRewardEvent.AddListener(Bound(&MaxMediationController::OnRewardedReceivedReward));
+    cb.OnAdReceivedRewardEvent.AddListener(
+        Bound(&MaxMediationController::OnRewardedReceivedReward));
     LoadRewardedAd();
 }
 
@@ -246,7 +263,8 @@ void MaxMediationController::OnRewardedDisplayed(std::string, AdInfo) {
 void MaxMediationController::OnRewardedDisplayFailed(std::string, AdError error, AdInfo info) {
     Log::Debug("Rewarded ad failed to display: " + error.message);
     // No reward can come from an ad that never showed.
-    if (_rewardFlow.open && (_rewardFlow.creative.empty() || _rewardFlow.creative == info.creativeIdentifier))
+    if (_rewardFlow.open &&
+        (_rewardFlow.creative.empty() || _rewardFlow.creative == info.creativeIdentifier))
         _rewardFlow.open = false;
     _watchingRewarded = false;
     OnFinishWatchFullscreenAds();
@@ -261,7 +279,10 @@ void MaxMediationController::OnRewardedHidden(std::string, AdInfo) {
     LoadRewardedAd();
 }
 
-void MaxMediationController::OnRewardedReceivedReward(std::string, platform::AdReward, AdInfo info) { PayReward(info); }
+void MaxMediationController::OnRewardedReceivedReward(std::string, platform::AdReward,
+                                                      AdInfo info) {
+    PayReward(info);
+}
 
 void MaxMediationController::PayReward(const AdInfo& info) {
     bool ours = _rewardFlow.creative.empty() || _rewardFlow.creative == info.creativeIdentifier;
@@ -277,12 +298,15 @@ void MaxMediationController::PayReward(const AdInfo& info) {
 
 void MaxMediationController::CancelRewardFlow(const std::string& placement) {
     if (!_rewardFlow.open || (!placement.empty() && placement != _rewardFlow.placement)) return;
-    Log::Debug("Rewarded ad: the flow of " + _rewardFlow.placement + " ended; its reward will not be paid");
+    Log::Debug("Rewarded ad: the flow of " + _rewardFlow.placement +
+               " ended; its reward will not be paid");
     _rewardFlow.open = false;
     _rewardFlow.reward = nullptr;
 }
 
-bool MaxMediationController::IsRewardedAdLoaded() { return MediationSdk::IsRewardedAdReady(Setting().rewardId); }
+bool MaxMediationController::IsRewardedAdLoaded() {
+    return MediationSdk::IsRewardedAdReady(Setting().rewardId);
+}
 
 void MaxMediationController::ShowRewardedAd(const std::string& placement) {
     if (!IsRewardedAdLoaded()) {
@@ -291,7 +315,8 @@ void MaxMediationController::ShowRewardedAd(const std::string& placement) {
         return;
     }
     AdManager* facade = Facade();
-    _rewardFlow = {++_nextFlowId, placement, _loadedRewardCreative, facade ? facade->onGetRewardedAds : nullptr, true};
+    _rewardFlow = {++_nextFlowId, placement, _loadedRewardCreative,
+                   facade ? facade->onGetRewardedAds : nullptr, true};
     _loadedRewardCreative.clear();
     MediationSdk::ShowRewardedAd(Setting().rewardId, placement);
     _watchingRewarded = true;
@@ -315,7 +340,9 @@ void MaxMediationController::InitializeBannerAds() {
     HideBanner();
 }
 
-bool MaxMediationController::IsBannerAdLoaded() { return _bannerInited; }
+bool MaxMediationController::IsBannerAdLoaded() {
+    return _bannerInited;
+}
 
 void MaxMediationController::ShowBanner() {
     MediationSdk::ShowBanner(Setting().bannerId);
@@ -338,7 +365,8 @@ void MaxMediationController::OnBannerLoadFailed(std::string, AdError error) {
 
 float MaxMediationController::GetBannerHeight() {
     if (!_bannerInited) return 0;
-    return MediationSdk::GetScreenDensity() * MediationSdk::GetBannerLayout(Setting().bannerId).height;
+    return MediationSdk::GetScreenDensity() *
+           MediationSdk::GetBannerLayout(Setting().bannerId).height;
 }
 
 // --- app-open ads ------------------------------------------------------------------------------
@@ -355,9 +383,13 @@ void MaxMediationController::OnAppOpenLoaded(std::string, AdInfo) {
     if (!showedFirstOpenAd && shouldShowOpenAds) TryShowAppOpenAd();
 }
 
-void MaxMediationController::OnAppOpenDisplayed(std::string, AdInfo) { showedFirstOpenAd = true; }
+void MaxMediationController::OnAppOpenDisplayed(std::string, AdInfo) {
+    showedFirstOpenAd = true;
+}
 
-void MaxMediationController::OnAppOpenHidden(std::string, AdInfo) { MediationSdk::LoadAppOpenAd(AoaId()); }
+void MaxMediationController::OnAppOpenHidden(std::string, AdInfo) {
+    MediationSdk::LoadAppOpenAd(AoaId());
+}
 
 void MaxMediationController::TryShowAppOpenAd() {
     AdManager* facade = Facade();
@@ -384,14 +416,16 @@ void MaxMediationController::InitializeMRecAds() {
     float y = h * 0.85f - 250;
     MediationSdk::CreateMRec(Setting().mrecId, x, y);
     _mrecInited = true;
-    Log::Debug("MREC: " + AdNumberText(d) + " == " + AdNumberText(w) + " - " + AdNumberText(h) + " == " +
-               AdNumberText(x) + " - " + AdNumberText(y));
+    Log::Debug("MREC: " + AdNumberText(d) + " == " + AdNumberText(w) + " - " + AdNumberText(h) +
+               " == " + AdNumberText(x) + " - " + AdNumberText(y));
 }
 
 void MaxMediationController::ShowMRec() {
     if (GameManager::EnableAds()) MediationSdk::ShowMRec(Setting().mrecId);
 }
 
-void MaxMediationController::HideMRec() { MediationSdk::HideMRec(Setting().mrecId); }
+void MaxMediationController::HideMRec() {
+    MediationSdk::HideMRec(Setting().mrecId);
+}
 
 }  // namespace lt

@@ -24,7 +24,7 @@ namespace lt {
 class AdManager;
 
 class MaxMediationController : public ZOBehaviour, public IMediationController {
-public:
+  public:
     // The mediation SDK key: a build setting, never logged.
     static constexpr const char* kSdkKeySetting = "ads.max.sdkKey";
 
@@ -64,11 +64,11 @@ public:
     // Forgets the SDK's callbacks registered by the controllers (a fresh world in tests).
     static void ResetStaticsForTests();
 
-protected:
+  protected:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-private:
+  private:
     struct RewardFlow {
         std::uint64_t id = 0;
         std::string placement;
@@ -97,14 +97,16 @@ private:
     void OnInterstitialLoaded(std::string unit, platform::AdInfo info);
     void OnInterstitialLoadFailed(std::string unit, platform::AdError error);
     void OnInterstitialDisplayed(std::string unit, platform::AdInfo info);
-    void OnInterstitialDisplayFailed(std::string unit, platform::AdError error, platform::AdInfo info);
+    void OnInterstitialDisplayFailed(std::string unit, platform::AdError error,
+                                     platform::AdInfo info);
     void OnInterstitialHidden(std::string unit, platform::AdInfo info);
     void OnRewardedLoaded(std::string unit, platform::AdInfo info);
     void OnRewardedLoadFailed(std::string unit, platform::AdError error);
     void OnRewardedDisplayed(std::string unit, platform::AdInfo info);
     void OnRewardedDisplayFailed(std::string unit, platform::AdError error, platform::AdInfo info);
     void OnRewardedHidden(std::string unit, platform::AdInfo info);
-    void OnRewardedReceivedReward(std::string unit, platform::AdReward reward, platform::AdInfo info);
+    void OnRewardedReceivedReward(std::string unit, platform::AdReward reward,
+                                  platform::AdInfo info);
     void OnBannerLoaded(std::string unit, platform::AdInfo info);
     void OnBannerLoadFailed(std::string unit, platform::AdError error);
     void OnAppOpenLoaded(std::string unit, platform::AdInfo info);

@@ -10,7 +10,7 @@ void PopupInterAdsNotif::Show(std::function<void()> onClose, int delay) {
     if (!gui) return;
     auto* panel = gui->NewPanelAs<PopupInterAdsNotif>(UiPanelType::PopupInterAdsNotif);
     if (!panel) return;
-    _instance = panel;
+    Instance = panel;
     panel->OnAppear(std::move(onClose), delay);
 }
 
@@ -49,7 +49,7 @@ void PopupInterAdsNotif::OnDisappear() {
     _timerRoutine = {};
     _onClose = nullptr;
     UIPanel::OnDisappear();
-    if (_instance == this) _instance.reset();
+    if (Instance == this) Instance.reset();
 }
 
 }  // namespace lt

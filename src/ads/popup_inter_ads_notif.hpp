@@ -16,10 +16,11 @@ class Text;
 namespace lt {
 
 class PopupInterAdsNotif : public UIPanel {
-public:
+  public:
     platform::Ref<platform::Text> timer;
 
-    static PopupInterAdsNotif* Instance() { return _instance.get(); }
+    // The open popup, or empty.
+    static inline platform::Ref<PopupInterAdsNotif> Instance;
     // `delay` whole seconds: the player reads delay, ..., 1, 0, one second each.
     static void Show(std::function<void()> onClose, int delay);
 
@@ -30,12 +31,11 @@ public:
 
     static std::string CountdownText(int remaining);  // "Ads will start in {0}s"
 
-private:
+  private:
     platform::Coroutine Countdown(int delay);
 
     platform::CoroutineHandle _timerRoutine;
     std::function<void()> _onClose;
-    static inline platform::Ref<PopupInterAdsNotif> _instance;
 };
 
 }  // namespace lt

@@ -18,7 +18,8 @@ MaxMediationController* Mediation() {
 }
 
 bool NoAdsPeriodRunning() {
-    return GameManager::Exists() && platform::DateTime::Now() < GameManager::Instance()->data.user.noAdsUntil;
+    return GameManager::Exists() &&
+           platform::DateTime::Now() < GameManager::Instance()->data.user.noAdsUntil;
 }
 }  // namespace
 
@@ -27,7 +28,7 @@ void PopupNoAds::Show() {
     if (!gui) return;
     auto* panel = gui->NewPanelAs<PopupNoAds>(UiPanelType::PopupNoAds);
     if (!panel) return;
-    _instance = panel;
+    Instance = panel;
     panel->OnAppear();
 }
 
@@ -57,7 +58,8 @@ void PopupNoAds::TryNoAds() {
         if (!GameManager::Exists()) return;
         // From now, replacing any later end: two rewards a minute apart end 3 minutes after the
         // second.
-        GameManager::Instance()->data.user.noAdsUntil = platform::DateTime::Now().AddSeconds(kNoAdsSeconds);
+        GameManager::Instance()->data.user.noAdsUntil =
+            platform::DateTime::Now().AddSeconds(kNoAdsSeconds);
         if (auto* hub = EventGlobalManager::Instance()) hub->OnNoAdsGranted.Dispatch();
     });
 }
@@ -66,7 +68,7 @@ void PopupNoAds::OnDisappear() {
     UIPanel::OnDisappear();
     // Stays hidden while ads are off, as they are during the period just granted.
     if (auto* mediation = Mediation()) mediation->ShowMRec();
-    if (_instance == this) _instance.reset();
+    if (Instance == this) Instance.reset();
 }
 
 }  // namespace lt

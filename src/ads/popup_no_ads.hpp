@@ -12,7 +12,7 @@ class GameObject;
 namespace lt {
 
 class PopupNoAds : public UIPanel {
-public:
+  public:
     static constexpr const char* kPlacement = "TryNoAds";
     static constexpr double kNoAdsSeconds = 180;
 
@@ -20,7 +20,8 @@ public:
     // Shown instead of the try button while a period runs (optional).
     platform::Ref<platform::GameObject> periodRunning;
 
-    static PopupNoAds* Instance() { return _instance.get(); }
+    // The open popup, or empty.
+    static inline platform::Ref<PopupNoAds> Instance;
     static void Show();
 
     UiPanelType GetId() const override { return UiPanelType::PopupNoAds; }
@@ -29,12 +30,9 @@ public:
     // The try button's action.
     void TryNoAds();
 
-protected:
+  protected:
     void RegisterEvent() override;
     void UnregisterEvent() override;
-
-private:
-    static inline platform::Ref<PopupNoAds> _instance;
 };
 
 }  // namespace lt

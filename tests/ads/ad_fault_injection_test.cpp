@@ -12,8 +12,8 @@
 #include "platform/ads/house_ad_view.hpp"
 #include "platform/ads/mediation_sdk.hpp"
 #include "platform/engine.hpp"
-#include "platform/trace.hpp"
 #include "platform/services/service_control.hpp"
+#include "platform/trace.hpp"
 #include "services/remote_config_manager.hpp"
 #include "ui/gui_manager.hpp"
 
@@ -31,7 +31,7 @@ struct Request {
 };
 
 class AdFaultInjectionTest : public AdsWorld {
-protected:
+  protected:
     // Takes every ad and countdown off the screen and lets every answer arrive.
     void Drain() {
         platform::ServiceControl::SetNetworkAvailable(true);
@@ -39,7 +39,9 @@ protected:
         for (int i = 0; i < 120; ++i) {
             if (HouseAdView* view = HouseAdView::Current()) view->Close();
             Step(1, 0.1);
-            if (!HouseAdView::Current() && !Gui()->IsOpen(UiPanelType::PopupInterAdsNotif) && i > 10) break;
+            if (!HouseAdView::Current() && !Gui()->IsOpen(UiPanelType::PopupInterAdsNotif) &&
+                i > 10)
+                break;
         }
         Step(3);
     }
@@ -68,24 +70,35 @@ TEST_F(AdFaultInjectionTest, RandomSequencesNeverPayTwiceNorLeaveTheWatchSet) {
         int operations = 5 + pick(20);
         for (int op = 0; op < operations; ++op) {
             switch (pick(17)) {
-                case 0: Sim({{"interstitial", {{"fill", fills[pick(3)]}}}}); break;
-                case 1: Sim({{"rewarded", {{"fill", fills[pick(3)]}}}}); break;
-                case 2: Sim({{"showFail", pick(4) == 0 ? 0.5 : 0.0}}); break;
+                case 0:
+                    Sim({{"interstitial", {{"fill", fills[pick(3)]}}}});
+                    break;
+                case 1:
+                    Sim({{"rewarded", {{"fill", fills[pick(3)]}}}});
+                    break;
+                case 2:
+                    Sim({{"showFail", pick(4) == 0 ? 0.5 : 0.0}});
+                    break;
                 case 3:
                 case 4: {
                     requests.emplace_back();
                     std::size_t index = requests.size() - 1;
                     lastRewardedPlacement = placements[pick(4)];
                     requests[index].placement = lastRewardedPlacement;
-                    bool shown = ads->ShowRewardedAds(lastRewardedPlacement, [&requests, index] {
-                        ++requests[index].paid;
-                    });
+                    bool shown = ads->ShowRewardedAds(
+                        lastRewardedPlacement, [&requests, index] { ++requests[index].paid; });
                     requests[index].shown = shown;
                     break;
                 }
-                case 5: ads->ShowInterstitialAd(pick(2) ? "Unpause" : "SelectAlbum", false); break;
-                case 6: ads->ShowInterstitialAd("MainScreenIdle", true); break;
-                case 7: ads->TryShowInterstitialAd("GameBreak", pick(2) == 0); break;
+                case 5:
+                    ads->ShowInterstitialAd(pick(2) ? "Unpause" : "SelectAlbum", false);
+                    break;
+                case 6:
+                    ads->ShowInterstitialAd("MainScreenIdle", true);
+                    break;
+                case 7:
+                    ads->TryShowInterstitialAd("GameBreak", pick(2) == 0);
+                    break;
                 case 8:
                     if (HouseAdView* view = HouseAdView::Current()) view->Finish();
                     break;
@@ -107,13 +120,18 @@ TEST_F(AdFaultInjectionTest, RandomSequencesNeverPayTwiceNorLeaveTheWatchSet) {
                     platform::Engine::SendApplicationPause(true);
                     platform::Engine::SendApplicationPause(false);
                     break;
-                case 13: platform::ServiceControl::SetNetworkAvailable(pick(3) != 0); break;
+                case 13:
+                    platform::ServiceControl::SetNetworkAvailable(pick(3) != 0);
+                    break;
                 case 14:
                     // The SDK repeats a reward event for an ad it already showed.
-                    MediationSdk::Callbacks().Rewarded.OnAdReceivedRewardEvent.Invoke(kRewardId, {}, lastRewardedAd);
+                    MediationSdk::Callbacks().Rewarded.OnAdReceivedRewardEvent.Invoke(
+                        kRewardId, {}, lastRewardedAd);
                     ++sdkRewards;
                     break;
-                case 15: RemoteConfigManager::Instance()->shouldShowAds = pick(5) != 0; break;
+                case 15:
+                    RemoteConfigManager::Instance()->shouldShowAds = pick(5) != 0;
+                    break;
                 default:
                     if (pick(2))
                         ads->ShowBanner(pick(2) ? AdsNetwork::Max : AdsNetwork::Admob);
@@ -132,7 +150,8 @@ TEST_F(AdFaultInjectionTest, RandomSequencesNeverPayTwiceNorLeaveTheWatchSet) {
         int paidThroughAds = 0;
         for (const auto& r : requests) {
             ASSERT_LE(r.paid, 1);
-            if (r.paidWhenCancelled >= 0) ASSERT_EQ(r.paid, r.paidWhenCancelled) << "paid after its flow ended";
+            if (r.paidWhenCancelled >= 0)
+                ASSERT_EQ(r.paid, r.paidWhenCancelled) << "paid after its flow ended";
             if (r.shown) paidThroughAds += r.paid;
         }
         ASSERT_LE(paidThroughAds, sdkRewards);

@@ -25,7 +25,7 @@ using platform::HouseAdView;
 using platform::MediationSdk;
 
 class AdManagerTest : public AdsWorld {
-protected:
+  protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;
@@ -133,9 +133,10 @@ TEST_F(AdManagerTest, NoAdsPeriodRefusesInterstitialsAndBannersButRewardedAdsPla
 
 TEST_F(AdManagerTest, WithAdsSwitchedOffRemotelyEveryRewardedPlacementRewardsAtOnce) {
     RemoteConfigManager::Instance()->shouldShowAds = false;
-    for (const char* placement : {"UnlockAlbum", "UnlockTrack", "ContinueCampaign", "SkipDailyRewardDay",
-                                  "SpinLuckyWheelAds", "ClaimOfflineRewardAds", "ClaimOnlineGiftAds",
-                                  "UpRankToNextTier", "TryNoAds"}) {
+    for (const char* placement :
+         {"UnlockAlbum", "UnlockTrack", "ContinueCampaign", "SkipDailyRewardDay",
+          "SpinLuckyWheelAds", "ClaimOfflineRewardAds", "ClaimOnlineGiftAds", "UpRankToNextTier",
+          "TryNoAds"}) {
         SCOPED_TRACE(placement);
         int rewards = 0;
         EXPECT_FALSE(ads->ShowRewardedAds(placement, [&] { ++rewards; }));
@@ -158,7 +159,8 @@ TEST_F(AdManagerTest, WithoutARewardedAdThePlayerIsToldWhyAndNothingIsPaid) {
     EXPECT_FALSE(Gui()->IsOpen(UiPanelType::PopupNoInternet));
     auto* message = Find("**/PopupNotification/**/Message");
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->GetComponent<platform::Text>()->text, "No reward video available! Try again later.");
+    EXPECT_EQ(message->GetComponent<platform::Text>()->text,
+              "No reward video available! Try again later.");
     RunFor(3.5);
     EXPECT_FALSE(Gui()->IsOpen(UiPanelType::PopupNotification));
 
@@ -209,7 +211,8 @@ TEST_F(AdManagerTest, PlacementPrefixes) {
                    Case{"", "Inter_", "Reward_"}}) {
         EXPECT_EQ(AdManager::VerifyInterAdPlacement(c.input), c.inter);
         EXPECT_EQ(AdManager::VerifyRewardAdPlacement(c.input), c.reward);
-        EXPECT_EQ(AdManager::VerifyInterAdPlacement(AdManager::VerifyInterAdPlacement(c.input)), c.inter);
+        EXPECT_EQ(AdManager::VerifyInterAdPlacement(AdManager::VerifyInterAdPlacement(c.input)),
+                  c.inter);
     }
     // The facade hands placements on as given.
     ASSERT_TRUE(ads->ShowInterstitialAd("GameBreak", false));
@@ -229,14 +232,15 @@ TEST_F(AdManagerTest, TheCountdownShowsFourNumbersOnRealTimeThenStartsTheAd) {
     ASSERT_TRUE(Gui()->IsOpen(UiPanelType::PopupInterAdsNotif));
     std::vector<std::string> seen;
     double opened = platform::Time::unscaledTime();
-    while (Gui()->IsOpen(UiPanelType::PopupInterAdsNotif) && platform::Time::unscaledTime() - opened < 6) {
-        auto* popup = PopupInterAdsNotif::Instance();
+    while (Gui()->IsOpen(UiPanelType::PopupInterAdsNotif) &&
+           platform::Time::unscaledTime() - opened < 6) {
+        auto* popup = PopupInterAdsNotif::Instance.get();
         if (popup && popup->timer && (seen.empty() || seen.back() != popup->timer->text))
             seen.push_back(popup->timer->text);
         Step();
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Ads will start in 3s", "Ads will start in 2s", "Ads will start in 1s",
-                                              "Ads will start in 0s"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ads will start in 3s", "Ads will start in 2s",
+                                              "Ads will start in 1s", "Ads will start in 0s"}));
     EXPECT_NEAR(platform::Time::unscaledTime() - opened, 4.0, 0.05);
     EXPECT_GE(started, 1);
     Step();
@@ -248,7 +252,7 @@ TEST_F(AdManagerTest, TheCountdownShowsFourNumbersOnRealTimeThenStartsTheAd) {
     Step(2);
     ASSERT_TRUE(ads->ShowInterstitialAd("MainScreenIdle", true));
     RunFor(1.5);
-    PopupInterAdsNotif::Instance()->Close();
+    PopupInterAdsNotif::Instance.get()->Close();
     RunFor(4);
     EXPECT_EQ(HouseAdView::Current(), nullptr);
     EXPECT_FALSE(ads->IsWatchingFullscreenAds());

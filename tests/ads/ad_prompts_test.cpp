@@ -20,7 +20,7 @@ namespace {
 using platform::MediationSdk;
 
 class PopupNoAdsTest : public AdsWorld {
-protected:
+  protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;
@@ -54,7 +54,7 @@ TEST_F(PopupNoAdsTest, TheRewardGivesThreeMinutesFromNowAndASecondOneAMinuteLate
     EXPECT_NE(Find("**/PopupNoAds/**/PeriodRunning"), nullptr);
     // A rewarded "TryNoAds" from elsewhere while the period runs: 3 minutes from now, not 6
     // from the first.
-    PopupNoAds::Instance()->TryNoAds();
+    PopupNoAds::Instance->TryNoAds();
     ASSERT_TRUE(WatchAndClose());
     EXPECT_NEAR(SecondsOfPeriodLeft(), 180, 1);
 
@@ -66,7 +66,7 @@ TEST_F(PopupNoAdsTest, ABannerThatIsUpWhenTheRewardIsGrantedGoesAtOnce) {
     ASSERT_TRUE(ads->ShowBanner(AdsNetwork::Max));
     ASSERT_TRUE(MediationSdk::IsBannerVisible(kBannerId));
     OpenPopup();
-    PopupNoAds::Instance()->TryNoAds();
+    PopupNoAds::Instance->TryNoAds();
     Step();
     // Earned, not yet closed: the grant alone takes the banner down.
     platform::HouseAdView::Current()->Finish();
@@ -79,13 +79,13 @@ TEST_F(PopupNoAdsTest, TheMediumRectangleIsHiddenWhileThePopupIsOpen) {
     ASSERT_TRUE(MediationSdk::IsMRecVisible(kMRecId));
     OpenPopup();
     EXPECT_FALSE(MediationSdk::IsMRecVisible(kMRecId));
-    PopupNoAds::Instance()->Close();
+    PopupNoAds::Instance->Close();
     RunFor(0.5);
     EXPECT_TRUE(MediationSdk::IsMRecVisible(kMRecId));
 
     // Closed by a grant: ads are off now, so it stays hidden.
     OpenPopup();
-    PopupNoAds::Instance()->TryNoAds();
+    PopupNoAds::Instance->TryNoAds();
     ASSERT_TRUE(WatchAndClose());
     RunFor(0.5);
     EXPECT_FALSE(MediationSdk::IsMRecVisible(kMRecId));

@@ -1,18 +1,18 @@
 // The ad network used directly: consent before its start, the collapsible banner, immersive ads.
+#include "ads/admob_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <set>
 
 #include "ads/admob_immersive_ad_loader.hpp"
-#include "ads/admob_manager.hpp"
 #include "ads_world.hpp"
-#include "platform/ads/banner_view.hpp"
 #include "platform/ads/ad_sim_settings.hpp"
+#include "platform/ads/banner_view.hpp"
 #include "platform/ads/consent_information.hpp"
-#include "platform/ads/mobile_ads.hpp"
 #include "platform/ads/house_banner_view.hpp"
 #include "platform/ads/immersive_ad.hpp"
+#include "platform/ads/mobile_ads.hpp"
 #include "platform/date_time.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
@@ -32,7 +32,7 @@ bool HasLineStartingWith(const platform::LogCapture& log, const std::string& pre
 }
 
 class AdmobManagerTest : public AdsWorld {
-protected:
+  protected:
     AdmobManager* Admob() { return AdmobManager::Instance(); }
     // A new run of the ad network: not started, consent not yet asked in this run.
     void FreshNetwork() {
@@ -61,7 +61,10 @@ TEST_F(AdmobManagerTest, ConsentDecidesWhetherTheSdkStarts) {
              Case{"not required", {{"required", false}}, true, true},
              Case{"allowed", {{"required", true}, {"answer", "allow"}}, true, true},
              Case{"denied", {{"required", true}, {"answer", "deny"}}, true, false},
-             Case{"denied, but no form allowed", {{"required", true}, {"answer", "deny"}}, false, true},
+             Case{"denied, but no form allowed",
+                  {{"required", true}, {"answer", "deny"}},
+                  false,
+                  true},
              Case{"update error", {{"updateError", true}}, true, true},
              Case{"form error", {{"required", true}, {"formError", true}}, true, true},
          }) {
@@ -77,7 +80,8 @@ TEST_F(AdmobManagerTest, ConsentDecidesWhetherTheSdkStarts) {
         EXPECT_EQ(started, 1);  // also when consent forbids ads
         bool errorLogged = false;
         for (const auto& line : log.Lines()) errorLogged |= line.level == platform::LogLevel::Error;
-        EXPECT_EQ(errorLogged, c.consent.contains("updateError") || c.consent.contains("formError"));
+        EXPECT_EQ(errorLogged,
+                  c.consent.contains("updateError") || c.consent.contains("formError"));
         // Without a start no banner ever loads.
         Admob()->LoadBannerAd();
         Step(2);
@@ -123,10 +127,16 @@ TEST_F(AdmobManagerTest, EveryBannerLoadReplacesTheViewAndCarriesAFreshRequestId
     EXPECT_NE(Find("AdCollapsibleBanner/**/CollapseButton"), nullptr);
     EXPECT_TRUE(HasLineStartingWith(log, "Banner view loaded an ad with response : {ResponseId: "));
 
-    for (int i = 0; i < 5; ++i) ids.push_back(AdmobManager::NewGuid());
-    std::regex guid("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
-    for (const auto& id : ids) EXPECT_TRUE(std::regex_match(id, guid)) << id;
-    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+    // Each request carried its own id, a GUID in its 36-character text form.
+    std::regex line(
+        "^Load collapsible banner test-network-banner \\(collapsible_request_id "
+        "([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\\)$");
+    for (const auto& l : log.Lines()) {
+        std::smatch m;
+        if (std::regex_match(l.text, m, line)) ids.push_back(m[1]);
+    }
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
 
     // The player collapses it: it stays as a strip.
     Tap("AdCollapsibleBanner/**/CollapseButton");
@@ -147,13 +157,14 @@ TEST_F(AdmobManagerTest, EveryBannerLoadReplacesTheViewAndCarriesAFreshRequestId
 }
 
 class ImmersiveAdTest : public AdmobManagerTest {
-protected:
+  protected:
     void SetUp() override {
         AdmobManagerTest::SetUp();
         if (HasFatalFailure()) return;
         Start();
         parentObject = platform::GameObject::Create("Feed", Gui()->layerScreen->transform(), true);
-        auto* go = platform::GameObject::Create("ImmersiveSlot", Gui()->layerScreen->transform(), true);
+        auto* go =
+            platform::GameObject::Create("ImmersiveSlot", Gui()->layerScreen->transform(), true);
         loader = go->AddComponent<AdmobImmersiveAdLoader>();
         loader->aspectRatio = {16, 9};
         loader->scale = {0.5f, 0.5f, 1};

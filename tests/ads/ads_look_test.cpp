@@ -32,7 +32,7 @@ namespace {
 using platform::PixelImage;
 
 class AdsLookTest : public AdsWorld {
-protected:
+  protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;
@@ -53,8 +53,10 @@ protected:
     PixelImage Shot(const std::string& name) {
         std::string path = Screenshot(name);
         if (std::getenv("LT_UPDATE_DOCS_SCREENSHOTS") && name.rfind("ads_", 0) == 0) {
-            std::filesystem::path docs = std::filesystem::path(LT_SOURCE_DIR) / "docs" / "screenshots" / name;
-            std::filesystem::copy_file(path, docs, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::path docs =
+                std::filesystem::path(LT_SOURCE_DIR) / "docs" / "screenshots" / name;
+            std::filesystem::copy_file(path, docs,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         PixelImage image;
         std::string error;
@@ -62,12 +64,14 @@ protected:
         return image;
     }
     // Mean absolute difference of two pictures over a rectangle (pixels, from the top left).
-    static double Difference(const PixelImage& a, const PixelImage& b, int x0, int y0, int x1, int y1) {
+    static double Difference(const PixelImage& a, const PixelImage& b, int x0, int y0, int x1,
+                             int y1) {
         double sum = 0;
         int n = 0;
         for (int y = y0; y < y1; y += 2)
             for (int x = x0; x < x1; x += 2) {
-                for (int c = 0; c < 3; ++c) sum += std::abs(int(a.At(x, y)[c]) - int(b.At(x, y)[c]));
+                for (int c = 0; c < 3; ++c)
+                    sum += std::abs(int(a.At(x, y)[c]) - int(b.At(x, y)[c]));
                 ++n;
             }
         return n ? sum / (3.0 * n) : 0;
@@ -111,13 +115,16 @@ TEST_F(AdsLookTest, TheBannerWithTheLayoutLiftedAboveIt) {
     platform::Rect listRect;
     ASSERT_TRUE(platform::UiSystem::ScreenRectOf(adapter->adaptableComponent.get(), listRect));
     float bannerTopFromTop = platform::Screen::height() - bannerPixels;
-    float listBottomFromTop = platform::Screen::height() - listRect.y;  // screen rects are from the bottom
-    EXPECT_LE(std::min(listBottomFromTop, listRect.yMax()), static_cast<float>(platform::Screen::height()));
+    float listBottomFromTop =
+        platform::Screen::height() - listRect.y;  // screen rects are from the bottom
+    EXPECT_LE(std::min(listBottomFromTop, listRect.yMax()),
+              static_cast<float>(platform::Screen::height()));
     EXPECT_GE(listRect.y, bannerPixels - 1);
     (void)bannerTopFromTop;
     // The banner strip draws at the bottom; the screen above it is as it was.
     int h = shot.height, w = shot.width;
-    EXPECT_GT(Difference(before, shot, w / 3, h - static_cast<int>(bannerPixels) + 2, 2 * w / 3, h), 20);
+    EXPECT_GT(Difference(before, shot, w / 3, h - static_cast<int>(bannerPixels) + 2, 2 * w / 3, h),
+              20);
 }
 
 TEST_F(AdsLookTest, TheCountdownBeforeAnAd) {

@@ -59,9 +59,11 @@ void AdsWorld::SetUp() {
         return s;
     });
     AdsSetup::RegisterTemplates();
-    // As the splash scene holds it (created by Instance(), its Awake would run under the lookup's lock).
+    // As the splash scene holds it (created by Instance(), its Awake would run under the lookup's
+    // lock).
     gm = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    gm->SetEnabled(false);  // its start (services, the home scene) is not what these tests are about
+    gm->SetEnabled(
+        false);  // its start (services, the home scene) is not what these tests are about
     GameServices::Instance()->Init();
     for (int i = 0; i < 20; ++i) {
         platform::testing::Settle();
@@ -126,7 +128,9 @@ int AdsWorld::AnalyticsEvents(const std::string& suffix) const {
     int n = 0;
     for (const auto& line : Traced("analytics")) {
         std::string name = line.value("name", "");
-        if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) ++n;
+        if (name.size() >= suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            ++n;
     }
     return n;
 }

@@ -1,10 +1,11 @@
 // App-open ads straight from the ad network: expiry, first-start retries, showing rules.
+#include "ads/app_open_ad_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "ads/admob_manager.hpp"
-#include "ads/app_open_ad_manager.hpp"
 #include "ads_world.hpp"
 #include "platform/ads/app_state_event_notifier.hpp"
 #include "platform/ads/house_ad_view.hpp"
@@ -21,7 +22,7 @@ namespace {
 using platform::HouseAdView;
 
 class AppOpenAdManagerTest : public AdsWorld {
-protected:
+  protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;
@@ -49,7 +50,9 @@ protected:
         platform::AppStateEventNotifier::Notify(platform::AppState::Foreground);
         Step(2);
     }
-    void MoveClock(std::chrono::seconds by) { platform::WallClock::Set(platform::WallClock::Now() + by); }
+    void MoveClock(std::chrono::seconds by) {
+        platform::WallClock::Set(platform::WallClock::Now() + by);
+    }
 
     AppOpenAdManager* aoa = nullptr;
     int requests = 0;
@@ -94,7 +97,8 @@ TEST_F(AppOpenAdManagerTest, FourFailedLoadsEndTheFirstStartPhaseAndNoLateRetryF
     EXPECT_TRUE(AppOpenAdManager::showedFirstOpenAd);
     RunFor(30);
     EXPECT_EQ(requestCount, 4);
-    // A show attempt asks for one again; with a late retry time, its failure asks once more after it.
+    // A show attempt asks for one again; with a late retry time, its failure asks once more after
+    // it.
     AppOpenAdManager::tryGetAoaTime = 5;
     Resume();
     EXPECT_EQ(requestCount, 5);

@@ -22,7 +22,7 @@ namespace lt::testing {
 namespace {
 
 class BannerAdapterTest : public AdsWorld {
-protected:
+  protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;
@@ -45,7 +45,8 @@ protected:
     }
     // The banner's height in units of the 1920x1080 root canvas.
     float BannerUnits() {
-        float s = std::min<float>(platform::Screen::height(), platform::Screen::width() / (1920.0f / 1080.0f));
+        float s = std::min<float>(platform::Screen::height(),
+                                  platform::Screen::width() / (1920.0f / 1080.0f));
         return 1080.0f * ads->GetBannerHeight() / s;
     }
 };

@@ -21,7 +21,7 @@ using platform::HouseAdView;
 using platform::MediationSdk;
 
 class MaxMediationTest : public AdsWorld {
-protected:
+  protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;
@@ -29,7 +29,8 @@ protected:
     }
 };
 
-TEST_F(MaxMediationTest, FailedLoadsAreRetriedAfterDoublingDelaysUpTo64SecondsAndASuccessStartsOver) {
+TEST_F(MaxMediationTest,
+       FailedLoadsAreRetriedAfterDoublingDelaysUpTo64SecondsAndASuccessStartsOver) {
     // Game time of every interstitial load request.
     std::vector<double> loads;
     int sink = platform::Log::AddSink([&](platform::LogLevel, std::string_view text) {
@@ -46,7 +47,8 @@ TEST_F(MaxMediationTest, FailedLoadsAreRetriedAfterDoublingDelaysUpTo64SecondsAn
     std::vector<double> gaps;
     for (std::size_t i = 1; i < loads.size(); ++i) gaps.push_back(loads[i] - loads[i - 1]);
     std::vector<double> expected = {2, 4, 8, 16, 32, 64, 64};
-    for (std::size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.11) << "retry " << i + 1;
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        EXPECT_NEAR(gaps[i], expected[i], 0.11) << "retry " << i + 1;
     EXPECT_EQ(max->InterRetryAttempt(), 7);
 
     // Paused at time scale 0, the pending retry waits.
@@ -99,7 +101,8 @@ TEST_F(MaxMediationTest, AnInterstitialLoadFailureEndsTheWatchButARewardedOneDoe
 TEST_F(MaxMediationTest, TheWatchEndsWhenTheAdIsOnScreenAndAFailedDisplayEndsItToo) {
     StartAds();
     int started = 0, finished = 0;
-    ASSERT_TRUE(ads->ShowInterstitialAd("Unpause", false, [&] { ++started; }, [&] { ++finished; }));
+    ASSERT_TRUE(ads->ShowInterstitialAd(
+        "Unpause", false, [&] { ++started; }, [&] { ++finished; }));
     // The facade marks the start, and the backend again right after the show.
     EXPECT_EQ(started, 2);
     EXPECT_TRUE(ads->IsWatchingFullscreenAds());

@@ -33,7 +33,8 @@ State& S() {
 
 void EnsureHook() {
     State& s = S();
-    if (s.hook == 0) s.hook = Engine::AddHook(Engine::Phase::FrameStart, [] { AdSimScheduler::Pump(); });
+    if (s.hook == 0)
+        s.hook = Engine::AddHook(Engine::Phase::FrameStart, [] { AdSimScheduler::Pump(); });
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ std::uint64_t AdSimScheduler::After(double seconds, std::function<void()> work) 
     EnsureHook();
     State& s = S();
     std::uint64_t id = s.nextId++;
-    s.items.push_back({id, Time::unscaledTime() + std::max(0.0, seconds), Time::frameCount() + 1, std::move(work)});
+    s.items.push_back({id, Time::unscaledTime() + std::max(0.0, seconds), Time::frameCount() + 1,
+                       std::move(work)});
     return id;
 }
 
@@ -75,11 +77,14 @@ void AdSimScheduler::Pump() {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Item& a, const Item& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Item& a, const Item& b) { return a.due < b.due; });
     for (auto& item : due) item.work();
 }
 
-int AdSimScheduler::PendingCount() { return static_cast<int>(S().items.size()); }
+int AdSimScheduler::PendingCount() {
+    return static_cast<int>(S().items.size());
+}
 
 void AdSimScheduler::Reset() {
     State& s = S();

@@ -12,8 +12,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<AdSimKind, 8> kKinds = {AdSimKind::Interstitial, AdSimKind::Rewarded, AdSimKind::Banner,
-                                             AdSimKind::MRec,         AdSimKind::AppOpen,  AdSimKind::NetworkBanner,
+constexpr std::array<AdSimKind, 8> kKinds = {AdSimKind::Interstitial,   AdSimKind::Rewarded,
+                                             AdSimKind::Banner,         AdSimKind::MRec,
+                                             AdSimKind::AppOpen,        AdSimKind::NetworkBanner,
                                              AdSimKind::NetworkAppOpen, AdSimKind::Immersive};
 
 enum class Type { Chance, NonNegative, Positive, Bool, String, Answer };
@@ -55,7 +56,8 @@ json& Overrides() {
 std::string Check(const json& v, Type type) {
     switch (type) {
         case Type::Chance:
-            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1) return "a number from 0 to 1";
+            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1)
+                return "a number from 0 to 1";
             return {};
         case Type::NonNegative:
             if (!v.is_number() || v.get<double>() < 0) return "a number of 0 or more";
@@ -70,7 +72,8 @@ std::string Check(const json& v, Type type) {
         case Type::Answer: {
             if (!v.is_string()) return "\"ask\", \"allow\" or \"deny\"";
             auto s = v.get<std::string>();
-            return s == "ask" || s == "allow" || s == "deny" ? std::string() : "\"ask\", \"allow\" or \"deny\"";
+            return s == "ask" || s == "allow" || s == "deny" ? std::string()
+                                                             : "\"ask\", \"allow\" or \"deny\"";
         }
     }
     return {};
@@ -99,7 +102,8 @@ std::string Validate(const json& values, const std::string& where) {
             for (auto kit = it->begin(); kit != it->end(); ++kit) {
                 const Key* key = FindKey(kit.key(), true);
                 if (!key) return "unknown ad setting " + path + "." + kit.key();
-                if (auto why = Check(*kit, key->type); !why.empty()) return path + "." + kit.key() + " must be " + why;
+                if (auto why = Check(*kit, key->type); !why.empty())
+                    return path + "." + kit.key() + " must be " + why;
             }
             continue;
         }
@@ -110,7 +114,8 @@ std::string Validate(const json& values, const std::string& where) {
                 for (const auto& k : kConsentKeys)
                     if (cit.key() == k.name) key = &k;
                 if (!key) return "unknown ad setting " + path + "." + cit.key();
-                if (auto why = Check(*cit, key->type); !why.empty()) return path + "." + cit.key() + " must be " + why;
+                if (auto why = Check(*cit, key->type); !why.empty())
+                    return path + "." + cit.key() + " must be " + why;
             }
             continue;
         }
@@ -127,7 +132,8 @@ json Effective() {
     json base = Settings::GetObject("ads.sim");
     static std::set<std::string> warned;
     if (auto why = Validate(base, ""); !why.empty()) {
-        if (warned.insert(why).second) Log::Warning("Settings ads.sim: " + why + "; the default is used");
+        if (warned.insert(why).second)
+            Log::Warning("Settings ads.sim: " + why + "; the default is used");
         // Keep the valid parts: drop keys one by one until what is left passes.
         json clean = json::object();
         for (auto it = base.begin(); it != base.end(); ++it) {
@@ -176,35 +182,65 @@ bool ConsentBool(const char* key) {
 
 const char* AdSimKindName(AdSimKind kind) {
     switch (kind) {
-        case AdSimKind::Interstitial: return "interstitial";
-        case AdSimKind::Rewarded: return "rewarded";
-        case AdSimKind::Banner: return "banner";
-        case AdSimKind::MRec: return "mrec";
-        case AdSimKind::AppOpen: return "appOpen";
-        case AdSimKind::NetworkBanner: return "networkBanner";
-        case AdSimKind::NetworkAppOpen: return "networkAppOpen";
-        case AdSimKind::Immersive: return "immersive";
+        case AdSimKind::Interstitial:
+            return "interstitial";
+        case AdSimKind::Rewarded:
+            return "rewarded";
+        case AdSimKind::Banner:
+            return "banner";
+        case AdSimKind::MRec:
+            return "mrec";
+        case AdSimKind::AppOpen:
+            return "appOpen";
+        case AdSimKind::NetworkBanner:
+            return "networkBanner";
+        case AdSimKind::NetworkAppOpen:
+            return "networkAppOpen";
+        case AdSimKind::Immersive:
+            return "immersive";
     }
     return "interstitial";
 }
 
-double AdSimSettings::Fill(AdSimKind kind) { return Number(kind, "fill", 1.0); }
+double AdSimSettings::Fill(AdSimKind kind) {
+    return Number(kind, "fill", 1.0);
+}
 
-double AdSimSettings::LatencySeconds(AdSimKind kind) { return Number(kind, "latencyMs", 500.0) / 1000.0; }
+double AdSimSettings::LatencySeconds(AdSimKind kind) {
+    return Number(kind, "latencyMs", 500.0) / 1000.0;
+}
 
-double AdSimSettings::ShowFail(AdSimKind kind) { return Number(kind, "showFail", 0.0); }
+double AdSimSettings::ShowFail(AdSimKind kind) {
+    return Number(kind, "showFail", 0.0);
+}
 
 double AdSimSettings::Revenue(AdSimKind kind) {
     double fallback = 0.01;
     switch (kind) {
-        case AdSimKind::Interstitial: fallback = 0.01; break;
-        case AdSimKind::Rewarded: fallback = 0.02; break;
-        case AdSimKind::Banner: fallback = 0.0005; break;
-        case AdSimKind::MRec: fallback = 0.001; break;
-        case AdSimKind::AppOpen: fallback = 0.008; break;
-        case AdSimKind::NetworkBanner: fallback = 0.0005; break;
-        case AdSimKind::NetworkAppOpen: fallback = 0.008; break;
-        case AdSimKind::Immersive: fallback = 0.002; break;
+        case AdSimKind::Interstitial:
+            fallback = 0.01;
+            break;
+        case AdSimKind::Rewarded:
+            fallback = 0.02;
+            break;
+        case AdSimKind::Banner:
+            fallback = 0.0005;
+            break;
+        case AdSimKind::MRec:
+            fallback = 0.001;
+            break;
+        case AdSimKind::AppOpen:
+            fallback = 0.008;
+            break;
+        case AdSimKind::NetworkBanner:
+            fallback = 0.0005;
+            break;
+        case AdSimKind::NetworkAppOpen:
+            fallback = 0.008;
+            break;
+        case AdSimKind::Immersive:
+            fallback = 0.002;
+            break;
     }
     return Number(kind, "revenue", fallback);
 }
@@ -214,9 +250,13 @@ double AdSimSettings::CloseDelay(AdSimKind kind) {
     return Number(kind, "closeDelay", appOpen ? 3.0 : 5.0);
 }
 
-double AdSimSettings::RewardSeconds() { return Number(AdSimKind::Rewarded, "rewardSeconds", 15.0); }
+double AdSimSettings::RewardSeconds() {
+    return Number(AdSimKind::Rewarded, "rewardSeconds", 15.0);
+}
 
-double AdSimSettings::RefreshSeconds(AdSimKind kind) { return Number(kind, "refreshSeconds", 30.0); }
+double AdSimSettings::RefreshSeconds(AdSimKind kind) {
+    return Number(kind, "refreshSeconds", 30.0);
+}
 
 double AdSimSettings::InitLatencySeconds() {
     json root = Effective();
@@ -255,7 +295,9 @@ unsigned long long AdSimSettings::Seed() {
     return v && v->is_number() ? v->get<unsigned long long>() : 1ULL;
 }
 
-bool AdSimSettings::ConsentRequired() { return ConsentBool("required"); }
+bool AdSimSettings::ConsentRequired() {
+    return ConsentBool("required");
+}
 
 ConsentAnswer AdSimSettings::ConsentAnswerMode() {
     json root = Effective();
@@ -266,9 +308,13 @@ ConsentAnswer AdSimSettings::ConsentAnswerMode() {
     return ConsentAnswer::Ask;
 }
 
-bool AdSimSettings::ConsentUpdateError() { return ConsentBool("updateError"); }
+bool AdSimSettings::ConsentUpdateError() {
+    return ConsentBool("updateError");
+}
 
-bool AdSimSettings::ConsentFormError() { return ConsentBool("formError"); }
+bool AdSimSettings::ConsentFormError() {
+    return ConsentBool("formError");
+}
 
 bool AdSimSettings::Apply(const json& values, std::string* error) {
     if (auto why = Validate(values, ""); !why.empty()) {
@@ -279,6 +325,8 @@ bool AdSimSettings::Apply(const json& values, std::string* error) {
     return true;
 }
 
-void AdSimSettings::Reset() { Overrides() = json::object(); }
+void AdSimSettings::Reset() {
+    Overrides() = json::object();
+}
 
 }  // namespace lt::platform

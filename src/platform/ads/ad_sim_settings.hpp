@@ -27,7 +27,16 @@
 
 namespace lt::platform {
 
-enum class AdSimKind { Interstitial, Rewarded, Banner, MRec, AppOpen, NetworkBanner, NetworkAppOpen, Immersive };
+enum class AdSimKind {
+    Interstitial,
+    Rewarded,
+    Banner,
+    MRec,
+    AppOpen,
+    NetworkBanner,
+    NetworkAppOpen,
+    Immersive
+};
 
 // "interstitial", "rewarded", "banner", "mrec", "appOpen", "networkBanner", "networkAppOpen",
 // "immersive": the key of the kind in the settings and the `kind` of its trace lines.
@@ -36,7 +45,7 @@ const char* AdSimKindName(AdSimKind kind);
 enum class ConsentAnswer { Ask, Allow, Deny };
 
 class AdSimSettings {
-public:
+  public:
     static double Fill(AdSimKind kind);
     static double LatencySeconds(AdSimKind kind);
     static double ShowFail(AdSimKind kind);

@@ -23,7 +23,8 @@ bool AdSimulation::Apply(const nlohmann::json& command, std::string* error) {
             return fail("\"ads\" action must be \"finish\" or \"close\"");
         action = it->get<std::string>();
         values.erase(it);
-        if (!HouseAdView::Current()) return fail("\"ads\" action " + action + ": no full-screen ad is on screen");
+        if (!HouseAdView::Current())
+            return fail("\"ads\" action " + action + ": no full-screen ad is on screen");
     }
     if (!AdSimSettings::Apply(values, error)) return false;
     if (HouseAdView* view = HouseAdView::Current()) {

@@ -8,7 +8,9 @@ namespace lt::platform {
 
 void AppOpenAd::Load(const std::string& adUnit, const AdRequest&, LoadCallback done) {
     if (!MobileAds::IsInitialized()) {
-        AdSimScheduler::After(0, [done] { done(nullptr, LoadAdError{3, "The SDK has not started"}); });
+        AdSimScheduler::After(0, [done] {
+            done(nullptr, LoadAdError{3, "The SDK has not started"});
+        });
         return;
     }
     HouseAdNetwork::Load(AdSimKind::NetworkAppOpen, [adUnit, done](std::optional<AdError> error) {
@@ -28,7 +30,9 @@ void AppOpenAd::Show() {
     };
     if (!CanShowAd()) {
         AdSimScheduler::After(0, [live] {
-            if (auto ad = live()) ad->OnAdFullScreenContentFailed.Invoke(NetworkAdError{1, "The ad was already shown"});
+            if (auto ad = live())
+                ad->OnAdFullScreenContentFailed.Invoke(
+                    NetworkAdError{1, "The ad was already shown"});
         });
         return;
     }
@@ -39,12 +43,14 @@ void AppOpenAd::Show() {
         if (auto ad = live()) ad->OnAdImpressionRecorded.Invoke();
         if (auto ad = live()) {
             AdValue value;
-            value.Value = static_cast<long long>(AdSimSettings::Revenue(AdSimKind::NetworkAppOpen) * 1e6 + 0.5);
+            value.Value = static_cast<long long>(
+                AdSimSettings::Revenue(AdSimKind::NetworkAppOpen) * 1e6 + 0.5);
             ad->OnAdPaid.Invoke(value);
         }
     };
     hooks.displayFailed = [live](AdError error) {
-        if (auto ad = live()) ad->OnAdFullScreenContentFailed.Invoke(NetworkAdError{error.code, error.message});
+        if (auto ad = live())
+            ad->OnAdFullScreenContentFailed.Invoke(NetworkAdError{error.code, error.message});
     };
     hooks.clicked = [live] {
         if (auto ad = live()) ad->OnAdClicked.Invoke();
@@ -55,6 +61,8 @@ void AppOpenAd::Show() {
     HouseAdNetwork::ShowFullscreen(AdSimKind::NetworkAppOpen, "", std::move(hooks));
 }
 
-void AppOpenAd::Destroy() { _destroyed = true; }
+void AppOpenAd::Destroy() {
+    _destroyed = true;
+}
 
 }  // namespace lt::platform

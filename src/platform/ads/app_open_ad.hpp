@@ -12,8 +12,9 @@
 namespace lt::platform {
 
 class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
-public:
-    using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd> ad, std::optional<LoadAdError> error)>;
+  public:
+    using LoadCallback =
+        std::function<void(std::shared_ptr<AppOpenAd> ad, std::optional<LoadAdError> error)>;
     // Exactly one of ad and error is set.
     static void Load(const std::string& adUnit, const AdRequest& request, LoadCallback done);
 
@@ -32,7 +33,7 @@ public:
 
     explicit AppOpenAd(std::string adUnit) : _adUnit(std::move(adUnit)) {}
 
-private:
+  private:
     std::string _adUnit;
     bool _used = false;
     bool _destroyed = false;

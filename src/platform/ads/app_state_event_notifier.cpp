@@ -8,7 +8,7 @@ namespace {
 
 // A hidden object that hears the application's pause events.
 class AppStateFollower : public Component {
-protected:
+  protected:
     void OnApplicationPause(bool paused) override {
         AppStateEventNotifier::Notify(paused ? AppState::Background : AppState::Foreground);
     }
@@ -34,16 +34,22 @@ void EnsureFollower() {
 
 }  // namespace
 
-const char* AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
+const char* AppStateName(AppState state) {
+    return state == AppState::Foreground ? "Foreground" : "Background";
+}
 
 int AppStateEventNotifier::Subscribe(SdkEvent<AppState>::Listener handler) {
     EnsureFollower();
     return S().changed.AddListener(std::move(handler));
 }
 
-void AppStateEventNotifier::Unsubscribe(int id) { S().changed.RemoveListener(id); }
+void AppStateEventNotifier::Unsubscribe(int id) {
+    S().changed.RemoveListener(id);
+}
 
-void AppStateEventNotifier::Notify(AppState state) { S().changed.Invoke(state); }
+void AppStateEventNotifier::Notify(AppState state) {
+    S().changed.Invoke(state);
+}
 
 void AppStateEventNotifier::ResetForTests() {
     S().changed.RemoveAllListeners();

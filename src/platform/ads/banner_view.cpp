@@ -17,29 +17,35 @@ constexpr const char* kKind = "networkBanner";
 BannerView::BannerView(std::string adUnit, AdSize size, AdPosition position)
     : _adUnit(std::move(adUnit)), _size(size), _position(position) {}
 
-BannerView::~BannerView() { Destroy(); }
+BannerView::~BannerView() {
+    Destroy();
+}
 
-HouseBannerView* BannerView::view() const { return _view.get(); }
+HouseBannerView* BannerView::view() const {
+    return _view.get();
+}
 
 void BannerView::LoadAd(const AdRequest& request) {
     if (_destroyed) return;
     std::weak_ptr<bool> alive = _alive;
     if (!MobileAds::IsInitialized()) {
         AdSimScheduler::After(0, [this, alive] {
-            if (!alive.expired()) OnBannerAdLoadFailed.Invoke(LoadAdError{3, "The SDK has not started"});
+            if (!alive.expired())
+                OnBannerAdLoadFailed.Invoke(LoadAdError{3, "The SDK has not started"});
         });
         return;
     }
     _loading = true;
-    HouseAdNetwork::Load(AdSimKind::NetworkBanner, [this, alive, request](std::optional<AdError> error) {
-        if (alive.expired()) return;
-        _loading = false;
-        if (error) {
-            OnBannerAdLoadFailed.Invoke(LoadAdError{error->code, error->message});
-            return;
-        }
-        OnLoaded(request);
-    });
+    HouseAdNetwork::Load(
+        AdSimKind::NetworkBanner, [this, alive, request](std::optional<AdError> error) {
+            if (alive.expired()) return;
+            _loading = false;
+            if (error) {
+                OnBannerAdLoadFailed.Invoke(LoadAdError{error->code, error->message});
+                return;
+            }
+            OnLoaded(request);
+        });
 }
 
 void BannerView::OnLoaded(const AdRequest& request) {
@@ -47,8 +53,9 @@ void BannerView::OnLoaded(const AdRequest& request) {
     if (!_view) {
         auto placement = _position == AdPosition::Top ? HouseBannerView::Placement::TopCenter
                                                       : HouseBannerView::Placement::BottomCenter;
-        _view = HouseBannerView::Create("AdCollapsibleBanner", HouseAdWidgets::kCollapsibleBannerOrder, placement,
-                                        {static_cast<float>(_size.width), static_cast<float>(_size.height)});
+        _view = HouseBannerView::Create(
+            "AdCollapsibleBanner", HouseAdWidgets::kCollapsibleBannerOrder, placement,
+            {static_cast<float>(_size.width), static_cast<float>(_size.height)});
         _view->onClicked = [this, alive] {
             if (!alive.expired()) OnAdClicked.Invoke();
         };
@@ -79,7 +86,8 @@ void BannerView::OnLoaded(const AdRequest& request) {
         OnAdImpressionRecorded.Invoke();
         if (alive.expired()) return;
         AdValue value;
-        value.Value = static_cast<long long>(AdSimSettings::Revenue(AdSimKind::NetworkBanner) * 1e6 + 0.5);
+        value.Value =
+            static_cast<long long>(AdSimSettings::Revenue(AdSimKind::NetworkBanner) * 1e6 + 0.5);
         OnAdPaid.Invoke(value);
     }
 }

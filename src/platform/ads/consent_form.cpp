@@ -7,7 +7,8 @@
 
 namespace lt::platform {
 
-void ConsentForm::LoadAndShowConsentFormIfRequired(std::function<void(std::optional<FormError>)> done) {
+void ConsentForm::LoadAndShowConsentFormIfRequired(
+    std::function<void(std::optional<FormError>)> done) {
     auto finish = [done](std::optional<FormError> error) {
         AdSimScheduler::After(0, [done, error] {
             if (done) done(error);
@@ -27,9 +28,14 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(std::function<void(std::optio
         finish(std::nullopt);
     };
     switch (AdSimSettings::ConsentAnswerMode()) {
-        case ConsentAnswer::Allow: answer(true); return;
-        case ConsentAnswer::Deny: answer(false); return;
-        case ConsentAnswer::Ask: break;
+        case ConsentAnswer::Allow:
+            answer(true);
+            return;
+        case ConsentAnswer::Deny:
+            answer(false);
+            return;
+        case ConsentAnswer::Ask:
+            break;
     }
     AdTrace::Emit("consent", "", "shown");
     ConsentFormView::Open(answer);

@@ -10,9 +10,10 @@
 namespace lt::platform {
 
 class ConsentForm {
-public:
+  public:
     // `done` runs on the main thread when the form was dismissed or was not needed.
-    static void LoadAndShowConsentFormIfRequired(std::function<void(std::optional<FormError>)> done);
+    static void LoadAndShowConsentFormIfRequired(
+        std::function<void(std::optional<FormError>)> done);
 };
 
 }  // namespace lt::platform

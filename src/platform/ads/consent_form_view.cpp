@@ -12,7 +12,8 @@
 namespace lt::platform {
 
 ConsentFormView* ConsentFormView::Open(std::function<void(bool allow)> answered) {
-    Canvas* canvas = HouseAdWidgets::CreateCanvas("ConsentForm", HouseAdWidgets::kConsentOrder, false);
+    Canvas* canvas =
+        HouseAdWidgets::CreateCanvas("ConsentForm", HouseAdWidgets::kConsentOrder, false);
     Transform* root = canvas->transform();
     Image* dim = DefaultControls::CreateImage("Dim", root, nullptr, Color(0, 0, 0, 0.6f));
     dim->rectTransform()->StretchToParent();
@@ -33,13 +34,14 @@ ConsentFormView* ConsentFormView::Open(std::function<void(bool allow)> answered)
     body->rectTransform()->SetAnchors({0, 0.4f}, {1, 0.8f});
     body->rectTransform()->SetSizeDelta({-120, 0});
 
-    Button* allow = HouseAdWidgets::CreateButton("ConsentAllowButton", card->transform(), "Consent", {380, 110},
-                                                 Color::FromRgb(0x3aa7ff), 40);
+    Button* allow = HouseAdWidgets::CreateButton("ConsentAllowButton", card->transform(), "Consent",
+                                                 {380, 110}, Color::FromRgb(0x3aa7ff), 40);
     allow->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
     allow->rectTransform()->SetPivot({0.5f, 0});
     allow->rectTransform()->SetAnchoredPosition({210, 50});
-    Button* deny = HouseAdWidgets::CreateButton("ConsentDenyButton", card->transform(), "Do not consent", {380, 110},
-                                                Color::FromRgb(0x8a829c), 36);
+    Button* deny =
+        HouseAdWidgets::CreateButton("ConsentDenyButton", card->transform(), "Do not consent",
+                                     {380, 110}, Color::FromRgb(0x8a829c), 36);
     deny->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
     deny->rectTransform()->SetPivot({0.5f, 0});
     deny->rectTransform()->SetAnchoredPosition({-210, 50});

@@ -26,14 +26,18 @@ std::string Stored() {
 
 }  // namespace
 
-void ConsentInformation::Update(const ConsentRequestParameters&, std::function<void(std::optional<FormError>)> done) {
+void ConsentInformation::Update(const ConsentRequestParameters&,
+                                std::function<void(std::optional<FormError>)> done) {
     AdSimScheduler::After(AdSimSettings::InitLatencySeconds(), [done = std::move(done)] {
         if (!ServiceControl::NetworkAvailable()) {
-            if (done) done(FormError{2, "Consent information could not be updated: no network connection"});
+            if (done)
+                done(FormError{2,
+                               "Consent information could not be updated: no network connection"});
             return;
         }
         if (AdSimSettings::ConsentUpdateError()) {
-            if (done) done(FormError{1, "Consent information could not be updated (simulated error)"});
+            if (done)
+                done(FormError{1, "Consent information could not be updated (simulated error)"});
             return;
         }
         if (!AdSimSettings::ConsentRequired())
@@ -44,17 +48,24 @@ void ConsentInformation::Update(const ConsentRequestParameters&, std::function<v
     });
 }
 
-ConsentStatus ConsentInformation::Status() { return S().status; }
+ConsentStatus ConsentInformation::Status() {
+    return S().status;
+}
 
 bool ConsentInformation::CanRequestAds() {
     switch (S().status) {
-        case ConsentStatus::NotRequired: return true;
-        case ConsentStatus::Obtained: return Stored() == "allow";
-        default: return false;
+        case ConsentStatus::NotRequired:
+            return true;
+        case ConsentStatus::Obtained:
+            return Stored() == "allow";
+        default:
+            return false;
     }
 }
 
-bool ConsentInformation::IsConsentFormAvailable() { return AdSimSettings::ConsentRequired(); }
+bool ConsentInformation::IsConsentFormAvailable() {
+    return AdSimSettings::ConsentRequired();
+}
 
 void ConsentInformation::Reset() {
     PlayerPrefs::DeleteKey(kKey);
@@ -67,6 +78,8 @@ void ConsentInformation::Store(bool allow) {
     S().status = ConsentStatus::Obtained;
 }
 
-void ConsentInformation::ResetForTests() { S() = State{}; }
+void ConsentInformation::ResetForTests() {
+    S() = State{};
+}
 
 }  // namespace lt::platform

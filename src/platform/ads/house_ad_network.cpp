@@ -13,10 +13,13 @@ namespace lt::platform {
 namespace {
 std::string ObjectName(AdSimKind kind) {
     switch (kind) {
-        case AdSimKind::Rewarded: return "AdRewarded";
+        case AdSimKind::Rewarded:
+            return "AdRewarded";
         case AdSimKind::AppOpen:
-        case AdSimKind::NetworkAppOpen: return "AdAppOpen";
-        default: return "AdInterstitial";
+        case AdSimKind::NetworkAppOpen:
+            return "AdAppOpen";
+        default:
+            return "AdInterstitial";
     }
 }
 }  // namespace
@@ -35,7 +38,8 @@ void HouseAdNetwork::Load(AdSimKind kind, std::function<void(std::optional<AdErr
     });
 }
 
-void HouseAdNetwork::ShowFullscreen(AdSimKind kind, const std::string& placement, FullscreenShowHooks hooks) {
+void HouseAdNetwork::ShowFullscreen(AdSimKind kind, const std::string& placement,
+                                    FullscreenShowHooks hooks) {
     auto shared = std::make_shared<FullscreenShowHooks>(std::move(hooks));
     std::string kindName = AdSimKindName(kind);
     auto fail = [shared, kindName, placement](AdError error) {

@@ -21,11 +21,12 @@ struct FullscreenShowHooks {
 };
 
 class HouseAdNetwork {
-public:
+  public:
     // `done` gets no error when the ad was filled.
     static void Load(AdSimKind kind, std::function<void(std::optional<AdError>)> done);
     // Opens the ad unless another full-screen ad is up or the display fails by chance.
-    static void ShowFullscreen(AdSimKind kind, const std::string& placement, FullscreenShowHooks hooks);
+    static void ShowFullscreen(AdSimKind kind, const std::string& placement,
+                               FullscreenShowHooks hooks);
     // A new creative id for a filled ad ("house-interstitial-7").
     static std::string NextCreativeId(AdSimKind kind);
 };

@@ -27,11 +27,13 @@ HouseAdView* HouseAdView::Current() {
 }
 
 HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
-    Canvas* canvas = HouseAdWidgets::CreateCanvas(spec.objectName, HouseAdWidgets::kFullscreenOrder, false);
+    Canvas* canvas =
+        HouseAdWidgets::CreateCanvas(spec.objectName, HouseAdWidgets::kFullscreenOrder, false);
     Transform* root = canvas->transform();
 
     // The backdrop catches every touch, so nothing of the game underneath can be pressed.
-    Image* backdrop = DefaultControls::CreateImage("Backdrop", root, nullptr, Color(0.02f, 0.01f, 0.05f, 0.96f));
+    Image* backdrop =
+        DefaultControls::CreateImage("Backdrop", root, nullptr, Color(0.02f, 0.01f, 0.05f, 0.96f));
     backdrop->rectTransform()->StretchToParent();
 
     Image* creative = HouseAdWidgets::CreateCreative(root, HouseAdCreatives::ForScreen());
@@ -42,7 +44,8 @@ HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
     HouseAdWidgets::CreateBadge(root, {0, 1}, {24, -24}, 44);
 
     // A dark pill in the top-right corner, where the close button comes.
-    Image* pill = DefaultControls::CreateImage("CountdownPill", root, nullptr, Color(0, 0, 0, 0.55f));
+    Image* pill =
+        DefaultControls::CreateImage("CountdownPill", root, nullptr, Color(0, 0, 0, 0.55f));
     RectTransform* prt = pill->rectTransform();
     prt->SetAnchors({1, 1}, {1, 1});
     prt->SetPivot({1, 1});
@@ -52,7 +55,8 @@ HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
     Text* countdown = HouseAdWidgets::CreateLabel("Countdown", prt, "", 44);
     countdown->outlineWidth = 2;
 
-    Button* close = HouseAdWidgets::CreateButton("CloseButton", root, "X", {88, 88}, Color(0, 0, 0, 0.75f), 48);
+    Button* close =
+        HouseAdWidgets::CreateButton("CloseButton", root, "X", {88, 88}, Color(0, 0, 0, 0.75f), 48);
     RectTransform* brt = close->rectTransform();
     brt->SetAnchors({1, 1}, {1, 1});
     brt->SetPivot({1, 1});
@@ -75,7 +79,9 @@ HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
     return view;
 }
 
-bool HouseAdView::CanClose() const { return _elapsed >= _spec.closeDelay - 1e-9; }
+bool HouseAdView::CanClose() const {
+    return _elapsed >= _spec.closeDelay - 1e-9;
+}
 
 void HouseAdView::Update() {
     if (_closed) return;
@@ -102,11 +108,14 @@ void HouseAdView::Refresh() {
     if (_countdown) {
         RectTransform* pill = _countdown->transform()->parent()->rectTransform();
         if (rewarded && !_rewardEarned)
-            _countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(_spec.rewardSeconds - _elapsed))) + " s";
+            _countdown->text =
+                "Reward in " +
+                std::to_string(static_cast<int>(std::ceil(_spec.rewardSeconds - _elapsed))) + " s";
         else if (rewarded)
             _countdown->text = "Reward granted";
         else if (!CanClose())
-            _countdown->text = std::to_string(static_cast<int>(std::ceil(_spec.closeDelay - _elapsed)));
+            _countdown->text =
+                std::to_string(static_cast<int>(std::ceil(_spec.closeDelay - _elapsed)));
         else
             _countdown->text.clear();
         bool wide = rewarded;
@@ -115,7 +124,8 @@ void HouseAdView::Refresh() {
         // Beside the close button once it shows.
         pill->SetAnchoredPosition({CanClose() ? -128.0f : -24.0f, -20});
     }
-    if (_closeButton && CanClose() && !_closeButton->gameObject()->activeSelf()) _closeButton->gameObject()->SetActive(true);
+    if (_closeButton && CanClose() && !_closeButton->gameObject()->activeSelf())
+        _closeButton->gameObject()->SetActive(true);
     if (_running && _spec.autoClose && CanClose() && (!rewarded || _rewardEarned)) Close();
 }
 

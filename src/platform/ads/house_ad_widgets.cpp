@@ -29,7 +29,8 @@ Canvas* HouseAdWidgets::CreateCanvas(const std::string& name, int order, bool de
     return canvas;
 }
 
-RectTransform* HouseAdWidgets::CreateBadge(Transform* parent, Vec2 anchor, Vec2 offset, float height) {
+RectTransform* HouseAdWidgets::CreateBadge(Transform* parent, Vec2 anchor, Vec2 offset,
+                                           float height) {
     Image* badge = DefaultControls::CreateImage("AdBadge", parent, nullptr, kBadgeColor);
     RectTransform* rt = badge->rectTransform();
     rt->SetAnchors(anchor, anchor);
@@ -43,8 +44,8 @@ RectTransform* HouseAdWidgets::CreateBadge(Transform* parent, Vec2 anchor, Vec2 
 }
 
 Image* HouseAdWidgets::CreateCreative(Transform* parent, SpritePtr sprite) {
-    Image* image = DefaultControls::CreateImage("Creative", parent, std::move(sprite),
-                                                Color::White(), false);
+    Image* image =
+        DefaultControls::CreateImage("Creative", parent, std::move(sprite), Color::White(), false);
     // Without a picture the ad still reads as an ad.
     if (!image->sprite) image->color = Color::FromRgb(0x3aa7ff);
     image->preserveAspect = true;
@@ -52,8 +53,9 @@ Image* HouseAdWidgets::CreateCreative(Transform* parent, SpritePtr sprite) {
     return image;
 }
 
-Button* HouseAdWidgets::CreateButton(const std::string& name, Transform* parent, const std::string& label, Vec2 size,
-                                     Color face, int fontSize) {
+Button* HouseAdWidgets::CreateButton(const std::string& name, Transform* parent,
+                                     const std::string& label, Vec2 size, Color face,
+                                     int fontSize) {
     DefaultControls::Resources none;
     Button* button = DefaultControls::CreateButton(name, parent, label, none, face, Color::White());
     button->rectTransform()->SetSizeDelta(size);
@@ -66,8 +68,10 @@ Button* HouseAdWidgets::CreateButton(const std::string& name, Transform* parent,
     return button;
 }
 
-Text* HouseAdWidgets::CreateLabel(const std::string& name, Transform* parent, const std::string& text, int fontSize) {
-    Text* label = DefaultControls::CreateText(name, parent, text, fontSize, Color::White(), TextAnchor::MiddleCenter);
+Text* HouseAdWidgets::CreateLabel(const std::string& name, Transform* parent,
+                                  const std::string& text, int fontSize) {
+    Text* label = DefaultControls::CreateText(name, parent, text, fontSize, Color::White(),
+                                              TextAnchor::MiddleCenter);
     label->rectTransform()->StretchToParent();
     label->wrap = false;
     return label;

@@ -16,7 +16,7 @@ class Text;
 class Transform;
 
 class HouseAdWidgets {
-public:
+  public:
     // Sorting orders on the "Overlay" layer, above the game's loading overlay.
     static constexpr int kBannerOrder = 20000;
     static constexpr int kMRecOrder = 20010;
@@ -31,9 +31,10 @@ public:
     // The yellow "Ad" mark in a corner of `parent`.
     static RectTransform* CreateBadge(Transform* parent, Vec2 anchor, Vec2 offset, float height);
     static Image* CreateCreative(Transform* parent, SpritePtr sprite);
-    static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label, Vec2 size,
-                                Color face, int fontSize);
-    static Text* CreateLabel(const std::string& name, Transform* parent, const std::string& text, int fontSize);
+    static Button* CreateButton(const std::string& name, Transform* parent,
+                                const std::string& label, Vec2 size, Color face, int fontSize);
+    static Text* CreateLabel(const std::string& name, Transform* parent, const std::string& text,
+                             int fontSize);
 };
 
 }  // namespace lt::platform

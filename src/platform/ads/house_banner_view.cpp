@@ -16,8 +16,8 @@
 
 namespace lt::platform {
 
-HouseBannerView* HouseBannerView::Create(const std::string& objectName, int order, Placement placement, Vec2 size,
-                                         Vec2 point) {
+HouseBannerView* HouseBannerView::Create(const std::string& objectName, int order,
+                                         Placement placement, Vec2 size, Vec2 point) {
     Canvas* canvas = HouseAdWidgets::CreateCanvas(objectName, order, true);
     RectTransform* strip = DefaultControls::CreateRect("Strip", canvas->transform());
     Image* background = strip->gameObject()->AddComponent<Image>();
@@ -37,7 +37,8 @@ HouseBannerView* HouseBannerView::Create(const std::string& objectName, int orde
 void HouseBannerView::Fill(float creativeAspect) {
     if (!_strip) return;
     if (!_creative) {
-        Image* creative = HouseAdWidgets::CreateCreative(_strip.get(), HouseAdCreatives::Nearest(creativeAspect));
+        Image* creative =
+            HouseAdWidgets::CreateCreative(_strip.get(), HouseAdCreatives::Nearest(creativeAspect));
         // A strip wider than the creative shows it centred at its own shape.
         RectTransform* rt = creative->rectTransform();
         if (_placement != Placement::TopLeftPoint) {
@@ -61,7 +62,9 @@ void HouseBannerView::SetVisible(bool visible) {
     if (gameObject()) gameObject()->SetActive(visible);
 }
 
-bool HouseBannerView::visible() const { return gameObject() && gameObject()->activeSelf(); }
+bool HouseBannerView::visible() const {
+    return gameObject() && gameObject()->activeSelf();
+}
 
 void HouseBannerView::SetBackground(Color color) {
     if (_background) _background->color = color;
@@ -77,9 +80,12 @@ Rect HouseBannerView::LayoutRect() const {
     float screenW = static_cast<float>(Screen::width()) / d;
     float screenH = static_cast<float>(Screen::height()) / d;
     switch (_placement) {
-        case Placement::BottomCenter: return {0, screenH - _size.y, screenW, _size.y};
-        case Placement::TopCenter: return {0, 0, screenW, _size.y};
-        case Placement::TopLeftPoint: return {_point.x, _point.y, _size.x, _size.y};
+        case Placement::BottomCenter:
+            return {0, screenH - _size.y, screenW, _size.y};
+        case Placement::TopCenter:
+            return {0, 0, screenW, _size.y};
+        case Placement::TopLeftPoint:
+            return {_point.x, _point.y, _size.x, _size.y};
     }
     return {};
 }
@@ -87,13 +93,15 @@ Rect HouseBannerView::LayoutRect() const {
 void HouseBannerView::Expand() {
     if (!_strip || _expanded) return;
     _expanded = true;
-    RectTransform* part = DefaultControls::CreateRect("Expanded", _strip.get(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {320, 250});
+    RectTransform* part = DefaultControls::CreateRect("Expanded", _strip.get(), {0.5f, 1},
+                                                      {0.5f, 1}, {0, 0}, {320, 250});
     part->SetPivot({0.5f, 0});
     Image* bg = part->gameObject()->AddComponent<Image>();
     bg->color = Color(0.02f, 0.01f, 0.05f, 0.9f);
     HouseAdWidgets::CreateCreative(part, HouseAdCreatives::Nearest(320.0f / 250.0f));
     HouseAdWidgets::CreateBadge(part, {0, 1}, {4, -4}, 16);
-    Button* collapse = HouseAdWidgets::CreateButton("CollapseButton", part, "v", {44, 28}, Color(0, 0, 0, 0.8f), 22);
+    Button* collapse = HouseAdWidgets::CreateButton("CollapseButton", part, "v", {44, 28},
+                                                    Color(0, 0, 0, 0.8f), 22);
     RectTransform* brt = collapse->rectTransform();
     brt->SetAnchors({1, 1}, {1, 1});
     brt->SetPivot({1, 0});
@@ -117,7 +125,9 @@ void HouseBannerView::Destroy() {
     if (gameObject()) GameObject::Destroy(gameObject());
 }
 
-void HouseBannerView::Update() { Place(); }
+void HouseBannerView::Update() {
+    Place();
+}
 
 void HouseBannerView::Place() {
     if (!_strip) return;

@@ -18,13 +18,13 @@ class Image;
 class RectTransform;
 
 class HouseBannerView : public Component {
-public:
+  public:
     enum class Placement { BottomCenter, TopCenter, TopLeftPoint };
 
     // `size` in density-independent units; `point` is the top-left corner for TopLeftPoint
     // (from the screen's top left). Starts hidden and empty.
-    static HouseBannerView* Create(const std::string& objectName, int order, Placement placement, Vec2 size,
-                                   Vec2 point = {0, 0});
+    static HouseBannerView* Create(const std::string& objectName, int order, Placement placement,
+                                   Vec2 size, Vec2 point = {0, 0});
 
     // Shows the creative (once filled, the view has an ad to draw).
     void Fill(float creativeAspect);
@@ -45,10 +45,10 @@ public:
 
     void Destroy();
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void Place();
 
     Placement _placement = Placement::BottomCenter;

@@ -17,17 +17,19 @@ namespace lt::platform {
 namespace {
 // The longer side, in interface units.
 constexpr float kLongSide = 600;
-}
+}  // namespace
 
 ImmersiveAd::ImmersiveAd(int aspectX, int aspectY) {
-    float ax = static_cast<float>(std::max(aspectX, 1)), ay = static_cast<float>(std::max(aspectY, 1));
+    float ax = static_cast<float>(std::max(aspectX, 1)),
+          ay = static_cast<float>(std::max(aspectY, 1));
     float k = kLongSide / std::max(ax, ay);
     GameObject* go = GameObject::Create("ImmersiveAd", true);
     go->layer = LayerMask::kUI;
     go->transform()->rectTransform()->SetSizeDelta({ax * k, ay * k});
     Image* bg = go->AddComponent<Image>();
     bg->color = Color(0.02f, 0.01f, 0.05f, 1);
-    Image* creative = HouseAdWidgets::CreateCreative(go->transform(), HouseAdCreatives::Nearest(ax / ay));
+    Image* creative =
+        HouseAdWidgets::CreateCreative(go->transform(), HouseAdCreatives::Nearest(ax / ay));
     auto* button = creative->gameObject()->AddComponent<Button>();
     button->targetGraphic = creative;
     button->transition = Selectable::Transition::None;
@@ -40,9 +42,13 @@ ImmersiveAd::ImmersiveAd(int aspectX, int aspectY) {
     _object = go;
 }
 
-ImmersiveAd::~ImmersiveAd() { _alive.reset(); }
+ImmersiveAd::~ImmersiveAd() {
+    _alive.reset();
+}
 
-GameObject* ImmersiveAd::gameObject() const { return _object.get(); }
+GameObject* ImmersiveAd::gameObject() const {
+    return _object.get();
+}
 
 RectTransform* ImmersiveAd::rectTransform() const {
     return _object ? _object->transform()->rectTransform() : nullptr;
@@ -83,7 +89,8 @@ void ImmersiveAd::Show() {
         _paid = true;
         AdTrace::Emit("immersive", "", "shown");
         AdValue value;
-        value.Value = static_cast<long long>(AdSimSettings::Revenue(AdSimKind::Immersive) * 1e6 + 0.5);
+        value.Value =
+            static_cast<long long>(AdSimSettings::Revenue(AdSimKind::Immersive) * 1e6 + 0.5);
         OnAdPaid.Invoke(value);
     }
 }

@@ -9,7 +9,9 @@ namespace lt::platform {
 ImmersiveAdLoader::ImmersiveAdLoader(std::string adUnit, ImmersiveAdType, int aspectX, int aspectY)
     : _adUnit(std::move(adUnit)), _aspectX(aspectX), _aspectY(aspectY) {}
 
-ImmersiveAdLoader::~ImmersiveAdLoader() { _alive.reset(); }
+ImmersiveAdLoader::~ImmersiveAdLoader() {
+    _alive.reset();
+}
 
 void ImmersiveAdLoader::Load(const AdRequest&) {
     std::weak_ptr<bool> alive = _alive;

@@ -56,12 +56,18 @@ State& S() {
 
 const char* FormatOf(AdSimKind kind) {
     switch (kind) {
-        case AdSimKind::Interstitial: return "INTER";
-        case AdSimKind::Rewarded: return "REWARDED";
-        case AdSimKind::AppOpen: return "APPOPEN";
-        case AdSimKind::Banner: return "BANNER";
-        case AdSimKind::MRec: return "MREC";
-        default: return "INTER";
+        case AdSimKind::Interstitial:
+            return "INTER";
+        case AdSimKind::Rewarded:
+            return "REWARDED";
+        case AdSimKind::AppOpen:
+            return "APPOPEN";
+        case AdSimKind::Banner:
+            return "BANNER";
+        case AdSimKind::MRec:
+            return "MREC";
+        default:
+            return "INTER";
     }
 }
 
@@ -80,17 +86,23 @@ AdInfo NewAd(AdSimKind kind, const std::string& unit) {
 
 std::map<std::string, FullscreenUnit>& UnitsOf(AdSimKind kind) {
     switch (kind) {
-        case AdSimKind::Rewarded: return S().rewarded;
-        case AdSimKind::AppOpen: return S().appOpen;
-        default: return S().interstitials;
+        case AdSimKind::Rewarded:
+            return S().rewarded;
+        case AdSimKind::AppOpen:
+            return S().appOpen;
+        default:
+            return S().interstitials;
     }
 }
 
 FullscreenAdCallbacks& CallbacksOf(AdSimKind kind) {
     switch (kind) {
-        case AdSimKind::Rewarded: return S().callbacks.Rewarded;
-        case AdSimKind::AppOpen: return S().callbacks.AppOpen;
-        default: return S().callbacks.Interstitial;
+        case AdSimKind::Rewarded:
+            return S().callbacks.Rewarded;
+        case AdSimKind::AppOpen:
+            return S().callbacks.AppOpen;
+        default:
+            return S().callbacks.Interstitial;
     }
 }
 
@@ -104,9 +116,11 @@ void Later(std::function<void()> event) {
 
 void LoadFullscreen(AdSimKind kind, const std::string& unit) {
     if (!S().initialized) {
-        Log::Warning(std::string("Mediation SDK: ") + AdSimKindName(kind) + " load before the SDK has started");
+        Log::Warning(std::string("Mediation SDK: ") + AdSimKindName(kind) +
+                     " load before the SDK has started");
         Later([kind, unit] {
-            CallbacksOf(kind).OnAdLoadFailedEvent.Invoke(unit, AdError{AdError::kNotInitialized, "The SDK has not started"});
+            CallbacksOf(kind).OnAdLoadFailedEvent.Invoke(
+                unit, AdError{AdError::kNotInitialized, "The SDK has not started"});
         });
         return;
     }
@@ -136,14 +150,17 @@ bool IsReady(AdSimKind kind, const std::string& unit) {
 
 void ShowFullscreen(AdSimKind kind, const std::string& unit, const std::string& placement) {
     if (!IsReady(kind, unit)) {
-        Log::Warning(std::string("Mediation SDK: ") + AdSimKindName(kind) + " shown while none is loaded");
+        Log::Warning(std::string("Mediation SDK: ") + AdSimKindName(kind) +
+                     " shown while none is loaded");
         AdInfo none;
         none.adUnitIdentifier = unit;
         none.placement = placement;
         Later([kind, unit, none] {
-            AdTrace::Emit(AdSimKindName(kind), none.placement, "failed",
-                          {{"stage", "show"}, {"code", AdError::kNotReady}, {"reason", "No ad loaded"}});
-            CallbacksOf(kind).OnAdDisplayFailedEvent.Invoke(unit, AdError{AdError::kNotReady, "No ad loaded"}, none);
+            AdTrace::Emit(
+                AdSimKindName(kind), none.placement, "failed",
+                {{"stage", "show"}, {"code", AdError::kNotReady}, {"reason", "No ad loaded"}});
+            CallbacksOf(kind).OnAdDisplayFailedEvent.Invoke(
+                unit, AdError{AdError::kNotReady, "No ad loaded"}, none);
         });
         return;
     }
@@ -177,7 +194,9 @@ void ShowFullscreen(AdSimKind kind, const std::string& unit, const std::string& 
 
 // --- banners and MRECs -------------------------------------------------------------------------
 
-std::map<std::string, ViewUnit>& ViewsOf(AdSimKind kind) { return kind == AdSimKind::MRec ? S().mrecs : S().banners; }
+std::map<std::string, ViewUnit>& ViewsOf(AdSimKind kind) {
+    return kind == AdSimKind::MRec ? S().mrecs : S().banners;
+}
 
 ViewAdCallbacks& ViewCallbacksOf(AdSimKind kind) {
     return kind == AdSimKind::MRec ? S().callbacks.MRec : S().callbacks.Banner;
@@ -203,12 +222,13 @@ void ScheduleRefresh(AdSimKind kind, const std::string& unit) {
     if (!v) return;
     AdSimScheduler::Cancel(v->refreshTask);
     std::uint64_t generation = v->generation;
-    v->refreshTask = AdSimScheduler::After(AdSimSettings::RefreshSeconds(kind), [kind, unit, generation] {
-        ViewUnit* u = FindView(kind, unit);
-        if (!u || u->generation != generation) return;
-        u->refreshTask = 0;
-        if (u->view && u->view->visible()) LoadView(kind, unit);
-    });
+    v->refreshTask =
+        AdSimScheduler::After(AdSimSettings::RefreshSeconds(kind), [kind, unit, generation] {
+            ViewUnit* u = FindView(kind, unit);
+            if (!u || u->generation != generation) return;
+            u->refreshTask = 0;
+            if (u->view && u->view->visible()) LoadView(kind, unit);
+        });
 }
 
 void LoadView(AdSimKind kind, const std::string& unit) {
@@ -236,7 +256,8 @@ void LoadView(AdSimKind kind, const std::string& unit) {
     });
 }
 
-void CreateView(AdSimKind kind, const std::string& unit, HouseBannerView::Placement placement, Vec2 size, Vec2 point) {
+void CreateView(AdSimKind kind, const std::string& unit, HouseBannerView::Placement placement,
+                Vec2 size, Vec2 point) {
     auto& views = ViewsOf(kind);
     if (auto it = views.find(unit); it != views.end()) {
         if (it->second.view) it->second.view->Destroy();
@@ -255,7 +276,9 @@ void CreateView(AdSimKind kind, const std::string& unit, HouseBannerView::Placem
 void SetViewVisible(AdSimKind kind, const std::string& unit, bool visible) {
     ViewUnit* v = FindView(kind, unit);
     if (!v || !v->view) {
-        if (visible) Log::Warning(std::string("Mediation SDK: no ") + AdSimKindName(kind) + " was created for this unit");
+        if (visible)
+            Log::Warning(std::string("Mediation SDK: no ") + AdSimKindName(kind) +
+                         " was created for this unit");
         return;
     }
     bool was = v->view->visible();
@@ -286,15 +309,20 @@ Rect ViewLayout(AdSimKind kind, const std::string& unit) {
 
 }  // namespace
 
-MediationSdkCallbacks& MediationSdk::Callbacks() { return S().callbacks; }
+MediationSdkCallbacks& MediationSdk::Callbacks() {
+    return S().callbacks;
+}
 
-void MediationSdk::SetSdkKey(const std::string& key) { S().sdkKey = key; }
+void MediationSdk::SetSdkKey(const std::string& key) {
+    S().sdkKey = key;
+}
 
 void MediationSdk::InitializeSdk() {
     State& s = S();
     if (s.initializing || s.initialized) return;
     if (s.sdkKey.empty()) {
-        Log::Error("Mediation SDK: no SDK key is set (setting ads.max.sdkKey); ads are off for this run");
+        Log::Error(
+            "Mediation SDK: no SDK key is set (setting ads.max.sdkKey); ads are off for this run");
         return;
     }
     s.initializing = true;
@@ -309,37 +337,60 @@ void MediationSdk::InitializeSdk() {
     });
 }
 
-bool MediationSdk::IsInitialized() { return S().initialized; }
+bool MediationSdk::IsInitialized() {
+    return S().initialized;
+}
 
-SdkConfiguration MediationSdk::GetSdkConfiguration() { return S().configuration; }
+SdkConfiguration MediationSdk::GetSdkConfiguration() {
+    return S().configuration;
+}
 
-float MediationSdk::GetScreenDensity() { return AdSimSettings::Density(); }
+float MediationSdk::GetScreenDensity() {
+    return AdSimSettings::Density();
+}
 
-void MediationSdk::LoadInterstitial(const std::string& adUnit) { LoadFullscreen(AdSimKind::Interstitial, adUnit); }
-bool MediationSdk::IsInterstitialReady(const std::string& adUnit) { return IsReady(AdSimKind::Interstitial, adUnit); }
-void MediationSdk::ShowInterstitial(const std::string& adUnit, const std::string& placement, const std::string&) {
+void MediationSdk::LoadInterstitial(const std::string& adUnit) {
+    LoadFullscreen(AdSimKind::Interstitial, adUnit);
+}
+bool MediationSdk::IsInterstitialReady(const std::string& adUnit) {
+    return IsReady(AdSimKind::Interstitial, adUnit);
+}
+void MediationSdk::ShowInterstitial(const std::string& adUnit, const std::string& placement,
+                                    const std::string&) {
     ShowFullscreen(AdSimKind::Interstitial, adUnit, placement);
 }
 
-void MediationSdk::LoadRewardedAd(const std::string& adUnit) { LoadFullscreen(AdSimKind::Rewarded, adUnit); }
-bool MediationSdk::IsRewardedAdReady(const std::string& adUnit) { return IsReady(AdSimKind::Rewarded, adUnit); }
-void MediationSdk::ShowRewardedAd(const std::string& adUnit, const std::string& placement, const std::string&) {
+void MediationSdk::LoadRewardedAd(const std::string& adUnit) {
+    LoadFullscreen(AdSimKind::Rewarded, adUnit);
+}
+bool MediationSdk::IsRewardedAdReady(const std::string& adUnit) {
+    return IsReady(AdSimKind::Rewarded, adUnit);
+}
+void MediationSdk::ShowRewardedAd(const std::string& adUnit, const std::string& placement,
+                                  const std::string&) {
     ShowFullscreen(AdSimKind::Rewarded, adUnit, placement);
 }
 
-void MediationSdk::LoadAppOpenAd(const std::string& adUnit) { LoadFullscreen(AdSimKind::AppOpen, adUnit); }
-bool MediationSdk::IsAppOpenAdReady(const std::string& adUnit) { return IsReady(AdSimKind::AppOpen, adUnit); }
-void MediationSdk::ShowAppOpenAd(const std::string& adUnit, const std::string& placement, const std::string&) {
+void MediationSdk::LoadAppOpenAd(const std::string& adUnit) {
+    LoadFullscreen(AdSimKind::AppOpen, adUnit);
+}
+bool MediationSdk::IsAppOpenAdReady(const std::string& adUnit) {
+    return IsReady(AdSimKind::AppOpen, adUnit);
+}
+void MediationSdk::ShowAppOpenAd(const std::string& adUnit, const std::string& placement,
+                                 const std::string&) {
     ShowFullscreen(AdSimKind::AppOpen, adUnit, placement);
 }
 
 void MediationSdk::CreateBanner(const std::string& adUnit, BannerPosition position) {
-    auto placement = position == BannerPosition::TopCenter ? HouseBannerView::Placement::TopCenter
-                                                           : HouseBannerView::Placement::BottomCenter;
+    auto placement = position == BannerPosition::TopCenter
+                         ? HouseBannerView::Placement::TopCenter
+                         : HouseBannerView::Placement::BottomCenter;
     CreateView(AdSimKind::Banner, adUnit, placement, {320, 50}, {0, 0});
 }
 
-void MediationSdk::SetBannerExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) {
+void MediationSdk::SetBannerExtraParameter(const std::string& adUnit, const std::string& key,
+                                           const std::string& value) {
     ViewUnit* v = FindView(AdSimKind::Banner, adUnit);
     if (!v || key != "adaptive_banner") return;
     v->adaptive = value == "true";
@@ -347,30 +398,50 @@ void MediationSdk::SetBannerExtraParameter(const std::string& adUnit, const std:
     float d = AdSimSettings::Density();
     float width = static_cast<float>(Screen::width()) / d;
     float height = static_cast<float>(Screen::height()) / d;
-    float h = v->adaptive ? std::clamp(std::min(width * 50.0f / 320.0f, height * 0.15f), 50.0f, 90.0f) : 50.0f;
+    float h = v->adaptive
+                  ? std::clamp(std::min(width * 50.0f / 320.0f, height * 0.15f), 50.0f, 90.0f)
+                  : 50.0f;
     if (v->view) v->view->SetSize({320, h});
 }
 
 void MediationSdk::SetBannerBackgroundColor(const std::string& adUnit, Color color) {
-    if (ViewUnit* v = FindView(AdSimKind::Banner, adUnit); v && v->view) v->view->SetBackground(color);
+    if (ViewUnit* v = FindView(AdSimKind::Banner, adUnit); v && v->view)
+        v->view->SetBackground(color);
 }
 
-void MediationSdk::ShowBanner(const std::string& adUnit) { SetViewVisible(AdSimKind::Banner, adUnit, true); }
-void MediationSdk::HideBanner(const std::string& adUnit) { SetViewVisible(AdSimKind::Banner, adUnit, false); }
-void MediationSdk::DestroyBanner(const std::string& adUnit) { DestroyView(AdSimKind::Banner, adUnit); }
-Rect MediationSdk::GetBannerLayout(const std::string& adUnit) { return ViewLayout(AdSimKind::Banner, adUnit); }
+void MediationSdk::ShowBanner(const std::string& adUnit) {
+    SetViewVisible(AdSimKind::Banner, adUnit, true);
+}
+void MediationSdk::HideBanner(const std::string& adUnit) {
+    SetViewVisible(AdSimKind::Banner, adUnit, false);
+}
+void MediationSdk::DestroyBanner(const std::string& adUnit) {
+    DestroyView(AdSimKind::Banner, adUnit);
+}
+Rect MediationSdk::GetBannerLayout(const std::string& adUnit) {
+    return ViewLayout(AdSimKind::Banner, adUnit);
+}
 bool MediationSdk::IsBannerVisible(const std::string& adUnit) {
     ViewUnit* v = FindView(AdSimKind::Banner, adUnit);
     return v && v->view && v->view->visible();
 }
 
 void MediationSdk::CreateMRec(const std::string& adUnit, float x, float y) {
-    CreateView(AdSimKind::MRec, adUnit, HouseBannerView::Placement::TopLeftPoint, {300, 250}, {x, y});
+    CreateView(AdSimKind::MRec, adUnit, HouseBannerView::Placement::TopLeftPoint, {300, 250},
+               {x, y});
 }
-void MediationSdk::ShowMRec(const std::string& adUnit) { SetViewVisible(AdSimKind::MRec, adUnit, true); }
-void MediationSdk::HideMRec(const std::string& adUnit) { SetViewVisible(AdSimKind::MRec, adUnit, false); }
-void MediationSdk::DestroyMRec(const std::string& adUnit) { DestroyView(AdSimKind::MRec, adUnit); }
-Rect MediationSdk::GetMRecLayout(const std::string& adUnit) { return ViewLayout(AdSimKind::MRec, adUnit); }
+void MediationSdk::ShowMRec(const std::string& adUnit) {
+    SetViewVisible(AdSimKind::MRec, adUnit, true);
+}
+void MediationSdk::HideMRec(const std::string& adUnit) {
+    SetViewVisible(AdSimKind::MRec, adUnit, false);
+}
+void MediationSdk::DestroyMRec(const std::string& adUnit) {
+    DestroyView(AdSimKind::MRec, adUnit);
+}
+Rect MediationSdk::GetMRecLayout(const std::string& adUnit) {
+    return ViewLayout(AdSimKind::MRec, adUnit);
+}
 bool MediationSdk::IsMRecVisible(const std::string& adUnit) {
     ViewUnit* v = FindView(AdSimKind::MRec, adUnit);
     return v && v->view && v->view->visible();

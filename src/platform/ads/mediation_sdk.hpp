@@ -5,9 +5,8 @@
 // (AdSimSettings); without network they fail. Every callback is delivered on the main thread at
 // a later frame, never inside the call that caused it.
 //
-//   MediationSdk::Callbacks().Interstitial.OnAdLoadedEvent += [](std::string unit, AdInfo info) {...};
-//   MediationSdk::SetSdkKey(key);
-//   MediationSdk::InitializeSdk();
+//   MediationSdk::Callbacks().Interstitial.OnAdLoadedEvent += [](std::string unit, AdInfo info)
+//   {...}; MediationSdk::SetSdkKey(key); MediationSdk::InitializeSdk();
 //
 // Revenue is paid at each impression: when a full-screen ad is displayed, when a filled banner
 // or MREC is on screen (again at every refresh while it stays up).
@@ -51,7 +50,7 @@ struct MediationSdkCallbacks {
 enum class BannerPosition { TopCenter, BottomCenter };
 
 class MediationSdk {
-public:
+  public:
     static MediationSdkCallbacks& Callbacks();
 
     // The key is a secret of the build: kept, never logged. Without one the SDK does not start.
@@ -80,7 +79,8 @@ public:
     // A banner starts loading when created and stays hidden until shown.
     static void CreateBanner(const std::string& adUnit, BannerPosition position);
     // "adaptive_banner" = "true" sizes the banner to the screen's width (50 to 90 units high).
-    static void SetBannerExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value);
+    static void SetBannerExtraParameter(const std::string& adUnit, const std::string& key,
+                                        const std::string& value);
     static void SetBannerBackgroundColor(const std::string& adUnit, Color color);
     static void ShowBanner(const std::string& adUnit);
     static void HideBanner(const std::string& adUnit);

@@ -17,9 +17,13 @@ State& S() {
 }
 }  // namespace
 
-void MobileAds::SetRaiseAdEventsOnMainThread(bool value) { S().raiseOnMainThread = value; }
+void MobileAds::SetRaiseAdEventsOnMainThread(bool value) {
+    S().raiseOnMainThread = value;
+}
 
-bool MobileAds::RaiseAdEventsOnMainThread() { return S().raiseOnMainThread; }
+bool MobileAds::RaiseAdEventsOnMainThread() {
+    return S().raiseOnMainThread;
+}
 
 void MobileAds::Initialize(std::function<void(InitializationStatus)> done) {
     State& s = S();
@@ -39,7 +43,9 @@ void MobileAds::Initialize(std::function<void(InitializationStatus)> done) {
     });
 }
 
-bool MobileAds::IsInitialized() { return S().initialized; }
+bool MobileAds::IsInitialized() {
+    return S().initialized;
+}
 
 void MobileAds::ResetForTests() {
     unsigned epoch = S().epoch + 1;

@@ -48,7 +48,9 @@ struct ResponseInfo {
     std::string responseId;
     std::string adapterClassName;
     std::string ToString() const {
-        return responseId.empty() ? std::string() : "{ResponseId: " + responseId + ", Adapter: " + adapterClassName + "}";
+        return responseId.empty()
+                   ? std::string()
+                   : "{ResponseId: " + responseId + ", Adapter: " + adapterClassName + "}";
     }
 };
 

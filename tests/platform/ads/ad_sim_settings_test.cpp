@@ -23,7 +23,8 @@ TEST_F(AdSimSettingsTest, BadValuesAreRefusedByNameAndChangeNothing) {
              Case{{{"rewarded", 0}}, "rewarded must be an object"},
              Case{{{"latencyMs", -1}}, "latencyMs must be a number of 0 or more"},
              Case{{{"density", 0}}, "density must be a number above 0"},
-             Case{{{"consent", {{"answer", "maybe"}}}}, "consent.answer must be \"ask\", \"allow\" or \"deny\""},
+             Case{{{"consent", {{"answer", "maybe"}}}},
+                  "consent.answer must be \"ask\", \"allow\" or \"deny\""},
              Case{{{"fill", 0}, {"showFail", 2}}, "showFail must be a number from 0 to 1"},
          }) {
         std::string error;
@@ -40,7 +41,8 @@ TEST_F(AdSimSettingsTest, BadValuesAreRefusedByNameAndChangeNothing) {
 }
 
 TEST_F(AdSimSettingsTest, AKindsOwnValueWinsOverTheCommonOneAndRunTimeValuesOverTheSettings) {
-    Settings::Merge({{"ads", {{"sim", {{"fill", 0.4}, {"rewarded", {{"fill", 0.2}}}, {"latencyMs", 900}}}}}});
+    Settings::Merge(
+        {{"ads", {{"sim", {{"fill", 0.4}, {"rewarded", {{"fill", 0.2}}}, {"latencyMs", 900}}}}}});
     EXPECT_DOUBLE_EQ(AdSimSettings::Fill(AdSimKind::Interstitial), 0.4);
     EXPECT_DOUBLE_EQ(AdSimSettings::Fill(AdSimKind::Rewarded), 0.2);
     EXPECT_DOUBLE_EQ(AdSimSettings::LatencySeconds(AdSimKind::Banner), 0.9);
@@ -53,16 +55,19 @@ TEST_F(AdSimSettingsTest, AKindsOwnValueWinsOverTheCommonOneAndRunTimeValuesOver
     // Defaults per kind.
     EXPECT_DOUBLE_EQ(AdSimSettings::CloseDelay(AdSimKind::Interstitial), 5);
     EXPECT_DOUBLE_EQ(AdSimSettings::CloseDelay(AdSimKind::AppOpen), 3);
-    EXPECT_GT(AdSimSettings::Revenue(AdSimKind::Rewarded), AdSimSettings::Revenue(AdSimKind::Banner));
+    EXPECT_GT(AdSimSettings::Revenue(AdSimKind::Rewarded),
+              AdSimSettings::Revenue(AdSimKind::Banner));
 }
 
 TEST_F(AdSimSettingsTest, AMalformedSettingsValueIsReportedOnceAndTheDefaultUsed) {
     Settings::Merge({{"ads", {{"sim", {{"fill", "lots"}, {"showFail", 0.25}}}}}});
     LogCapture log;
     EXPECT_DOUBLE_EQ(AdSimSettings::Fill(AdSimKind::Interstitial), 1.0);
-    EXPECT_DOUBLE_EQ(AdSimSettings::ShowFail(AdSimKind::Interstitial), 0.25);  // the valid part stays
+    EXPECT_DOUBLE_EQ(AdSimSettings::ShowFail(AdSimKind::Interstitial),
+                     0.25);  // the valid part stays
     EXPECT_DOUBLE_EQ(AdSimSettings::Fill(AdSimKind::Rewarded), 1.0);
-    EXPECT_EQ(log.Count("Settings ads.sim: fill must be a number from 0 to 1; the default is used"), 1);
+    EXPECT_EQ(log.Count("Settings ads.sim: fill must be a number from 0 to 1; the default is used"),
+              1);
 }
 
 }  // namespace

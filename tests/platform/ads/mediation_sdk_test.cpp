@@ -1,14 +1,14 @@
 // The mediation SDK stand-in: loads, full-screen house ads, banners and MRECs.
+#include "platform/ads/mediation_sdk.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
 #include "ads_sdk_fixture.hpp"
 #include "platform/ads/house_ad_view.hpp"
-#include "platform/ads/mediation_sdk.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/object_path.hpp"
@@ -20,27 +20,30 @@ namespace lt::platform::testing {
 namespace {
 
 class MediationSdkTest : public AdsSdkTest {
-protected:
+  protected:
     void SetUp() override {
         AdsSdkTest::SetUp();
         auto& cb = MediationSdk::Callbacks();
         for (auto* events : {&cb.Interstitial, &cb.Rewarded}) {
             std::string kind = events == &cb.Interstitial ? "inter" : "rewarded";
-            events->OnAdLoadedEvent.AddListener([this, kind](std::string, AdInfo) { log.push_back(kind + " loaded"); });
+            events->OnAdLoadedEvent.AddListener(
+                [this, kind](std::string, AdInfo) { log.push_back(kind + " loaded"); });
             events->OnAdLoadFailedEvent.AddListener([this, kind](std::string, AdError e) {
                 log.push_back(kind + " load failed " + std::to_string(e.code));
             });
-            events->OnAdDisplayedEvent.AddListener([this, kind](std::string, AdInfo) { log.push_back(kind + " displayed"); });
-            events->OnAdDisplayFailedEvent.AddListener([this, kind](std::string, AdError e, AdInfo) {
-                log.push_back(kind + " display failed " + std::to_string(e.code));
-            });
+            events->OnAdDisplayedEvent.AddListener(
+                [this, kind](std::string, AdInfo) { log.push_back(kind + " displayed"); });
+            events->OnAdDisplayFailedEvent.AddListener(
+                [this, kind](std::string, AdError e, AdInfo) {
+                    log.push_back(kind + " display failed " + std::to_string(e.code));
+                });
             events->OnAdRevenuePaidEvent.AddListener([this, kind](std::string, AdInfo info) {
                 log.push_back(kind + " paid " + info.placement);
             });
-            events->OnAdReceivedRewardEvent.AddListener([this, kind](std::string, AdReward, AdInfo) {
-                log.push_back(kind + " reward");
-            });
-            events->OnAdHiddenEvent.AddListener([this, kind](std::string, AdInfo) { log.push_back(kind + " hidden"); });
+            events->OnAdReceivedRewardEvent.AddListener(
+                [this, kind](std::string, AdReward, AdInfo) { log.push_back(kind + " reward"); });
+            events->OnAdHiddenEvent.AddListener(
+                [this, kind](std::string, AdInfo) { log.push_back(kind + " hidden"); });
         }
         MediationSdk::SetSdkKey("test-key");
         MediationSdk::InitializeSdk();
@@ -69,7 +72,8 @@ TEST_F(MediationSdkTest, LoadsTakeTheirLatencyOnRealTimeAndFailWithoutFillOrNetw
     Sim({{"rewarded", {{"fill", 1}}}});
     MediationSdk::LoadRewardedAd("reward");
     Step(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"inter loaded", "rewarded load failed 204", "rewarded load failed -1009"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"inter loaded", "rewarded load failed 204",
+                                             "rewarded load failed -1009"}));
     EXPECT_EQ(AdSteps("rewarded", "failed"), 2);
 }
 
@@ -81,7 +85,8 @@ TEST_F(MediationSdkTest, AnInterstitialIsDisplayedPaidAndClosedOnlyAfterItsCount
     ASSERT_NE(Showing(), nullptr);
     EXPECT_EQ(log.back(), "inter loaded");  // never inside the show call
     Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"inter loaded", "inter displayed", "inter paid GameBreak"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"inter loaded", "inter displayed", "inter paid GameBreak"}));
 
     RunFor(4.5);
     EXPECT_FALSE(CloseButtonShown());
@@ -211,7 +216,8 @@ TEST(MediationSdkStartTest, WithoutAKeyTheSdkDoesNotStartAndTheKeyIsNeverLogged)
     MediationSdk::SetSdkKey("");
     MediationSdk::InitializeSdk();
     EXPECT_FALSE(MediationSdk::IsInitialized());
-    EXPECT_TRUE(log.Contains("Mediation SDK: no SDK key is set (setting ads.max.sdkKey); ads are off for this run"));
+    EXPECT_TRUE(log.Contains(
+        "Mediation SDK: no SDK key is set (setting ads.max.sdkKey); ads are off for this run"));
     MediationSdk::SetSdkKey("s3cr3t-key-value");
     MediationSdk::InitializeSdk();
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos);

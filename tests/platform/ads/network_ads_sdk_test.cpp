@@ -23,7 +23,7 @@ namespace lt::platform::testing {
 namespace {
 
 class NetworkAdsTest : public AdsSdkTest {
-protected:
+  protected:
     void StartSdk() {
         MobileAds::Initialize({});
         Step(2);
@@ -90,10 +90,11 @@ TEST_F(NetworkAdsTest, ACollapsibleBannerOpensExpandedOncePerRequestId) {
 TEST_F(NetworkAdsTest, AnAppOpenAdShowsOnce) {
     StartSdk();
     std::shared_ptr<AppOpenAd> ad;
-    AppOpenAd::Load("aoa", {}, [&](std::shared_ptr<AppOpenAd> loaded, std::optional<LoadAdError> error) {
-        EXPECT_FALSE(error);
-        ad = loaded;
-    });
+    AppOpenAd::Load("aoa", {},
+                    [&](std::shared_ptr<AppOpenAd> loaded, std::optional<LoadAdError> error) {
+                        EXPECT_FALSE(error);
+                        ad = loaded;
+                    });
     Step(2);
     ASSERT_TRUE(ad);
     int opened = 0, closedEvents = 0, failed = 0;
@@ -139,7 +140,7 @@ TEST_F(NetworkAdsTest, AnImmersiveAdStaysHiddenUntilShownAndIsDestroyedOnce) {
 }
 
 class ConsentTest : public AdsSdkTest {
-protected:
+  protected:
     void SetUp() override {
         AdsSdkTest::SetUp();
         ConsentInformation::Reset();
