@@ -8,7 +8,6 @@
 #include "app/templates/home_templates.hpp"
 #include "app/templates/ui_automation.hpp"
 #include "app/templates/ui_templates.hpp"
-#include "home/main_screen.hpp"
 #include "ui/gui_manager.hpp"
 #include "player/game_data.hpp"
 #include "player/game_manager.hpp"
@@ -35,7 +34,6 @@ void RegisterGame() {
     RegisterHomeTemplates();
     RegisterFreePlayTemplates();
     RegisterUiAutomation();
-    GUIManager::RegisterShow(UiPanelType::MainScreen, [] { MainScreen::Show(); });
     AdsSetup::RegisterTemplates();
     AdsSetup::RegisterAutomation();
     RegisterPlayerDump();

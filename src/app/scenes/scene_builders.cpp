@@ -25,7 +25,7 @@ void RegisterScenes() {
     const Entry entries[] = {
         {SceneIndex::Logo, BuildLogoScene},
         {SceneIndex::Splash, BuildSplashScene, PreloadSplashScene},
-        {SceneIndex::Main, BuildMainScene, [] { return std::vector<std::function<void()>>{}; }},
+        {SceneIndex::Main, BuildMainScene, PreloadMainScene},
         {SceneIndex::Gameplay, [](platform::Scene& s) { BuildGameplayScene(s, PlayingAlbum()); },
          [] { return PreloadGameplayScene(PlayingAlbum()); }},
         {SceneIndex::Campaign, [](platform::Scene& s) { BuildGameplayScene(s, PlayingAlbum()); },
