@@ -57,7 +57,9 @@ class Worker {
             }
             auto first = _tasks.begin();
             if (first->first > Clock::now()) {
-                _wake.wait_until(lock, first->first);
+                // A copy: the task may be dropped (and its node freed) while we wait.
+                const Clock::time_point due = first->first;
+                _wake.wait_until(lock, due);
                 continue;
             }
             auto task = std::move(first->second);
