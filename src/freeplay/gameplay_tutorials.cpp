@@ -7,6 +7,7 @@
 #include "freeplay/track_button.hpp"
 #include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
+#include "platform/log.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
 #include "player/game_manager.hpp"
@@ -27,6 +28,9 @@ TutorialController* Overlay() {
 }
 
 bool IsDone(GameManager* gm, TutId id) { return !gm || gm->data.user.IsTutExecuted(id); }
+
+void LogShown(const char* text) { platform::Log::Debug(std::string("Free-play hint shown: ") + text); }
+void LogHidden(const char* text) { platform::Log::Debug(std::string("Free-play hint hidden: ") + text); }
 }  // namespace
 
 platform::Coroutine GameplayController::TryExecuteTut1Routine() {
@@ -65,6 +69,7 @@ void GameplayController::TryExecuteTut1() {
     const std::vector<platform::SortingGroup*> renderers{performer->SortingGroup()};
     const std::vector<platform::Canvas*> canvases{button->canvas.get()};
     overlay->ShowTutorial(hands, kTut1Text, &renderers, &canvases);
+    LogShown(kTut1Text);
     _isShowingTut = true;
     _onSetTrack.AddListener(this, &GameplayController::HideTut1);
 }
@@ -73,6 +78,7 @@ void GameplayController::HideTut1() {
     if (TutorialController* overlay = Overlay()) overlay->HideTutorial();
     _onSetTrack.RemoveListener(this, &GameplayController::HideTut1);
     _isShowingTut = false;
+    LogHidden(kTut1Text);
 }
 
 void GameplayController::TryExecuteTut2() {
@@ -84,6 +90,7 @@ void GameplayController::TryExecuteTut2() {
     const std::vector<MovingHandTutData> hands{{at + kUp * 2, at - kUp}};
     const std::vector<platform::SortingGroup*> renderers{performer->SortingGroup()};
     overlay->ShowTutorial(hands, kTut2Text, &renderers, nullptr);
+    LogShown(kTut2Text);
     _isShowingTut = true;
     _onClearTrack.AddListener(this, &GameplayController::HideTut2);
 }
@@ -93,6 +100,7 @@ void GameplayController::HideTut2() {
     if (GameManager* gm = Gm()) gm->data.user.ExecuteTut(TutId::Tut2);
     _onClearTrack.RemoveListener(this, &GameplayController::HideTut2);
     _isShowingTut = false;
+    LogHidden(kTut2Text);
 }
 
 void GameplayController::TryExecuteCampaignTut0() {
@@ -113,6 +121,7 @@ void GameplayController::TryExecuteCampaignTut0() {
     const std::vector<platform::Vec3> arrows{campaign->transform()->position() + kUp};
     const std::vector<platform::Canvas*> canvases{campaign};
     overlay->ShowTutorial(arrows, kCampaignTut0Text, nullptr, &canvases);
+    LogShown(kCampaignTut0Text);
     if (auto* hub = Evm()) hub->OnStartLoadScene.AddListenerOnce(overlay, &TutorialController::HideTutorial);
 }
 

@@ -39,6 +39,9 @@ platform::CanvasGroup* SpecialBackgroundController::Background(BackgroundType ty
 }
 
 void SpecialBackgroundController::SetBackground(BackgroundType type) {
+    if (type != _shown)
+        platform::Log::Debug(std::string("Stage background: ") + (type == BackgroundType::None ? "normal" : ToString(type)));
+    _shown = type;
     for (auto& [kind, group] : _backgroundMap) {
         if (!group) continue;
         platform::TweenManager::KillByTarget(group.get());

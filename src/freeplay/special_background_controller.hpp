@@ -41,9 +41,12 @@ public:
     // The instantiated background of a type, or nullptr.
     platform::CanvasGroup* Background(BackgroundType type) const;
     std::size_t BackgroundCount() const { return _backgroundMap.size(); }
+    // What SetBackground last asked for.
+    BackgroundType Shown() const { return _shown; }
 
 private:
     std::map<BackgroundType, platform::Ref<platform::CanvasGroup>> _backgroundMap;
+    BackgroundType _shown = BackgroundType::None;
 };
 
 }  // namespace lt

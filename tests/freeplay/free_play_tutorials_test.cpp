@@ -129,13 +129,24 @@ TEST_F(FreePlayTutorialsTest, TheSwipeHintComesWhenTheLastIdlePerformerGetsATrac
     EXPECT_EQ(hand->transform()->position(), (at + platform::Vec3{0, 2, 0}));
     EXPECT_FALSE(User().IsTutExecuted(TutId::Tut2));
 
-    Performer(1)->ClearTrack(true);  // any performer
+    SwipeDown(0);  // the lifted performer, as the hand shows
+    EXPECT_FALSE(Performer(0)->Track());
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(User().IsTutExecuted(TutId::Tut2));
     EXPECT_FALSE(controller->IsShowingTut());
     // Done: filling the stage again shows nothing.
-    Performer(1)->SetTrack(album->tracks[1]);
+    Performer(0)->SetTrack(album->tracks[0]);
     EXPECT_FALSE(Showing());
+}
+
+TEST_F(FreePlayTutorialsTest, TheSwipeHintAlsoEndsWhenAnotherPerformerIsCleared) {
+    User().ExecuteTut(TutId::Tut1);
+    Play(*album, 3);
+    FillStage(3);
+    ASSERT_TRUE(Showing());
+    Performer(2)->ClearTrack(true);
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(User().IsTutExecuted(TutId::Tut2));
 }
 
 struct CampaignHintCase {

@@ -13,12 +13,14 @@
 #include "freeplay/track_button.hpp"
 #include "music/metronome.hpp"
 #include "music/playable_character.hpp"
+#include "music/swipeable.hpp"
 #include "platform/ads/ad_sim_settings.hpp"
 #include "platform/ads/mediation_sdk.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/box_collider_2d.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/screen.hpp"
 #include "platform/render/sorting_group.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/settings.hpp"
@@ -139,6 +141,8 @@ void FreePlayWorld::Play(const AlbumConfig& album, int count) {
         auto* performer = go->AddComponent<PlayableCharacter>();
         performer->sortingGroup = group;
         performer->highlight = GameObject::Create("Highlight", go->transform());
+        auto* swipe = go->AddComponent<Swipeable>();
+        swipe->onSwipe.AddListener(performer, &PlayableCharacter::OnSwipe);
         performers.push_back(performer);
     }
     controller = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
@@ -178,6 +182,14 @@ void FreePlayWorld::PointerMove(Vec2 screen) {
     e.position = screen;
     platform::Input::Enqueue(e);
     Step();
+}
+
+void FreePlayWorld::SwipeDown(int performer) {
+    Vec2 from = ToScreen(Performer(performer)->transform()->position() + Vec3{0, kPerformerSize.y / 2, 0});
+    Vec2 to = from - Vec2{0, 0.25f * static_cast<float>(platform::Screen::height())};
+    PointerDown(from);
+    for (int i = 1; i <= 4; ++i) PointerMove(Vec2::Lerp(from, to, i / 4.0f));
+    PointerUp(to);
 }
 
 void FreePlayWorld::DragTrack(int button, Vec2 to) {

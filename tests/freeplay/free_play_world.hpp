@@ -61,6 +61,8 @@ protected:
     // A press released after `hold` seconds, without moving.
     void PressTrack(int button, double hold = 0.05);
     void PointerMove(platform::Vec2 screen);
+    // A downward swipe over the middle of performer `i`.
+    void SwipeDown(int performer);
 
     // Steps frames of `dt` until `seconds` of game time have passed.
     void RunGameTime(double seconds, double dt = 1.0 / 60.0);

@@ -1,5 +1,6 @@
 #include "app/templates/freeplay_templates.hpp"
 
+#include "ads/banner_padding_adapter.hpp"
 #include "app/templates/kit_panels.hpp"
 #include "app/templates/kit_widgets.hpp"
 #include "freeplay/dragable_item.hpp"
@@ -31,10 +32,10 @@ using platform::Vec2;
 namespace {
 
 constexpr float kTopBarHeight = 170;
-constexpr float kTrackRowHeight = 218;
-constexpr Vec2 kTrackIconSize{128, 128};
-constexpr Vec2 kTrackSlotSize{140, 140};
-constexpr float kTrackNameHeight = 40;
+constexpr float kTrackRowHeight = 180;
+constexpr Vec2 kTrackIconSize{116, 116};
+constexpr Vec2 kTrackSlotSize{126, 126};
+constexpr float kTrackNameHeight = 38;
 constexpr float kPauseSize = 150;
 // The pause button is drawn above the screen's dimming while paused.
 constexpr int kPauseSortingOrder = 100;
@@ -118,9 +119,9 @@ Transform* BuildTrackRow(Transform* parent) {
     content->SetPivot({0.5f, 0.5f});
     content->SetSizeDelta({0, 0});
     auto* layout = content->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
-    layout->spacing = 14;
+    layout->spacing = 10;
     // Room below the slots for the names that hang under them.
-    layout->padding = {12, 12, 10, 10 + kTrackNameHeight};
+    layout->padding = {12, 12, 4, 4 + kTrackNameHeight};
     layout->childAlignment = platform::TextAnchor::MiddleCenter;
     layout->childControlWidth = false;
     layout->childControlHeight = false;
@@ -229,6 +230,8 @@ PlayScreen* BuildPlayScreen(Transform* parent) {
                                            kit::ButtonStyle::Secondary, {134, 124});
     kit::Place(setting->rectTransform(), {1, 1}, {-40, -26}, {134, 124}, {1, 1});
 
+    // The track row rides above the bottom banner while ads are on.
+    parts.body->gameObject()->AddComponent<BannerPaddingAdapter>();
     Transform* container = BuildTrackRow(parts.body);
 
     // Dims the screen while paused; above everything of the screen but the pause button.
