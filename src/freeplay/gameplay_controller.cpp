@@ -43,6 +43,7 @@ void GameplayController::Init(const AlbumConfig& albumCfg) {
     if (specialBackground) specialBackground->Init(SpecialBackgroundController::TypesOf(albumCfg));
     if (backgroundFade) backgroundFade->Init(metronome.get());
 
+    platform::Ref<GameplayController> self(this);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         PlayableCharacter* character = characters[i].get();
         if (!character) continue;
@@ -50,11 +51,16 @@ void GameplayController::Init(const AlbumConfig& albumCfg) {
         character->beatClock = metronome;
         character->stageIndex = static_cast<int>(i);
         if (character->scheduler) character->scheduler->metronome = metronome;
-        character->Init([this](const TrackConfig& track) { OnCharacterSetTrack(track); },
-                        [this] { OnCharacterClearTrack(); },
-                        [this](CharacterState oldState, CharacterState newState) {
-                            OnSetCharacterState(oldState, newState);
-                        });
+        character->Init(
+            [self](const TrackConfig& track) {
+                if (self) self->OnCharacterSetTrack(track);
+            },
+            [self] {
+                if (self) self->OnCharacterClearTrack();
+            },
+            [self](CharacterState oldState, CharacterState newState) {
+                if (self) self->OnSetCharacterState(oldState, newState);
+            });
     }
 
     StartCoroutine(TryExecuteTut1Routine());
