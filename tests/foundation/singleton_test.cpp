@@ -85,7 +85,9 @@ TEST_F(SingletonTest, OneSecondTickStopsWhilePausedAndResumesASecondAfterUnpausi
     EXPECT_EQ(ticks, 3);
     platform::Time::SetTimeScale(1);
     RunFor(0.45);
-    EXPECT_EQ(ticks, 4) << "the pending wait had half a second left";
+    EXPECT_EQ(ticks, 3) << "the pending wait still has half a second to go";
+    RunFor(0.1);
+    EXPECT_EQ(ticks, 4);
     RunFor(1.0);
     EXPECT_EQ(ticks, 5);
 }
