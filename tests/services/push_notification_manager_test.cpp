@@ -94,8 +94,7 @@ TEST_F(PushNotificationManagerTest, EachStartReplacesTheReminderSoExactlyOneIsLe
     int firstId = Setting().androidPnIndexes.at("RemindComeback");
 
     SetClock("2025-06-15T11:00:00");
-    StartGame();  // the saved ids come back with the saved game
-    ASSERT_EQ(Setting().androidPnIndexes.at("RemindComeback"), firstId);
+    StartGame();  // the game manager re-arms the reminder it finds in the saved game
     manager->ArmRemindComeback(45000);
 
     auto scheduled = LocalNotifications::Scheduled();
