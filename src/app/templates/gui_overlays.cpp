@@ -2,6 +2,7 @@
 // the loading overlay (background, title, progress bar and counter).
 #include "app/templates/kit_widgets.hpp"
 #include "app/templates/ui_templates.hpp"
+#include "platform/render/layer_mask.hpp"
 #include "platform/render/assets.hpp"
 #include "platform/transform.hpp"
 #include "platform/tween/tween_manager.hpp"
@@ -71,6 +72,10 @@ void BuildTutorialOverlay(GUIManager& gui) {
     auto* group = root->gameObject()->AddComponent<platform::CanvasGroup>();
     Image* dim = kit::NewImage(root, "Dim", nullptr, platform::Color::FromRgb(0x0d0820, 0.72f));
     kit::Fill(dim->rectTransform());
+    // The dimming only shades: the gesture the hint asks for (a tap, a drag, a swipe on a lifted
+    // performer) and the way out (settings, home) must still reach what lies under it.
+    dim->raycastTarget = false;
+    dim->gameObject()->layer = platform::LayerMask::NameToLayer("Ignore Raycast");
 
     RectTransform* guides = kit::NewRect(root, "Guides");
     kit::Fill(guides);
