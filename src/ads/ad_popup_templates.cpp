@@ -18,12 +18,12 @@ namespace {
 
 UIPanel* BuildInterAdsNotif(Transform* parent) {
     kit::PopupParts parts;
-    kit::PopupSpec spec;
-    spec.title = "Ad Break";
-    spec.size = {900, 420};
+    kit::PopupLook look;
+    look.title = "Ad Break";
+    look.size = {900, 420};
     // The ad is on its way: nothing to close.
-    spec.closeButton = false;
-    auto* popup = kit::BuildPopup<PopupInterAdsNotif>(parent, spec, &parts);
+    look.closeButton = false;
+    auto* popup = kit::BuildPopup<PopupInterAdsNotif>(parent, look, &parts);
     popup->timer = kit::NewText(parts.body, "Timer", PopupInterAdsNotif::CountdownText(3),
                                 kit::TextStyle::Heading);
     kit::Fill(popup->timer->rectTransform(), 20, 110, 20, 30);
@@ -35,10 +35,10 @@ UIPanel* BuildInterAdsNotif(Transform* parent) {
 
 UIPanel* BuildNoAds(Transform* parent) {
     kit::PopupParts parts;
-    kit::PopupSpec spec;
-    spec.title = "No Ads";
-    spec.size = {940, 640};
-    auto* popup = kit::BuildPopup<PopupNoAds>(parent, spec, &parts);
+    kit::PopupLook look;
+    look.title = "No Ads";
+    look.size = {940, 640};
+    auto* popup = kit::BuildPopup<PopupNoAds>(parent, look, &parts);
     platform::Image* icon = kit::NewImage(parts.body, "Icon", kit::Sprite("icon_no_ads"));
     icon->preserveAspect = true;
     icon->raycastTarget = false;

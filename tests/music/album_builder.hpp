@@ -11,7 +11,7 @@
 
 namespace lt::testing {
 
-struct SoundSpec {
+struct SoundPlan {
     std::uint32_t id = 0;  // first word of the event id; 0 is the empty id
     std::vector<std::int32_t> startPoints;
     std::string anim;
@@ -23,13 +23,13 @@ inline platform::SoundEventId SoundId(std::uint32_t word) {
     return id;
 }
 
-inline TrackConfig& AddTrack(AlbumConfig& album, std::initializer_list<SoundSpec> sounds, std::string skin = {},
+inline TrackConfig& AddTrack(AlbumConfig& album, std::initializer_list<SoundPlan> sounds, std::string skin = {},
                              std::string idleAnim = {}) {
     TrackConfig& track = album.tracks.emplace_back();
     track.trackId = "track_" + std::to_string(album.tracks.size());
     track.skin = std::move(skin);
     track.idleAnim = std::move(idleAnim);
-    for (const SoundSpec& s : sounds) track.trackSounds.push_back({SoundId(s.id), s.anim, s.startPoints});
+    for (const SoundPlan& s : sounds) track.trackSounds.push_back({SoundId(s.id), s.anim, s.startPoints});
     return track;
 }
 

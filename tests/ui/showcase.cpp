@@ -72,9 +72,9 @@ platform::Canvas* OwnCanvas(Transform* t) {
 
 UIPanel* BuildScreen(Transform* parent) {
     kit::ScreenParts parts;
-    kit::ScreenSpec spec;
-    spec.background = Assets::LoadSprite("backgrounds/album_lofi_1.png");
-    auto* screen = kit::BuildScreen<ShowcaseScreen>(parent, spec, &parts);
+    kit::ScreenLook look;
+    look.background = Assets::LoadSprite("backgrounds/album_lofi_1.png");
+    auto* screen = kit::BuildScreen<ShowcaseScreen>(parent, look, &parts);
     platform::Text* title = kit::NewText(parts.topBar, "Logo", "Loop Troupe",
                                          kit::TextStyle::Display, platform::TextAnchor::MiddleLeft);
     kit::Place(title->rectTransform(), {0, 0.5f}, {60, 0}, {700, 130}, {0, 0.5f});
@@ -122,10 +122,10 @@ void SettingRow(Transform* body, const char* label, float y, RectTransform** con
 
 UIPanel* BuildSettings(Transform* parent) {
     kit::PopupParts parts;
-    kit::PopupSpec spec;
-    spec.title = "Settings";
-    spec.size = {1240, 800};
-    auto* popup = kit::BuildPopup<ShowcaseSettings>(parent, spec, &parts);
+    kit::PopupLook look;
+    look.title = "Settings";
+    look.size = {1240, 800};
+    auto* popup = kit::BuildPopup<ShowcaseSettings>(parent, look, &parts);
     RectTransform* slot = nullptr;
     SettingRow(parts.body, "Volume", -60, &slot);
     platform::Slider* volume = kit::NewSlider(slot, "VolumeSlider", 480);

@@ -21,17 +21,17 @@ namespace {
 
 UIPanel* BuildToast(Transform* parent) {
     kit::PopupParts parts;
-    kit::PopupSpec spec;
-    spec.size = {1120, 132};
-    spec.position = {0, 0};
-    spec.motion = kit::Motion::SlideDown;
-    spec.closeButton = false;
-    spec.backdrop = false;
-    spec.dark = true;
-    spec.blocksInput = false;  // the game stays playable under a toast
-    auto* toast = kit::BuildPopup<PopupNotification>(parent, spec, &parts);
+    kit::PopupLook look;
+    look.size = {1120, 132};
+    look.position = {0, 0};
+    look.motion = kit::Motion::SlideDown;
+    look.closeButton = false;
+    look.backdrop = false;
+    look.dark = true;
+    look.blocksInput = false;  // the game stays playable under a toast
+    auto* toast = kit::BuildPopup<PopupNotification>(parent, look, &parts);
     // Below the screens' top bars, above the stage.
-    kit::Place(parts.frame, {0.5f, 1}, {0, -230}, spec.size);
+    kit::Place(parts.frame, {0.5f, 1}, {0, -230}, look.size);
     kit::Fill(parts.body, 40, 18, 40, 18);
     toast->txtMessage = kit::NewText(parts.body, "Message", "", kit::TextStyle::Counter);
     kit::Fill(toast->txtMessage->rectTransform());
@@ -43,10 +43,10 @@ UIPanel* BuildToast(Transform* parent) {
 
 UIPanel* BuildNoInternet(Transform* parent) {
     kit::PopupParts parts;
-    kit::PopupSpec spec;
-    spec.title = "No Connection";
-    spec.size = {800, 600};
-    auto* popup = kit::BuildPopup<PopupNoInternet>(parent, spec, &parts);
+    kit::PopupLook look;
+    look.title = "No Connection";
+    look.size = {800, 600};
+    auto* popup = kit::BuildPopup<PopupNoInternet>(parent, look, &parts);
     static platform::SpritePtr disc = platform::ProceduralSprites::Disc(192);
     platform::Image* badge = kit::NewImage(parts.body, "Icon", disc, kit::Palette::coral);
     kit::Place(badge->rectTransform(), {0.5f, 1}, {0, -20}, {150, 150}, {0.5f, 1});
@@ -69,10 +69,10 @@ UIPanel* BuildNoInternet(Transform* parent) {
 
 UIPanel* BuildTutorialPopup(Transform* parent) {
     kit::PopupParts parts;
-    kit::PopupSpec spec;
-    spec.title = "How to Play";
-    spec.size = {940, 600};
-    auto* popup = kit::BuildPopup<PopupTutorial>(parent, spec, &parts);
+    kit::PopupLook look;
+    look.title = "How to Play";
+    look.size = {940, 600};
+    auto* popup = kit::BuildPopup<PopupTutorial>(parent, look, &parts);
     platform::Text* message =
         kit::NewText(parts.body, "Message", "Drag a track onto a performer to add it to the mix.",
                      kit::TextStyle::Body, platform::TextAnchor::UpperCenter);

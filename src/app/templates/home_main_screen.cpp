@@ -99,9 +99,9 @@ RectTransform* BuildAlbumList(RectTransform* body) {
 
 MainScreen* BuildMainScreen(Transform* parent) {
     kit::ScreenParts parts;
-    kit::ScreenSpec spec;
-    spec.topBarHeight = kTopBarHeight;
-    auto* screen = kit::BuildScreen<MainScreen>(parent, spec, &parts);
+    kit::ScreenLook look;
+    look.topBarHeight = kTopBarHeight;
+    auto* screen = kit::BuildScreen<MainScreen>(parent, look, &parts);
     // Dims the stage behind, darker at the top where the name and the buttons are.
     parts.background->color = Color::FromRgb(0x1d1a2f, 0.38f);
     Image* shade =

@@ -69,10 +69,10 @@ ZOButton* NewSwitch(RectTransform* row, const std::string& name,
 
 PopupSetting* BuildPopupSetting(Transform* parent) {
     kit::PopupParts parts;
-    kit::PopupSpec spec;
-    spec.title = "Settings";
-    spec.size = {980, 640};
-    auto* popup = kit::BuildPopup<PopupSetting>(parent, spec, &parts);
+    kit::PopupLook look;
+    look.title = "Settings";
+    look.size = {980, 640};
+    auto* popup = kit::BuildPopup<PopupSetting>(parent, look, &parts);
     platform::Ref<PopupSetting> ref(popup);
 
     RectTransform* volumeRow = NewRow(parts.body, "VolumeRow", 0, "icon_sound", "Volume");

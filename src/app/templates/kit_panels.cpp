@@ -93,74 +93,74 @@ void ApplyMotion(PanelAnim* anim, Motion motion) {
     }
 }
 
-PopupParts MakePopupShell(Transform* parent, const PopupSpec& spec) {
+PopupParts MakePopupShell(Transform* parent, const PopupLook& look) {
     PopupParts parts;
     Root root = MakeRoot(parent, "Popup");
     parts.object = root.object;
     parts.canvas = root.canvas;
     parts.group = root.group;
-    parts.group->blocksRaycasts = spec.blocksInput;
+    parts.group->blocksRaycasts = look.blocksInput;
     Transform* t = root.object->transform();
 
-    if (spec.backdrop) parts.backdrop = NewBackdrop(t);
+    if (look.backdrop) parts.backdrop = NewBackdrop(t);
 
     // The frame is what moves; its shadow and surface ride inside it, the shadow first.
     parts.frame = NewRect(t, "Frame");
-    Place(parts.frame, {0.5f, 0.5f}, spec.position, spec.size);
+    Place(parts.frame, {0.5f, 0.5f}, look.position, look.size);
     Image* shadow =
         NewImage(parts.frame, "Shadow", Shadow(), platform::Color{0.05f, 0.02f, 0.12f, 0.45f});
     shadow->raycastTarget = false;
     Fill(shadow->rectTransform(), -30, -44, -30, -18);
-    Image* surface = NewImage(parts.frame, "Surface", Sprite(spec.dark ? "panel_dark" : "panel"));
+    Image* surface = NewImage(parts.frame, "Surface", Sprite(look.dark ? "panel_dark" : "panel"));
     Fill(surface->rectTransform());
 
     parts.body = NewRect(parts.frame, "Body");
-    float top = spec.title.empty() ? 44.0f : 96.0f;
+    float top = look.title.empty() ? 44.0f : 96.0f;
     Fill(parts.body, 52, 48, 52, top);
 
-    if (!spec.title.empty()) {
+    if (!look.title.empty()) {
         Image* bar = NewImage(parts.frame, "TitleBar", Sprite("title_bar"));
-        float width = std::min(std::max(spec.size.x * 0.62f, 420.0f), spec.size.x - 40);
+        float width = std::min(std::max(look.size.x * 0.62f, 420.0f), look.size.x - 40);
         Place(bar->rectTransform(), {0.5f, 1}, {0, 6}, {width, 118});
         bar->raycastTarget = false;
-        parts.title = NewText(bar->transform(), "Title", spec.title, TextStyle::Title);
+        parts.title = NewText(bar->transform(), "Title", look.title, TextStyle::Title);
         Fill(parts.title->rectTransform(), 40, 18, 40, 10);
         parts.title->resizeTextForBestFit = true;
         parts.title->resizeTextMinSize = 24;
         parts.title->resizeTextMaxSize = LookOf(TextStyle::Title).size;
         parts.title->wrap = false;
     }
-    if (spec.closeButton) {
+    if (look.closeButton) {
         parts.closeButton = NewCloseButton(parts.frame);
         Place(parts.closeButton->rectTransform(), {1, 1}, {-10, -10}, {104, 104});
     }
     parts.anim = root.object->AddComponent<PanelAnim>();
-    ApplyMotion(parts.anim, spec.motion);
+    ApplyMotion(parts.anim, look.motion);
     parts.anim->popup = parts.frame;
     parts.anim->rootGraphic = parts.group;
     return parts;
 }
 
-ScreenParts MakeScreenShell(Transform* parent, const ScreenSpec& spec) {
+ScreenParts MakeScreenShell(Transform* parent, const ScreenLook& look) {
     ScreenParts parts;
     Root root = MakeRoot(parent, "Screen");
     parts.object = root.object;
     parts.canvas = root.canvas;
     parts.group = root.group;
     Transform* t = root.object->transform();
-    parts.background = NewImage(t, "Background", spec.background,
-                                spec.background ? Palette::white : Palette::night);
+    parts.background = NewImage(t, "Background", look.background,
+                                look.background ? Palette::white : Palette::night);
     Fill(parts.background->rectTransform());
     parts.background->raycastTarget = false;
     parts.topBar = NewRect(t, "TopBar");
     parts.topBar->SetAnchors({0, 1}, {1, 1});
     parts.topBar->SetPivot({0.5f, 1});
-    parts.topBar->SetSizeDelta({0, spec.topBarHeight});
+    parts.topBar->SetSizeDelta({0, look.topBarHeight});
     parts.topBar->SetAnchoredPosition({0, 0});
     parts.body = NewRect(t, "Body");
-    Fill(parts.body, 0, 0, 0, spec.topBarHeight);
+    Fill(parts.body, 0, 0, 0, look.topBarHeight);
     parts.anim = root.object->AddComponent<PanelAnim>();
-    ApplyMotion(parts.anim, spec.motion);
+    ApplyMotion(parts.anim, look.motion);
     parts.anim->rootGraphic = parts.group;
     return parts;
 }

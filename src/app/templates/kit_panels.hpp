@@ -45,7 +45,7 @@ enum class Motion {
     None,
 };
 
-struct PopupSpec {
+struct PopupLook {
     std::string title;  // empty: no title bar
     platform::Vec2 size{980, 660};
     platform::Vec2 position{0, -12};  // of the frame's centre from the screen's centre
@@ -68,7 +68,7 @@ struct PopupParts {
     PanelAnim* anim = nullptr;
 };
 
-struct ScreenSpec {
+struct ScreenLook {
     platform::SpritePtr background;  // full-screen picture; none: the night colour
     Motion motion = Motion::Fade;
     float topBarHeight = 150;
@@ -87,15 +87,15 @@ struct ScreenParts {
 // Motion settings of a PanelAnim (all on unscaled time, so they play while the game is paused).
 void ApplyMotion(PanelAnim* anim, Motion motion);
 
-PopupParts MakePopupShell(platform::Transform* parent, const PopupSpec& spec);
-ScreenParts MakeScreenShell(platform::Transform* parent, const ScreenSpec& spec);
+PopupParts MakePopupShell(platform::Transform* parent, const PopupLook& look);
+ScreenParts MakeScreenShell(platform::Transform* parent, const ScreenLook& look);
 // Wires a panel added to a shell's object (see the header comment).
 void AttachPopup(UIPanel* panel, const PopupParts& parts);
 void AttachScreen(UIPanel* panel, const ScreenParts& parts);
 
 template <typename T>
-T* BuildPopup(platform::Transform* parent, const PopupSpec& spec, PopupParts* out = nullptr) {
-    PopupParts parts = MakePopupShell(parent, spec);
+T* BuildPopup(platform::Transform* parent, const PopupLook& look, PopupParts* out = nullptr) {
+    PopupParts parts = MakePopupShell(parent, look);
     T* panel = parts.object->AddComponent<T>();
     AttachPopup(panel, parts);
     if (out) *out = parts;
@@ -103,8 +103,8 @@ T* BuildPopup(platform::Transform* parent, const PopupSpec& spec, PopupParts* ou
 }
 
 template <typename T>
-T* BuildScreen(platform::Transform* parent, const ScreenSpec& spec, ScreenParts* out = nullptr) {
-    ScreenParts parts = MakeScreenShell(parent, spec);
+T* BuildScreen(platform::Transform* parent, const ScreenLook& look, ScreenParts* out = nullptr) {
+    ScreenParts parts = MakeScreenShell(parent, look);
     T* panel = parts.object->AddComponent<T>();
     AttachScreen(panel, parts);
     if (out) *out = parts;

@@ -58,12 +58,12 @@ void HouseAdNetwork::ShowFullscreen(AdSimKind kind, const std::string& placement
         return;
     }
 
-    HouseAdSpec spec;
-    spec.objectName = ObjectName(kind);
-    spec.closeDelay = AdSimSettings::CloseDelay(kind);
-    spec.rewardSeconds = kind == AdSimKind::Rewarded ? AdSimSettings::RewardSeconds() : 0;
-    spec.autoClose = AdSimSettings::AutoClose();
-    HouseAdView* view = HouseAdView::Open(spec);
+    HouseAdOptions options;
+    options.objectName = ObjectName(kind);
+    options.closeDelay = AdSimSettings::CloseDelay(kind);
+    options.rewardSeconds = kind == AdSimKind::Rewarded ? AdSimSettings::RewardSeconds() : 0;
+    options.autoClose = AdSimSettings::AutoClose();
+    HouseAdView* view = HouseAdView::Open(options);
 
     AdSimScheduler::After(0, [shared, kindName, placement] {
         AdTrace::Emit(kindName, placement, "shown");

@@ -26,9 +26,9 @@ HouseAdView* HouseAdView::Current() {
     return view && !view->_closed ? view : nullptr;
 }
 
-HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
+HouseAdView* HouseAdView::Open(const HouseAdOptions& options) {
     Canvas* canvas =
-        HouseAdWidgets::CreateCanvas(spec.objectName, HouseAdWidgets::kFullscreenOrder, false);
+        HouseAdWidgets::CreateCanvas(options.objectName, HouseAdWidgets::kFullscreenOrder, false);
     Transform* root = canvas->transform();
 
     // The backdrop catches every touch, so nothing of the game underneath can be pressed.
@@ -64,7 +64,7 @@ HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
     close->gameObject()->SetActive(false);
 
     auto* view = canvas->gameObject()->AddComponent<HouseAdView>();
-    view->_spec = spec;
+    view->_options = options;
     view->_countdown = countdown;
     view->_closeButton = close;
     Ref<HouseAdView> self(view);
@@ -80,7 +80,7 @@ HouseAdView* HouseAdView::Open(const HouseAdSpec& spec) {
 }
 
 bool HouseAdView::CanClose() const {
-    return _elapsed >= _spec.closeDelay - 1e-9;
+    return _elapsed >= _options.closeDelay - 1e-9;
 }
 
 void HouseAdView::Update() {
@@ -93,14 +93,14 @@ void HouseAdView::Update() {
 void HouseAdView::Finish() {
     if (_closed) return;
     _running = true;
-    _elapsed = std::max({_elapsed, _spec.closeDelay, _spec.rewardSeconds});
+    _elapsed = std::max({_elapsed, _options.closeDelay, _options.rewardSeconds});
     Refresh();
 }
 
 void HouseAdView::Refresh() {
     if (_closed) return;
-    bool rewarded = _spec.rewardSeconds > 0;
-    if (_running && rewarded && !_rewardEarned && _elapsed >= _spec.rewardSeconds - 1e-9) {
+    bool rewarded = _options.rewardSeconds > 0;
+    if (_running && rewarded && !_rewardEarned && _elapsed >= _options.rewardSeconds - 1e-9) {
         _rewardEarned = true;
         if (onRewardEarned) onRewardEarned();
         if (_closed) return;
@@ -110,12 +110,12 @@ void HouseAdView::Refresh() {
         if (rewarded && !_rewardEarned)
             _countdown->text =
                 "Reward in " +
-                std::to_string(static_cast<int>(std::ceil(_spec.rewardSeconds - _elapsed))) + " s";
+                std::to_string(static_cast<int>(std::ceil(_options.rewardSeconds - _elapsed))) + " s";
         else if (rewarded)
             _countdown->text = "Reward granted";
         else if (!CanClose())
             _countdown->text =
-                std::to_string(static_cast<int>(std::ceil(_spec.closeDelay - _elapsed)));
+                std::to_string(static_cast<int>(std::ceil(_options.closeDelay - _elapsed)));
         else
             _countdown->text.clear();
         bool wide = rewarded;
@@ -126,7 +126,7 @@ void HouseAdView::Refresh() {
     }
     if (_closeButton && CanClose() && !_closeButton->gameObject()->activeSelf())
         _closeButton->gameObject()->SetActive(true);
-    if (_running && _spec.autoClose && CanClose() && (!rewarded || _rewardEarned)) Close();
+    if (_running && _options.autoClose && CanClose() && (!rewarded || _rewardEarned)) Close();
 }
 
 void HouseAdView::PressClose() {

@@ -17,7 +17,7 @@ namespace lt::platform {
 class Button;
 class Text;
 
-struct HouseAdSpec {
+struct HouseAdOptions {
     std::string objectName = "AdInterstitial";
     double closeDelay = 5;     // seconds before the close button
     double rewardSeconds = 0;  // 0: no reward
@@ -27,7 +27,7 @@ struct HouseAdSpec {
 class HouseAdView : public Component {
   public:
     // Opens the ad; it counts from the next frame on (no callback runs inside Open).
-    static HouseAdView* Open(const HouseAdSpec& spec);
+    static HouseAdView* Open(const HouseAdOptions& options);
     // The full-screen ad on screen that has not closed yet, or nullptr. Only one is shown at a
     // time, whichever SDK showed it.
     static HouseAdView* Current();
@@ -55,7 +55,7 @@ class HouseAdView : public Component {
     void Refresh();
     void Click();
 
-    HouseAdSpec _spec;
+    HouseAdOptions _options;
     bool _running = false;  // events only from the first frame on
     double _elapsed = 0;
     bool _rewardEarned = false;
