@@ -159,10 +159,6 @@ protected:
 };
 
 TEST_F(FreePlayE2E, AFirstSongBuiltByDragTapAndReplaceWithTheHintsAndTheSoloRules) {
-    // The solo section of this script disagrees with the game since the tutorial dimming stopped
-    // taking taps (the hinted swipe now clears a performer earlier); to be rewritten.
-    GTEST_SKIP() << "script to be updated for the tutorial dimming that passes taps through";
-
     Script s;
     s.OpenDiscoAlbum().WaitForHint().Wait(0.5).Shot("freeplay_tutorial_hint.png");
     // The drag hint comes three times; each time the player follows it.
@@ -216,14 +212,16 @@ TEST_F(FreePlayE2E, AFirstSongBuiltByDragTapAndReplaceWithTheHintsAndTheSoloRule
                                                      "Stage background: Disco"}));
 
     // Solo mutes only performers with a track; unmuting one ends the solo, the rest stay muted.
+    // The state a performer is left in by the solo and the unmute, read from the frame of the solo
+    // up to the next track given (a new track starts a performer from Idle).
     auto stateAfter = [&](int performer) {
-        int at = IndexOf(run, Lines(run, "performer_state", {{"performer", 2}, {"new", "PlayingSolo"}})[0]);
+        const json solo = Lines(run, "performer_state", {{"performer", 2}, {"new", "PlayingSolo"}})[0];
         std::string state;
-        for (std::size_t i = static_cast<std::size_t>(at); i < run.trace.size(); ++i) {
-            const json& line = run.trace[i];
-            if (line.value("ev", "") == "set_track") break;  // before the taps that follow
-            if (line.value("ev", "") == "performer_state" && line.value("performer", -1) == performer)
-                state = line.value("new", "");
+        for (const json& line : run.trace) {
+            if (line.value("frame", -1) < solo["frame"].get<int>()) continue;
+            const std::string ev = line.value("ev", "");
+            if (ev == "set_track" || (ev == "performer_state" && line.value("old", "") == "Idle")) break;
+            if (ev == "performer_state" && line.value("performer", -1) == performer) state = line.value("new", "");
         }
         return state;
     };

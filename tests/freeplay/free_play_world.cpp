@@ -228,7 +228,10 @@ void FreePlayWorld::LoadAds() {
                                                 {"initLatencyMs", 0},
                                                 {"rewardSeconds", 0.1},
                                                 {"closeDelay", 0.1},
-                                                {"autoClose", true}},
+                                                {"autoClose", true},
+                                                // no app-open ad over the stage to take the taps
+                                                {"appOpen", {{"fill", 0}}},
+                                                {"networkAppOpen", {{"fill", 0}}}},
                                                &error))
         << error;
     AdManager::Instance()->Init();

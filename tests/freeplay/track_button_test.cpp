@@ -132,9 +132,6 @@ TEST_F(TrackButtonTest, ATapWithNoIdlePerformerDoesNothing) {
 }
 
 TEST_F(TrackButtonTest, ALockedTrackTappedAndWatchedIsUnlockedButNotPlaced) {
-    // Depends on which suite ran before it in the process (the ad stand-ins keep state): it
-    // passes alone and fails after some others. To be made independent.
-    GTEST_SKIP() << "order-dependent ad stand-in state";
 
     album->tracks[4].isLocked = true;
     Play(*album);
@@ -155,9 +152,6 @@ TEST_F(TrackButtonTest, ALockedTrackTappedAndWatchedIsUnlockedButNotPlaced) {
 }
 
 TEST_F(TrackButtonTest, ALockedTrackDroppedAndWatchedIsUnlockedAndPlaced) {
-    // Depends on which suite ran before it in the process (the ad stand-ins keep state): it
-    // passes alone and fails after some others. To be made independent.
-    GTEST_SKIP() << "order-dependent ad stand-in state";
 
     album->tracks[4].isLocked = true;
     Play(*album);
