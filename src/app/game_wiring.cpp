@@ -4,6 +4,7 @@
 
 #include "ads/ads_setup.hpp"
 #include "app/automation/automation.hpp"
+#include "app/automation/stage_automation.hpp"
 #include "app/templates/freeplay_templates.hpp"
 #include "app/templates/home_templates.hpp"
 #include "app/templates/ui_automation.hpp"
@@ -37,6 +38,7 @@ void RegisterGame() {
     AdsSetup::RegisterTemplates();
     AdsSetup::RegisterAutomation();
     RegisterPlayerDump();
+    RegisterStageAutomation();
 }
 
 }  // namespace lt::app

@@ -235,9 +235,12 @@ TEST_F(FreePlayE2E, AFirstSongBuiltByDragTapAndReplaceWithTheHintsAndTheSoloRule
 }
 
 TEST_F(FreePlayE2E, PauseStopsBeatsAndSoundsAndResumesInPhaseAndMutedPerformersAreSilent) {
+    const fs::path pausedDump = dir / "paused.json";
     Script s;
-    s.OpenDiscoAlbum().FollowDragHints().Wait(2);
-    s.Tap("**/PlayScreen/**/PauseButton").Wait(3).Tap("**/PlayScreen/**/PauseButton").Wait(3);
+    s.OpenDiscoAlbum().FollowDragHints();
+    s.Add({{"wait_until", {{"beat_total", 20}}}, {"timeout", 20}});
+    s.Tap("**/PlayScreen/**/PauseButton").Wait(1.5).Add({{"dump", pausedDump.string()}}).Wait(1.5);
+    s.Tap("**/PlayScreen/**/PauseButton").Wait(3);
     for (int performer = 0; performer < 3; ++performer) s.PanelButton(performer, "MuteButton").Wait(0.3);
     s.Wait(5).Add({{"app", "quit"}});
     const fs::path wavPath = dir / "freeplay.wav";
@@ -246,6 +249,25 @@ TEST_F(FreePlayE2E, PauseStopsBeatsAndSoundsAndResumesInPhaseAndMutedPerformersA
 
     auto pauses = run.Events("pause");
     ASSERT_EQ(pauses.size(), 2u);
+    // The wait for the 20th beat ended on that beat: the pause came right after it.
+    auto beat20 = Lines(run, "tick", {{"total", 20}});
+    ASSERT_EQ(beat20.size(), 1u);
+    EXPECT_LT(pauses[0]["rt"].get<double>() - beat20[0]["rt"].get<double>(), kBeat);
+    // The live state while paused: the clock holds its place, three performers hold their tracks.
+    std::ifstream dumpFile(pausedDump);
+    ASSERT_TRUE(dumpFile) << pausedDump;
+    const json paused = json::parse(dumpFile);
+    EXPECT_EQ(paused["time_scale"], 0);
+    EXPECT_EQ(paused["clock"]["ticking"], true);
+    EXPECT_EQ(paused["clock"]["total"], 20);
+    EXPECT_EQ(paused["clock"]["beat"], 20);  // within the first 32-beat loop
+    ASSERT_EQ(paused["performers"].size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        const json& p = paused["performers"][static_cast<std::size_t>(i)];
+        EXPECT_EQ(p["performer"], i);
+        EXPECT_EQ(p["state"], i < 3 ? "Playing" : "Idle") << i;
+        EXPECT_EQ(p["track"], i < 3 ? json(i) : json(nullptr)) << i;
+    }
     EXPECT_EQ(pauses[0]["paused"], true);
     EXPECT_EQ(pauses[1]["paused"], false);
     EXPECT_EQ(Lines(run, "time_scale", {{"value", 0}}).size(), 1u);
