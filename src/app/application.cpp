@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/application_quit.hpp"
@@ -106,7 +107,18 @@ void QuitApplication() {
     platform::Engine::RequestQuit();
 }
 
-int RunApplication(int argc, char** argv) {
+namespace {
+
+// The run started by StartApplication.
+struct Running {
+    Options options;
+    int logSink = -1;
+};
+std::optional<Running> g_running;
+
+}  // namespace
+
+std::optional<int> StartApplication(int argc, char** argv) {
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options)) return *code;
     if (!ApplyOptions(options)) return 2;
@@ -121,19 +133,21 @@ int RunApplication(int argc, char** argv) {
         }
     }
     int sink = InstallTraceLogSink();
+    auto fail = [sink](const std::string& message) {
+        std::cerr << "looptroupe: " << message << '\n';
+        platform::Log::RemoveSink(sink);
+        platform::Trace::Close();
+        return 2;
+    };
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     std::string displayError;
-    if (!Presentation::Init(options, &displayError)) {
-        std::cerr << "looptroupe: " << displayError << '\n';
-        return 2;
-    }
-
+    if (!Presentation::Init(options, &displayError)) return fail(displayError);
     std::string audioError;
     if (!WireAudio(options, &audioError)) {
-        std::cerr << "looptroupe: " << audioError << '\n';
-        return 2;
+        Presentation::Shutdown();
+        return fail(audioError);
     }
     RegisterScenes();
     Automation::RegisterBuiltins();
@@ -142,23 +156,35 @@ int RunApplication(int argc, char** argv) {
     if (!options.script.empty()) {
         std::string error;
         if (!Automation::Launch(options.script, true, &error)) {
-            std::cerr << "looptroupe: " << error << '\n';
-            return 2;
+            ShutdownAudio();
+            Presentation::Shutdown();
+            return fail(error);
         }
     }
 
     platform::SceneManager::LoadScene(options.gallery ? Gallery::Register() : FirstScene());
-    RunFrames(options);
+    g_running = Running{std::move(options), sink};
+    return std::nullopt;
+}
 
+int StopApplication() {
+    if (!g_running) return 0;
     int exitCode = 0;
     if (auto* automation = Automation::Current()) exitCode = automation->exitCode();
     platform::SceneManager::UnloadAll();
     ShutdownAudio();
     Presentation::Shutdown();
     platform::PlayerPrefs::Close();
-    platform::Log::RemoveSink(sink);
+    platform::Log::RemoveSink(g_running->logSink);
     platform::Trace::Close();
+    g_running.reset();
     return exitCode;
+}
+
+int RunApplication(int argc, char** argv) {
+    if (auto done = StartApplication(argc, argv)) return *done;
+    RunFrames(g_running->options);
+    return StopApplication();
 }
 
 }  // namespace lt::app

@@ -13,6 +13,7 @@
 #include "platform/log.hpp"
 #include "platform/render/graphics_device.hpp"
 #include "platform/sdl/sdl_display.hpp"
+#include "platform/sdl/sdl_haptics.hpp"
 #include "platform/sdl/sdl_image_io.hpp"
 #include "platform/time.hpp"
 #include "platform/tween/tween_manager.hpp"
@@ -81,6 +82,8 @@ bool Presentation::Init(const Options& options, std::string* error) {
         return false;
     }
     platform::GraphicsDevice::Set(&s.display->renderer());
+    // A player at the window may hold a game controller that rumbles; headless runs have none.
+    if (!options.headless) platform::SdlHaptics::Install();
     s.display->onPause = [](bool paused) { platform::Engine::SendApplicationPause(paused); };
     s.display->onFocus = [](bool focused) { platform::Engine::SendApplicationFocus(focused); };
     s.display->onQuit = [] { QuitApplication(); };

@@ -132,8 +132,6 @@ bool GameManager::SpendMoney(int value) {
 }
 
 void GameManager::UpdateGraphicSetting() {
-    // On the desktop the setting picks the rendering resolution: full, or half of the window's
-    // size in each direction (scaled up when presented).
     // On the desktop the setting picks the rendering resolution: the window's full size, or
     // half of it in each direction, scaled up when presented.
     platform::ApplicationSettings::renderScale = data.setting.highPerformance == 1 ? 1.0f : 0.5f;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/application_settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log.hpp"
 #include "platform/render/screen.hpp"
@@ -96,6 +97,12 @@ SdlDisplay::~SdlDisplay() {
 Renderer& SdlDisplay::renderer() { return *_renderer; }
 
 void SdlDisplay::UpdateScreenSize() {
+    // A window draws at the game's render scale (a resize makes a new reduced screen);
+    // headless frames are always full size, so that screenshots stay the same.
+    if (_window) {
+        _appliedRenderScale = ApplicationSettings::renderScale;
+        _renderer->SetResolutionScale(_appliedRenderScale);
+    }
     int pw = _renderer->OutputWidth(), ph = _renderer->OutputHeight();
     Screen::SetSize(pw, ph);
     float ratio = 1;
@@ -113,6 +120,7 @@ void SdlDisplay::UpdateScreenSize() {
 
 void SdlDisplay::PumpEvents() {
     if (_headless) return;  // nothing to read without a window; scripts queue their own input
+    if (ApplicationSettings::renderScale != _appliedRenderScale) UpdateScreenSize();
     float ratio = Screen::pixelRatio();
     auto toScreen = [&](int x, int y) {
         return Vec2{static_cast<float>(x) * ratio, static_cast<float>(Screen::height()) - static_cast<float>(y) * ratio};

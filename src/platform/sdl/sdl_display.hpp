@@ -56,6 +56,7 @@ private:
     std::unique_ptr<SdlRenderer> _renderer;
     unsigned long long _lastCounter = 0;
     bool _videoStarted = false;
+    float _appliedRenderScale = 1;
 };
 
 }  // namespace lt::platform

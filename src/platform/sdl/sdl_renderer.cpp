@@ -11,28 +11,55 @@
 namespace lt::platform {
 
 namespace {
+// Textures are kept as ARGB8888, the layout SDL's software blitters have fast paths for.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads) : _renderer(renderer), _copyQuads(copyQuads) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads) : _copyQuads(copyQuads), _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex);
+    if (_screen) SDL_DestroyTexture(_screen);
     if (_renderer) SDL_DestroyRenderer(_renderer);
 }
 
 int SdlRenderer::OutputWidth() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return w;
+    return _screen ? std::max(1, static_cast<int>(std::lround(w * _scale))) : w;
 }
 
 int SdlRenderer::OutputHeight() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return h;
+    return _screen ? std::max(1, static_cast<int>(std::lround(h * _scale))) : h;
+}
+
+void SdlRenderer::SetResolutionScale(float scale) {
+    _scale = std::clamp(scale, 0.25f, 1.0f);
+    if (_screen) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_DestroyTexture(_screen);
+        _screen = nullptr;
+    }
+    if (_scale < 1) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        const int sw = std::max(1, static_cast<int>(std::lround(w * _scale)));
+        const int sh = std::max(1, static_cast<int>(std::lround(h * _scale)));
+        _screen = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, sw, sh);
+        if (!_screen) {
+            Log::Error(std::string("Cannot draw at a reduced resolution, drawing at full size: ") + SDL_GetError());
+            _scale = 1;
+        } else {
+            SDL_SetTextureScaleMode(_screen, SDL_ScaleModeLinear);
+        }
+    }
+    SetRenderTarget(_target);
 }
 
 SDL_Texture* SdlRenderer::Find(TextureHandle handle) const {
@@ -41,8 +68,6 @@ SDL_Texture* SdlRenderer::Find(TextureHandle handle) const {
 }
 
 namespace {
-// Textures are kept as ARGB8888, the layout SDL's software blitters have fast paths for.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 void Upload(SDL_Texture* tex, const PixelImage& image, std::vector<std::uint8_t>& scratch) {
     scratch.resize(image.rgba.size());
@@ -93,7 +118,7 @@ TextureHandle SdlRenderer::CreateRenderTarget(int width, int height) {
 }
 
 void SdlRenderer::SetRenderTarget(TextureHandle target) {
-    SDL_SetRenderTarget(_renderer, target ? Find(target) : nullptr);
+    SDL_SetRenderTarget(_renderer, target ? Find(target) : _screen);
     _target = target;
 }
 
@@ -200,6 +225,15 @@ bool SdlRenderer::ReadPixels(PixelImage& out) {
     return true;
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(_renderer); }
+void SdlRenderer::Present() {
+    if (_screen) {
+        // The reduced screen, scaled up to the whole window.
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _screen, nullptr, nullptr);
+    }
+    SDL_RenderPresent(_renderer);
+    if (_screen) SetRenderTarget(_target);
+}
 
 }  // namespace lt::platform

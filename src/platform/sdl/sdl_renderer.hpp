@@ -36,6 +36,12 @@ public:
 
     SDL_Renderer* native() const { return _renderer; }
 
+    // Draws the screen at a share of the window's size in each direction (0.25 .. 1) into a
+    // texture that Present scales up to the window; 1 draws straight to the window. Called
+    // again when the window's size changes. OutputWidth/Height then give the drawn size.
+    void SetResolutionScale(float scale);
+    float ResolutionScale() const { return _scale; }
+
 private:
     SDL_Texture* Find(TextureHandle handle) const;
     bool TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v);
@@ -48,6 +54,8 @@ private:
     std::uint32_t _nextId = 1;
     TextureHandle _target;
     std::vector<SDL_Vertex> _scratch;
+    float _scale = 1;
+    SDL_Texture* _screen = nullptr;  // the reduced screen while _scale < 1
 };
 
 }  // namespace lt::platform

@@ -1,0 +1,203 @@
+// The whole game in free play, headless and in this process: the frame cost of the Gameplay scene
+// with every performer playing (seven skeletons animating on their beats, every track button, the
+// play screen, the audio mixed in lock-step) as a ratio against an empty frame; and how long the
+// Gameplay scene takes to load from the tap on an album card until its play screen is up, as a
+// ratio against loading the home scene in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/application.hpp"
+#include "content/config_manager.hpp"
+#include "freeplay/play_screen.hpp"
+#include "freeplay/track_button.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/ui/render_pipeline.hpp"
+#include "player/game_manager.hpp"
+#include "ui/gui_manager.hpp"
+
+namespace {
+
+using namespace lt;
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60;
+
+// One frame as the headless game runs it: while a scene loads on the loader thread the frames
+// keep to real time.
+void Frame() {
+    if (platform::SceneManager::IsLoadingInBackground())
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+    platform::Engine::Step(kFrame);
+}
+
+bool PanelUp(UiPanelType panel) { return GUIManager::Exists() && GUIManager::Instance()->IsOpen(panel); }
+
+// Steps frames until `panel` is open in a loaded `scene`; false after a minute of game time.
+bool StepUntil(const char* scene, UiPanelType panel) {
+    for (int i = 0; i < 3600; ++i) {
+        platform::Scene* active = platform::SceneManager::GetActiveScene();
+        if (active->isLoaded() && active->name() == scene && !platform::SceneManager::IsLoadingInBackground() &&
+            PanelUp(panel))
+            return true;
+        Frame();
+    }
+    std::fprintf(stderr, "the %s scene did not come up\n", scene);
+    return false;
+}
+
+const AlbumConfig& FirstAlbum() {
+    return ConfigManager::Instance()->Database()->Albums().albumConfigs.front();
+}
+
+// The game started once, on a fresh data folder with the hints already seen and no ads filled,
+// and brought to its home screen.
+void StartGame() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    platform::Engine::Reset();
+    const auto work = std::filesystem::temp_directory_path() / ("lt-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work);
+    std::ofstream(work / "settings.json") << R"({"ads":{"sim":{"fill":0}}})";
+    std::vector<std::string> args = {"looptroupe", "--headless",  "--offline", "--data-dir", (work / "data").string(),
+                                     "--settings", (work / "settings.json").string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    if (auto code = app::StartApplication(static_cast<int>(argv.size()), argv.data())) {
+        std::fprintf(stderr, "the game did not start (exit %d)\n", *code);
+        std::exit(1);
+    }
+    if (!StepUntil("Main", UiPanelType::MainScreen)) std::exit(1);
+    UserData& user = GameManager::Instance()->data.user;
+    for (TutId tut : {TutId::Tut1, TutId::Tut2, TutId::CampaignTut0}) user.ExecuteTut(tut);
+}
+
+double g_firstGameplayLoad = 0;  // the first one reads the album's sounds and pictures
+
+// Seconds from asking for a scene until its panel is up.
+double TimedLoad(void (*ask)(), const char* scene, UiPanelType panel) {
+    const auto start = Clock::now();
+    ask();
+    if (!StepUntil(scene, panel)) std::exit(1);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (std::string(scene) == "Gameplay" && g_firstGameplayLoad == 0) g_firstGameplayLoad = seconds;
+    return seconds;
+}
+void AskHome() { GameManager::Instance()->LoadHome(); }
+void AskFreePlay() { GameManager::Instance()->PlayAlbum(FirstAlbum()); }
+
+void BM_EmptyFrame(benchmark::State& state) {
+    platform::Engine::Reset();
+    platform::SceneDefinition empty;
+    empty.buildIndex = 0;
+    empty.name = "Empty";
+    platform::SceneManager::Register(empty);
+    platform::SceneManager::LoadScene(0);
+    for (auto _ : state) platform::Engine::Step(kFrame);
+    platform::Engine::Reset();
+}
+
+void BM_HomeSceneLoad(benchmark::State& state) {
+    StartGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (platform::SceneManager::GetActiveScene()->name() != std::string("Gameplay"))
+            TimedLoad(AskFreePlay, "Gameplay", UiPanelType::PlayScreen);
+        state.ResumeTiming();
+        state.SetIterationTime(TimedLoad(AskHome, "Main", UiPanelType::MainScreen));
+    }
+}
+
+void BM_GameplaySceneLoad(benchmark::State& state) {
+    StartGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (platform::SceneManager::GetActiveScene()->name() != std::string("Main"))
+            TimedLoad(AskHome, "Main", UiPanelType::MainScreen);
+        state.ResumeTiming();
+        state.SetIterationTime(TimedLoad(AskFreePlay, "Gameplay", UiPanelType::PlayScreen));
+    }
+}
+
+// Every performer given a track by a tap on its button, past the performers' enter motions.
+void EveryPerformerPlaying() {
+    StartGame();
+    if (platform::SceneManager::GetActiveScene()->name() != std::string("Gameplay"))
+        TimedLoad(AskFreePlay, "Gameplay", UiPanelType::PlayScreen);
+    for (const auto& button : PlayScreen::Instance()->TrackButtons())
+        if (button) button->TryAssignToIdleCharacter();
+    for (int i = 0; i < 180; ++i) platform::Engine::Step(kFrame);
+}
+
+// A headless frame: the game's update, animation, UI layout and audio, without drawing.
+void BM_FreePlayFrame(benchmark::State& state) {
+    EveryPerformerPlaying();
+    for (auto _ : state) platform::Engine::Step(kFrame);
+}
+
+// The same frame drawn as well, by the software renderer at 1280x720.
+void BM_FreePlayFrameDrawn(benchmark::State& state) {
+    EveryPerformerPlaying();
+    for (auto _ : state) {
+        platform::Engine::Step(kFrame);
+        platform::RenderPipeline::RenderFrame();
+    }
+}
+
+BENCHMARK(BM_EmptyFrame);
+BENCHMARK(BM_HomeSceneLoad)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplaySceneLoad)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreePlayFrame);
+BENCHMARK(BM_FreePlayFrameDrawn)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) _seconds[r.benchmark_name()] = r.GetAdjustedRealTime() * ToSeconds(r.time_unit);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto ratio = [&](const std::string& a, const std::string& b) { return _seconds[b] > 0 ? _seconds[a] / _seconds[b] : 0.0; };
+        const std::string frame = "BM_FreePlayFrame", load = "BM_GameplaySceneLoad/iterations:4/manual_time";
+        std::printf("free-play frame / empty frame = %.1fx (%.3f ms per frame, %.1f %% of a 60 fps frame)\n",
+                    ratio(frame, "BM_EmptyFrame"), _seconds[frame] * 1e3, _seconds[frame] / kFrame * 100);
+        std::printf("drawn free-play frame (software renderer) = %.2f ms\n", _seconds["BM_FreePlayFrameDrawn"] * 1e3);
+        std::printf("Gameplay scene load / home scene load = %.2fx (%.0f ms from the tap to the play screen; "
+                    "%.0f ms the first time, reading the album)\n",
+                    ratio(load, "BM_HomeSceneLoad/iterations:4/manual_time"), _seconds[load] * 1e3,
+                    g_firstGameplayLoad * 1e3);
+    }
+
+private:
+    static double ToSeconds(benchmark::TimeUnit unit) {
+        switch (unit) {
+            case benchmark::kNanosecond: return 1e-9;
+            case benchmark::kMicrosecond: return 1e-6;
+            case benchmark::kMillisecond: return 1e-3;
+            default: return 1;
+        }
+    }
+    std::map<std::string, double> _seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const int exitCode = app::StopApplication();
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("lt-bench-" + std::to_string(::getpid())));
+    return exitCode;
+}
