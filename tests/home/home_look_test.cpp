@@ -1,5 +1,5 @@
-// What the player sees: a first-run player sees all four cards without scrolling, the settings
-// popup's controls stay usable with the medium-rectangle ad over the middle of the screen, and
+// What the player sees: a first-run player sees all four cards without scrolling, the cards and
+// the settings popup's controls stay usable with the medium-rectangle ad and the banners up, and
 // the home screen and the settings popup over the stage are drawn offscreen (the pictures are
 // kept; docs/screenshots/home_*.png come from them).
 #include <gtest/gtest.h>
@@ -74,6 +74,20 @@ TEST_F(HomeLookTest, TheSettingsControlsStayClearOfTheMediumRectangle) {
         SCOPED_TRACE(control);
         EXPECT_TRUE(ReachedFirst(Find(std::string("**/PopupSetting/**/") + control)));
     }
+}
+
+TEST_F(HomeLookTest, EveryCardButtonStaysClearOfTheMediumRectangleAndTheBanners) {
+    StartAds({{"mrec", {{"fill", 1}}}, {"banner", {{"fill", 1}}}, {"networkBanner", {{"fill", 1}}}});
+    ShowHome(true);
+    ASSERT_TRUE(MRecVisible());
+    auto cards = platform::ObjectPath::FindAll("**/MainScreen/**/AlbumCard");
+    ASSERT_EQ(cards.size(), 4u);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        for (const char* button : {"PlayButton", "CampaignButton", "PreviewButton"}) {
+            SCOPED_TRACE(std::to_string(i) + " " + button);
+            EXPECT_TRUE(ReachedFirst(cards[i]->transform()->Find(button)->gameObject()));
+        }
+    Screenshot("home_with_ads.png");
 }
 
 TEST_F(HomeLookTest, HomeScreenAndSettingsPictures) {

@@ -1,5 +1,5 @@
-// The album card: cover with the artist's picture, title, campaign stars, the preview button on
-// the cover and the Play / Campaign buttons. A locked album shows a lock over the cover, an
+// The album card: the cover with the artist's picture and the preview button on it, the title and
+// campaign stars beside it, and the Play / Campaign buttons below. A locked album shows a lock over the cover, an
 // "AD" mark on both buttons and a hint in place of the stars; the card that previews gets a
 // gold rim and a "Now playing" tag.
 #include "app/templates/home_templates.hpp"
@@ -25,9 +25,18 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Vec2 kCardSize{400, 690};
-constexpr float kInset = 30;
-constexpr float kCover = kCardSize.x - 2 * kInset;
+// A wide card, low enough that the row stays in the upper half of the screen: the lower middle
+// belongs to the medium-rectangle ad and the banner.
+constexpr Vec2 kCardSize{400, 336};
+constexpr float kInset = 22;
+constexpr float kCover = 180;
+constexpr float kButtonHeight = 90;
+constexpr float kPlayWidth = 150;
+constexpr float kCampaignWidth = kCardSize.x - 2 * kInset - kPlayWidth - 14;
+// The column right of the cover: the title, then the stars or the unlock hint.
+constexpr float kSideX = kInset + kCover + 16;
+constexpr float kSideWidth = kCardSize.x - kSideX - kInset;
+constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTop{0.5f, 1};
 
 // A gentle endless pulse of the image's alpha between 1 and `low`, so the card that plays reads
@@ -61,57 +70,57 @@ Image* Decoration(Transform* parent, const std::string& name, platform::SpritePt
     return image;
 }
 
-// The cover, the artist's round picture over its lower left corner, and the title below.
+// The cover on the left, the artist's round picture over its top left corner, the title beside it.
 void BuildArt(AlbumSelectUI* card, Transform* root) {
     Image* cover = Decoration(root, "Cover", nullptr);
-    kit::Place(cover->rectTransform(), kTop, {0, -kInset}, {kCover, kCover}, kTop);
+    kit::Place(cover->rectTransform(), kTopLeft, {kInset, -kInset}, {kCover, kCover}, kTopLeft);
     card->albumIcon = cover;
 
-    // Over the cover's top left corner: the covers carry their own title along the bottom.
     Image* ring = Decoration(root, "ArtistRing", Disc(), kit::Palette::white);
-    kit::Place(ring->rectTransform(), kTop, {-kCover / 2 + 52, -kInset + 4 - 52}, {124, 124});
+    kit::Place(ring->rectTransform(), kTopLeft, {kInset - 14, -kInset + 14}, {84, 84}, kTopLeft);
     Image* artist = Decoration(ring->transform(), "ArtistPicture", nullptr);
-    kit::Fill(artist->rectTransform(), 6, 6, 6, 6);
+    kit::Fill(artist->rectTransform(), 5, 5, 5, 5);
     artist->preserveAspect = true;
     card->artistIcon = artist;
 
     platform::Text* title = kit::NewText(root, "Title", "", kit::TextStyle::Body);
-    kit::Place(title->rectTransform(), kTop, {0, -kInset - kCover - 14}, {kCover, 82}, kTop);
-    title->fontSize = 30;
+    kit::Place(title->rectTransform(), kTopLeft, {kSideX, -kInset}, {kSideWidth, 108}, kTopLeft);
+    title->fontSize = 28;
     title->resizeTextForBestFit = true;
-    title->resizeTextMinSize = 20;
-    title->resizeTextMaxSize = 30;
+    title->resizeTextMinSize = 18;
+    title->resizeTextMaxSize = 28;
     title->lineSpacing = 0.95f;
     card->albumTitle = title;
 }
 
-// Unlocked: the three campaign stars.
+// Unlocked: the three campaign stars, under the title.
 void BuildStars(AlbumSelectUI* card, Transform* root) {
     RectTransform* row = kit::NewRect(root, "Unlocked");
-    kit::Place(row, kTop, {0, -500}, {kCover, 76});
+    kit::Place(row, kTopLeft, {kSideX, -kInset - 116}, {kSideWidth, 64}, kTopLeft);
     card->unlocked = row->gameObject();
     card->starOn = kit::Sprite("star_full");
     card->starOff = kit::Sprite("star_empty");
     for (int k = 0; k < 3; ++k) {
         // The middle star sits a little higher, as on a podium.
         Image* star = Decoration(row, "Star" + std::to_string(k + 1), card->starOff);
-        kit::Place(star->rectTransform(), {0.5f, 0.5f}, {(k - 1) * 84.0f, k == 1 ? 6.0f : -2.0f},
-                   k == 1 ? Vec2{80, 80} : Vec2{68, 68});
+        kit::Place(star->rectTransform(), {0.5f, 0.5f}, {(k - 1) * 54.0f, k == 1 ? 5.0f : -2.0f},
+                   k == 1 ? Vec2{58, 58} : Vec2{48, 48});
         card->stars.emplace_back(star);
     }
 }
 
+// Play and Campaign across the bottom.
 void BuildButtons(AlbumSelectUI* card, Transform* root) {
     platform::Ref<AlbumSelectUI> ref(card);
-    ZOButton* play =
-        kit::NewButton(root, "PlayButton", kit::ButtonStyle::Primary, "Play", {140, 100});
-    kit::Place(play->rectTransform(), {0.5f, 0}, {-kCover / 2 + 70, kInset + 50}, {140, 100});
+    ZOButton* play = kit::NewButton(root, "PlayButton", kit::ButtonStyle::Primary, "Play",
+                                    {kPlayWidth, kButtonHeight});
+    kit::Place(play->rectTransform(), {0, 0}, {kInset, kInset}, {kPlayWidth, kButtonHeight}, {0, 0});
     play->onClick.AddListener([ref] {
         if (ref) ref->PlayAlbum();
     });
-    ZOButton* campaign =
-        kit::NewButton(root, "CampaignButton", kit::ButtonStyle::Warning, "Campaign", {190, 100});
-    kit::Place(campaign->rectTransform(), {0.5f, 0}, {kCover / 2 - 95, kInset + 50}, {190, 100});
+    ZOButton* campaign = kit::NewButton(root, "CampaignButton", kit::ButtonStyle::Warning, "Campaign",
+                                        {kCampaignWidth, kButtonHeight});
+    kit::Place(campaign->rectTransform(), {1, 0}, {-kInset, kInset}, {kCampaignWidth, kButtonHeight}, {1, 0});
     // The label's inset is meant for wide pills; this one needs the room.
     if (Transform* label = campaign->transform()->Find("Label"))
         kit::Fill(label->rectTransform(), 14, 10, 14, 6);
@@ -128,29 +137,34 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
     card->locked = overlay->gameObject();
 
     Image* shade = Decoration(overlay, "Shade", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.55f));
-    kit::Place(shade->rectTransform(), kTop, {0, -kInset}, {kCover, kCover}, kTop);
+    kit::Place(shade->rectTransform(), kTopLeft, {kInset, -kInset}, {kCover, kCover}, kTopLeft);
     Image* badge = Decoration(overlay, "LockBadge", Disc(), Color::FromRgb(0x1d1a2f, 0.75f));
-    kit::Place(badge->rectTransform(), kTop, {0, -kInset - kCover / 2 + 20}, {150, 150});
+    kit::Place(badge->rectTransform(), kTopLeft, {kInset + kCover / 2, -kInset - kCover / 2 + 8}, {104, 104});
     Image* padlock = Decoration(badge->transform(), "LockIcon", kit::Sprite("icon_lock"));
-    kit::Fill(padlock->rectTransform(), 24, 26, 24, 22);
+    kit::Fill(padlock->rectTransform(), 17, 18, 17, 15);
     padlock->preserveAspect = true;
 
     platform::Text* hint =
         kit::NewText(overlay, "UnlockHint", "Watch an ad to unlock", kit::TextStyle::Caption);
-    kit::Place(hint->rectTransform(), kTop, {0, -500}, {kCover, 60});
+    kit::Place(hint->rectTransform(), kTopLeft, {kSideX, -kInset - 112}, {kSideWidth, 70}, kTopLeft);
+    hint->fontSize = 24;
     hint->raycastTarget = false;
 
-    for (float x : {-kCover / 2 + 70 + 56, kCover / 2 - 95 + 80}) {
+    // On the top right corner of each button.
+    for (float x : {kInset + kPlayWidth - 30, kCardSize.x - kInset - 30}) {
         Image* ad = kit::NewBadge(overlay, kit::Badge::Ad);
-        kit::Place(ad->rectTransform(), {0.5f, 0}, {x, kInset + 98}, {84, 50});
+        kit::Place(ad->rectTransform(), {0, 0}, {x, kInset + kButtonHeight - 4}, {72, 42});
     }
 }
 
-// The preview button on the cover's top right corner: a note while quiet, pause while playing.
+// The preview button on the cover's top right corner (the covers carry their title along the
+// bottom): a note while quiet, pause while playing.
 void BuildPreview(AlbumSelectUI* card, Transform* root) {
+    constexpr float kSize = 80;
     ZOButton* button = kit::NewIconButton(root, "PreviewButton", kit::Sprite("icon_music"),
-                                          kit::ButtonStyle::Secondary, {108, 108});
-    kit::Place(button->rectTransform(), kTop, {kCover / 2 - 46, -kInset + 4 - 50}, {108, 108});
+                                          kit::ButtonStyle::Secondary, {kSize, kSize});
+    kit::Place(button->rectTransform(), kTopLeft, {kInset + kCover - kSize / 2 + 6, -kInset - kSize / 2 + 10},
+               {kSize, kSize});
     platform::Ref<AlbumSelectUI> ref(card);
     button->onClick.AddListener([ref] {
         if (ref) ref->TogglePreview();
@@ -158,22 +172,22 @@ void BuildPreview(AlbumSelectUI* card, Transform* root) {
     if (Transform* icon = button->transform()->Find("Icon"))
         card->notPreviewing = icon->gameObject();
     Image* pause = Decoration(button->transform(), "PauseIcon", kit::Sprite("icon_pause"));
-    kit::Fill(pause->rectTransform(), 108 * 0.2f, 108 * 0.22f, 108 * 0.2f, 108 * 0.16f);
+    kit::Fill(pause->rectTransform(), kSize * 0.2f, kSize * 0.22f, kSize * 0.2f, kSize * 0.16f);
     pause->preserveAspect = true;
     card->previewing.emplace_back(pause->gameObject());
 
     // A tag on the card's top edge.
     Image* tag = Decoration(root, "NowPlaying", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.92f));
-    kit::Place(tag->rectTransform(), kTop, {0, 22}, {230, 54}, kTop);
+    kit::Place(tag->rectTransform(), kTop, {0, 20}, {220, 50}, kTop);
     Image* note =
         Decoration(tag->transform(), "Note", kit::Sprite("icon_music"), kit::Palette::gold);
-    kit::Place(note->rectTransform(), {0, 0.5f}, {14, 0}, {40, 40}, {0, 0.5f});
+    kit::Place(note->rectTransform(), {0, 0.5f}, {14, 0}, {36, 36}, {0, 0.5f});
     Pulse(note, 0.35f, 0.45f);
     platform::Text* label =
         kit::NewText(tag->transform(), "Label", "Now playing", kit::TextStyle::Caption);
     kit::Fill(label->rectTransform(), 56, 4, 12, 4);
     label->color = kit::Palette::white;
-    label->fontSize = 26;
+    label->fontSize = 24;
     card->previewing.emplace_back(tag->gameObject());
 }
 

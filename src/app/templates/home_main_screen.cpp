@@ -1,5 +1,5 @@
 // The home screen: the game's name and the coin counter, no-ads and settings buttons across the
-// top, and a row of album cards that scrolls sideways. The screen is see-through at the back so
+// top, and below them a row of album cards that scrolls sideways. The screen is see-through at the back so
 // that the home scene's stage shows behind the cards.
 #include "app/templates/home_templates.hpp"
 #include "app/templates/kit_panels.hpp"
@@ -26,6 +26,7 @@ using platform::Vec2;
 namespace {
 
 constexpr float kTopBarHeight = 150;
+constexpr float kAlbumListHeight = 400;  // the cards and the tag over the playing one
 
 void BuildTopBar(MainScreen* screen, RectTransform* bar) {
     Image* note = kit::NewImage(bar, "LogoNote", kit::Sprite("icon_music"), kit::Palette::gold);
@@ -61,8 +62,13 @@ void BuildTopBar(MainScreen* screen, RectTransform* bar) {
 
 // A sideways scrolling list; returns the content that holds the cards.
 RectTransform* BuildAlbumList(RectTransform* body) {
+    // Along the top of the body: the lower middle of the screen is where the medium-rectangle
+    // ad and the banner go.
     RectTransform* list = kit::NewRect(body, "AlbumList");
-    kit::Fill(list, 0, 70, 0, 20);
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, kAlbumListHeight});
+    list->SetAnchoredPosition({0, -8});
     auto* scroll = list->gameObject()->AddComponent<platform::ScrollRect>();
     scroll->horizontal = true;
     scroll->vertical = false;
