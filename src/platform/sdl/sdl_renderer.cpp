@@ -27,22 +27,23 @@ SdlRenderer::~SdlRenderer() {
     if (_renderer) SDL_DestroyRenderer(_renderer);
 }
 
+// SDL answers with the size of the bound target: the reduced screen when there is one.
 int SdlRenderer::OutputWidth() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return _screen ? std::max(1, static_cast<int>(std::lround(w * _scale))) : w;
+    return w;
 }
 
 int SdlRenderer::OutputHeight() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return _screen ? std::max(1, static_cast<int>(std::lround(h * _scale))) : h;
+    return h;
 }
 
 void SdlRenderer::SetResolutionScale(float scale) {
     _scale = std::clamp(scale, 0.25f, 1.0f);
+    SDL_SetRenderTarget(_renderer, nullptr);  // so that the size below is the output's
     if (_screen) {
-        SDL_SetRenderTarget(_renderer, nullptr);
         SDL_DestroyTexture(_screen);
         _screen = nullptr;
     }

@@ -7,6 +7,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/sdl/sdl_display.hpp"
 #include "platform/sdl/sdl_image_io.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
 #include "platform/ui/render_pipeline.hpp"
 #include "platform/ui/text.hpp"
 #include "support/ui_fixture.hpp"
@@ -116,6 +117,31 @@ TEST_F(OffscreenRenderTest, TextDrawsInsideItsRectangleAndAScreenshotRoundTrips)
     ASSERT_TRUE(SdlImageIo::Load(file, back, error)) << error;
     EXPECT_EQ(back.rgba, img.rgba);
     std::filesystem::remove(file);
+}
+
+// A reduced render scale draws a smaller frame that presenting stretches over the whole output.
+TEST_F(OffscreenRenderTest, AHalfRenderScaleDrawsAQuarterOfThePixelsAndPresentsThemFullSize) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(&display->renderer());
+    ASSERT_TRUE(renderer);
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->backgroundColor = Color::FromRgb(0xff2040);
+
+    renderer->SetResolutionScale(0.5f);
+    ASSERT_EQ(renderer->OutputWidth(), 160);
+    ASSERT_EQ(renderer->OutputHeight(), 90);
+    PixelImage reduced = Frame();
+    ASSERT_EQ(reduced.width, 160);
+    ASSERT_EQ(reduced.height, 90);
+    EXPECT_EQ(At(reduced, 80, 45), (std::array<int, 4>{0xff, 0x20, 0x40, 0xff}));
+
+    // Nothing has reached the full-size output until the frame is presented.
+    renderer->Present();
+    renderer->SetResolutionScale(1);
+    PixelImage full;
+    ASSERT_TRUE(renderer->ReadPixels(full));
+    ASSERT_EQ(full.width, 320);
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{318, 178}, std::pair{160, 90}})
+        EXPECT_EQ(At(full, x, y), (std::array<int, 4>{0xff, 0x20, 0x40, 0xff})) << x << "," << y;
 }
 
 }  // namespace
