@@ -117,7 +117,9 @@ std::shared_ptr<Atlas> DecodeAtlas(const std::string& file, std::string& error) 
                 sprite->border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
                                   (*b)[3].get<float>()};
             if (auto p = s.find("pivot"); p != s.end() && p->is_array() && p->size() == 2)
-                sprite->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+                // Atlas files measure from the top left (y down, as the image); sprites from the
+                // bottom left.
+                sprite->pivot = {(*p)[0].get<float>(), 1 - (*p)[1].get<float>()};
             sprite->pixelsPerUnit = Num(s, "ppu", Num(s, "pixelsPerUnit", 100));
             atlas->sprites[name] = sprite;
             return true;

@@ -59,7 +59,7 @@ TEST_F(AssetsTest, AtlasSpritesCarryTheirRectBorderAndPivotAndShareOneTexture) {
     EXPECT_EQ(red->border.top, 5);
     EXPECT_EQ(red->border.right, 6);
     EXPECT_EQ(red->border.bottom, 7);
-    EXPECT_EQ(red->pivot, (Vec2{0.25f, 0}));
+    EXPECT_EQ(red->pivot, (Vec2{0.25f, 1}));  // the file's top edge is the sprite's y = 1
     EXPECT_EQ(red->texture(), blue->texture());
     EXPECT_EQ(blue->texture()->pixels().At(40, 10)[2], 255);
     // v runs down the texture: the sprite's lower edge is its bottom row.
