@@ -75,7 +75,9 @@ void TrackButton::OnDrag(platform::PointerEventData& eventData) {
 
 void TrackButton::OnEndDrag(platform::PointerEventData&) {
     if (dragItem) dragItem->transform()->SetLocalPosition({0, 0, 0});
-    if (!_currentCharacter) return;
+    // A long press that never moved also ends here; without a drag there is no drop target,
+    // whatever an earlier drag left in _currentCharacter (a locked drop without a reward).
+    if (!_currentCharacter || (dragItem && !dragItem->IsDragged())) return;
     if (!_isLocked) {
         Assign(_currentCharacter.get());
         return;

@@ -167,7 +167,7 @@ TEST_F(TrackButtonTest, ALockedTrackDroppedAndWatchedIsUnlockedAndPlaced) {
     EXPECT_FALSE(Performer(2)->highlight->activeSelf());
 }
 
-TEST_F(TrackButtonTest, ALockedTrackWithoutAnAdStaysLockedAndLeavesNoPerformerLit) {
+TEST_F(TrackButtonTest, ALockedTrackWithoutAnAdStaysLockedLeavesNoPerformerLitAndALaterPressDropsNothing) {
     album->tracks[4].isLocked = true;
     Play(*album);  // the ad backend never started: no rewarded ad
     DragTrackTo(4, 2);
@@ -175,6 +175,14 @@ TEST_F(TrackButtonTest, ALockedTrackWithoutAnAdStaysLockedAndLeavesNoPerformerLi
     EXPECT_TRUE(Button(4)->IsLocked());
     EXPECT_FALSE(Held(2));
     EXPECT_FALSE(Performer(2)->highlight->activeSelf());
+
+    // Once an ad could be had, a long press that never moves is still no drop on that performer.
+    LoadAds();
+    PressTrack(4, DragableItem::ClickThreshold + 0.1);
+    RunFor(1);
+    EXPECT_EQ(AdLines("UnlockTrack").size(), 1u);
+    EXPECT_FALSE(Held(2));
+    EXPECT_TRUE(Button(4)->IsLocked());
 }
 
 }  // namespace
