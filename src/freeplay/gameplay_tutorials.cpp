@@ -85,6 +85,10 @@ void GameplayController::TryExecuteTut2() {
     if (IsDone(Gm(), TutId::Tut2)) return;
     TutorialController* overlay = Overlay();
     if (!overlay || characters.empty() || !characters.front()) return;
+    // The last idle performer may just have got its track while the drag hint was up. That hint
+    // ends now, before the swipe hint takes the overlay; left to the track-set event that comes
+    // next, it would hide the swipe hint at once and leave Tut2 waiting for a clear it never asked for.
+    if (_onSetTrack.HasListener(ListenerKey::ForMember(this, &GameplayController::HideTut1))) HideTut1();
     PlayableCharacter* performer = characters.front().get();
     const platform::Vec3 at = performer->transform()->position();
     const std::vector<MovingHandTutData> hands{{at + kUp * 2, at - kUp}};

@@ -149,6 +149,35 @@ TEST_F(FreePlayTutorialsTest, TheSwipeHintAlsoEndsWhenAnotherPerformerIsCleared)
     EXPECT_TRUE(User().IsTutExecuted(TutId::Tut2));
 }
 
+TEST_F(FreePlayTutorialsTest, FillingTheStageWhileTheDragHintShowsHandsTheOverlayToTheSwipeHint) {
+    Play(*album, 2);
+    PressTrack(0);  // before the first attempt
+    ASSERT_TRUE(Performer(0)->Track());
+    RunGameTime(0.6);
+    ASSERT_TRUE(Showing());
+    ASSERT_EQ(Text(), "Drag and drop");
+    ASSERT_EQ(Button(1)->canvas->sortingLayerID, TutorialLayer());
+
+    PressTrack(1);  // to the last idle performer, as the hint shows
+    ASSERT_TRUE(Performer(1)->Track());
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(Text(), "Drag down to clear");
+    EXPECT_TRUE(controller->IsShowingTut());
+    // The drag hint's lifted button went back; the swipe hint's performer is up.
+    EXPECT_NE(Button(1)->canvas->sortingLayerID, TutorialLayer());
+    EXPECT_EQ(Performer(0)->sortingGroup->sortingLayerID, TutorialLayer());
+    RunGameTime(3);
+    EXPECT_EQ(Text(), "Drag down to clear");  // no drag attempt over it
+
+    SwipeDown(0);
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(User().IsTutExecuted(TutId::Tut2));
+    // The drag hint's next attempt follows once the swipe hint is gone.
+    RunGameTime(2.1);
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(Text(), "Drag and drop");
+}
+
 struct CampaignHintCase {
     const char* name;
     bool tut2Done, campaignTutDone, enableCampaign, enableCampaignTut;
@@ -171,6 +200,10 @@ TEST_P(CampaignHintTest, ShownOnlyWhenEveryConditionHolds) {
     EXPECT_EQ(Text(), "Click here to challenge");
     EXPECT_TRUE(controller->IsShowingTut());
     platform::Canvas* campaign = Screen()->CampaignButton();
+    // One arrow, a unit above the campaign button.
+    const auto& arrows = Overlay()->arrowContainer->children();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0]->position(), (campaign->transform()->position() + platform::Vec3{0, 1, 0}));
     EXPECT_EQ(campaign->sortingLayerID, TutorialLayer());
     EXPECT_TRUE(campaign->overrideSorting);
     EXPECT_FALSE(User().IsTutExecuted(TutId::CampaignTut0));  // done only when a campaign opens
