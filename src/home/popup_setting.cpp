@@ -6,7 +6,6 @@
 #include "ads/ad_manager.hpp"
 #include "foundation/event_global_manager.hpp"
 #include "home/medium_rectangle_ad.hpp"
-#include "home/zo_vibrate.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui/slider.hpp"
 #include "player/game_manager.hpp"
@@ -80,8 +79,6 @@ void PopupSetting::ToggleVibrate() {
     setting.haptic = !setting.haptic;
     UpdateVibrate();
     NotifySettingChanged();
-    // Lets the player feel what they switched on.
-    ZOVibrate::Haptic(ZoHapticTypes::Selection);
 }
 
 void PopupSetting::GoToHome() {

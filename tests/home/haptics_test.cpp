@@ -146,18 +146,16 @@ TEST_F(HapticsTest, ZOVibratePlaysOnlyWhileTheVibrationSettingIsOn) {
                     Haptics::PatternOf(HapticType::RigidImpact)[0].highFrequency);
 }
 
-TEST_F(HapticsTest, TheVibrationSwitchGivesATickWhenTurnedOnAndNoneWhenTurnedOff) {
+TEST_F(HapticsTest, TheVibrationSwitchOnlyChangesTheSettingAndPlaysNothing) {
     Setting().haptic = false;
     PopupSetting::Show(false);
     Step();
-    Tap("**/PopupSetting/**/VibrateToggle");
-    EXPECT_TRUE(Setting().haptic);
-    EXPECT_EQ(backend->rumbles.size(), 1u);
-    RunFor(0.5);
-    Tap("**/PopupSetting/**/VibrateToggle");
-    EXPECT_FALSE(Setting().haptic);
-    RunFor(0.5);
-    EXPECT_EQ(backend->rumbles.size(), 1u);
+    for (bool expected : {true, false}) {
+        Tap("**/PopupSetting/**/VibrateToggle");
+        RunFor(0.5);
+        EXPECT_EQ(Setting().haptic, expected);
+    }
+    EXPECT_TRUE(backend->rumbles.empty());
 }
 
 }  // namespace
