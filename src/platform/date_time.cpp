@@ -1,14 +1,13 @@
 #include "platform/date_time.hpp"
 
-#include <cctype>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+
+#include "platform/iso8601.hpp"
 
 namespace lt::platform {
 namespace {
 
-constexpr std::int64_t kTicks = 10'000'000;
+constexpr std::int64_t kTicks = Iso8601::kFractionTicks;
 
 // Days from 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -84,77 +83,27 @@ DateTime DateTime::LocalDate() const {
 std::string DateTime::ToIso8601() const {
     std::int64_t frac = ((_ticks % kTicks) + kTicks) % kTicks;
     auto p = LocalParts();
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day,
-                  p.hour, p.minute, p.second);
-    std::string out = buffer;
-    if (frac != 0) {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(frac));
-        std::string f = digits;
-        while (!f.empty() && f.back() == '0') f.pop_back();
-        out += "." + f;
-    }
-    if (_kind == Kind::Local) {
-        int offset = WallClock::UtcOffsetMinutes(ToTimePoint(_ticks - frac));
-        std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+',
-                      std::abs(offset) / 60, std::abs(offset) % 60);
-        out += buffer;
-    }
-    return out;
+    Iso8601::Fields fields{p.year, p.month, p.day, p.hour, p.minute, p.second, frac, std::nullopt};
+    if (_kind == Kind::Local)
+        fields.offsetMinutes = WallClock::UtcOffsetMinutes(ToTimePoint(_ticks - frac));
+    return Iso8601::Format(fields, Iso8601::kTrimmedFraction);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    std::string s(text);
-    int y, mo, d, h, mi, sec = 0, consumed = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &y, &mo, &d, &h, &mi, &consumed) != 5)
-        return std::nullopt;
-    std::size_t pos = static_cast<std::size_t>(consumed);
-    std::int64_t frac = 0;
-    if (pos < s.size() && s[pos] == ':') {
-        int n = 0;
-        if (std::sscanf(s.c_str() + pos, ":%2d%n", &sec, &n) != 1) return std::nullopt;
-        pos += static_cast<std::size_t>(n);
-        if (pos < s.size() && s[pos] == '.') {
-            ++pos;
-            int digits = 0;
-            while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) {
-                if (digits < 7) {
-                    frac = frac * 10 + (s[pos] - '0');
-                    ++digits;
-                }
-                ++pos;
-            }
-            if (digits == 0) return std::nullopt;
-            while (digits++ < 7) frac *= 10;
-        }
-    }
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 59)
-        return std::nullopt;
+    auto f = Iso8601::Parse(text);
+    // No leap second and nothing before the minimum value.
+    if (!f || f->year < 1 || f->second > 59) return std::nullopt;
+    std::int64_t days =
+        DaysFromCivil(f->year, static_cast<unsigned>(f->month), static_cast<unsigned>(f->day));
     std::int64_t wallTicks =
-        (DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 +
-         mi * 60 + sec) * kTicks + frac;
+        (days * 86400 + f->hour * 3600 + f->minute * 60 + f->second) * kTicks + f->fraction;
     DateTime dt;
-    if (pos == s.size()) {
+    if (!f->offsetMinutes) {
         dt._ticks = wallTicks;  // unspecified: kept as written
         dt._kind = Kind::Unspecified;
         return dt;
     }
-    int offsetMinutes = 0;
-    if (s[pos] == 'Z' && pos + 1 == s.size()) {
-        offsetMinutes = 0;
-    } else if ((s[pos] == '+' || s[pos] == '-') && s.size() - pos == 6 && s[pos + 3] == ':' &&
-               std::isdigit(static_cast<unsigned char>(s[pos + 1])) &&
-               std::isdigit(static_cast<unsigned char>(s[pos + 2])) &&
-               std::isdigit(static_cast<unsigned char>(s[pos + 4])) &&
-               std::isdigit(static_cast<unsigned char>(s[pos + 5]))) {
-        int oh = (s[pos + 1] - '0') * 10 + (s[pos + 2] - '0');
-        int om = (s[pos + 4] - '0') * 10 + (s[pos + 5] - '0');
-        offsetMinutes = (oh * 60 + om) * (s[pos] == '-' ? -1 : 1);
-    } else {
-        return std::nullopt;
-    }
-    dt._ticks = wallTicks - static_cast<std::int64_t>(offsetMinutes) * 60 * kTicks;
+    dt._ticks = wallTicks - static_cast<std::int64_t>(*f->offsetMinutes) * 60 * kTicks;
     dt._kind = Kind::Local;  // a moment with an offset is read as the local date-time
     return dt;
 }

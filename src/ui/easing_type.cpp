@@ -5,7 +5,7 @@ namespace lt {
 platform::Tween ApplyEasing(const platform::Tween& tween, EasingType type,
                             const platform::AnimationCurve& curve) {
     if (type == EasingType::Custom) return tween.SetEase(curve);
-    return tween.SetEase(static_cast<platform::Ease>(static_cast<int>(type)));
+    return tween.SetEase(type);
 }
 
 }  // namespace lt

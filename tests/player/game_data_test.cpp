@@ -124,7 +124,9 @@ TEST_F(GameDataTest, DateTimesKeepTheirSevenDigitsAndOffsets) {
         ASSERT_TRUE(dt) << in;
         EXPECT_EQ(dt->ToIso8601(), out) << in;
     }
-    for (const char* bad : {"yesterday", "2024-13-01T00:00:00", "2024-01-01T00:00:00+1:00", "2024-01-01"})
+    // The shared reader takes a leap second; a saved date-time has none.
+    for (const char* bad : {"yesterday", "2024-13-01T00:00:00", "2024-01-01T00:00:00+1:00", "2024-01-01",
+                            "2024-01-01T00:00:60", "0000-12-31T00:00:00"})
         EXPECT_FALSE(platform::DateTime::Parse(bad)) << bad;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Easing curves for tweens. The numbering is the one authored settings store (1 = Linear ...
-// 35 = InOutFlash), so a stored easing value converts to `Ease` by value; 36 (`Custom`) means the
-// tween eases with its own authored curve instead.
+// 35 = InOutFlash; the game names this list `EasingType`), so keep every name and value as it is;
+// 36 (`Custom`) means the tween eases with its own authored curve instead.
 #include <string_view>
 
 namespace lt::platform {
