@@ -45,10 +45,13 @@ PerformerLook TrackLook(const std::string& trackId, TrackKind kind, const AlbumS
     Rng rng(HashName(trackId, HashName(style.albumId)) ^ (v * 0x9e3779b97f4a7c15ull));
     look.skin = Pick(palette::SkinTones, rng.Next());
     look.hair = Pick(palette::HairColors, rng.Next());
-    look.shirt = Wearable(style.primary);
-    look.shirtTrim = Wearable(style.secondary);
-    look.accent = Wearable(style.accent);
-    look.pants = Mix(Darken(Wearable(style.secondary), 0.35), Hex(0x3a3560), 0.35);
+    // The album's three colours take turns on shirt, trim and accent, so that performers of the
+    // same kind of track still stand apart on the stage.
+    const Rgb colours[] = {style.primary, style.secondary, style.accent};
+    look.shirt = Wearable(Pick(colours, v));
+    look.shirtTrim = Wearable(Pick(colours, v + 1));
+    look.accent = Wearable(Pick(colours, v + 2));
+    look.pants = Mix(Darken(Wearable(Pick(colours, v + 1)), 0.35), Hex(0x3a3560), 0.35);
     look.shoes = Wearable(Mix(style.accent, palette::White, 0.1));
     look.eyes = palette::EyeDark;
     switch (kind) {
