@@ -4,6 +4,7 @@
 // and announced with OnUpdateSetting (the audio facade follows it). The medium-rectangle ad is
 // up while the popup is open.
 #include <functional>
+#include <optional>
 
 #include "platform/object.hpp"
 #include "ui/ui_panel.hpp"
@@ -14,6 +15,8 @@ class Slider;
 }  // namespace lt::platform
 
 namespace lt {
+
+class TutorialController;
 
 class PopupSetting : public UIPanel {
   public:
@@ -51,7 +54,16 @@ class PopupSetting : public UIPanel {
     void UpdateSfx();
     void UpdateVibrate();
     void NotifySettingChanged();
+    // Over a hint the popup draws above the tutorial overlay; opened without one it sorts as
+    // built again (the panel is kept between openings).
+    void PlaceForHint(const TutorialController* tutorial);
 
+    struct Sorting {
+        bool overrideSorting;
+        int sortingLayerID;
+        int sortingOrder;
+    };
+    std::optional<Sorting> _sortingAsBuilt;  // set while raised over a hint
     std::function<void()> _onClose;
 };
 

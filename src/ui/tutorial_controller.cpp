@@ -94,6 +94,13 @@ void TutorialController::ShowTutorial(const std::vector<platform::Vec3>& arrowPo
     FinishShow(renderers, canvases);
 }
 
+void TutorialController::RaisePopup(platform::Canvas* canvas) const {
+    if (!canvas || !rootCanvas) return;
+    canvas->overrideSorting = true;
+    canvas->sortingLayerID = rootCanvas->sortingLayerID;
+    canvas->sortingOrder = kPopupOrder;
+}
+
 void TutorialController::AddRenderersAndCanvases(
     const std::vector<platform::SortingGroup*>* renderers,
     const std::vector<platform::Canvas*>* canvases) {

@@ -65,6 +65,18 @@ class TutorialController : public ZOBehaviour {
     bool IsShowingTut() const { return _isShowingTut; }
     void SetIsShowingTut(bool showing) { _isShowingTut = showing; }
 
+    // Order within the overlay's layer: the dimming far below the lifted objects (which keep
+    // their own order), the hands, arrows and text far above them, and a popup the player opens
+    // while a hint is up above everything.
+    static constexpr int kDimOrder = -1000;
+    static constexpr int kGuideOrder = 1000;
+    static constexpr int kPopupOrder = 2000;
+
+    // Draws a popup's canvas over the overlay, what it lifted and its guides. The dimming lets
+    // taps through to the way out (settings, home); opened under the hint, the popup would sit
+    // dimmed with a lifted button on top of it. The caller restores the canvas itself.
+    void RaisePopup(platform::Canvas* canvas) const;
+
     // Lifts sorting groups and canvases into the overlay's sorting layer (none is allowed).
     void AddRenderersAndCanvases(const std::vector<platform::SortingGroup*>* renderers,
                                  const std::vector<platform::Canvas*>* canvases);

@@ -9,12 +9,14 @@
 #include "freeplay/pause_button.hpp"
 #include "freeplay/play_screen.hpp"
 #include "freeplay/track_button.hpp"
+#include "home/popup_setting.hpp"
 #include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
 #include "platform/render/sorting_group.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "services/remote_config_manager.hpp"
 #include "ui/moving_hand_tutorial.hpp"
 #include "ui/tutorial_controller.hpp"
@@ -176,6 +178,44 @@ TEST_F(FreePlayTutorialsTest, FillingTheStageWhileTheDragHintShowsHandsTheOverla
     RunGameTime(2.1);
     ASSERT_TRUE(Showing());
     EXPECT_EQ(Text(), "Drag and drop");
+}
+
+// Where a canvas lands in the drawing order of the interface (units are sorted bottom to top).
+std::ptrdiff_t DrawPosition(const platform::Canvas* canvas) {
+    platform::Canvas::ForceUpdateCanvases();
+    const auto& units = platform::UiSystem::Units();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (units[i].canvas.get() == canvas) return static_cast<std::ptrdiff_t>(i);
+    ADD_FAILURE() << "canvas not drawn";
+    return -1;
+}
+
+TEST_F(FreePlayTutorialsTest, SettingsOpenedWhileAHintShowsDrawOverTheHintAndLaterAsBuilt) {
+    Play(*album);
+    RunGameTime(0.6);
+    ASSERT_TRUE(Showing());
+    // The dimming lets the tap through to the settings button.
+    Tap("**/PlayScreen/**/SettingButton");
+    Step(30);
+    ASSERT_TRUE(PopupSetting::Instance);
+    platform::Canvas* popup = PopupSetting::Instance->root.get();
+    const std::ptrdiff_t popupAt = DrawPosition(popup);
+    EXPECT_GT(popupAt, DrawPosition(Button(0)->canvas.get()));  // the lifted button
+    EXPECT_GT(popupAt, DrawPosition(Overlay()->tutorialText->canvas()));
+    // Its own buttons take the taps: closing leaves the hint as it was.
+    Tap("**/PopupSetting/**/CloseButton");
+    Step(30);
+    EXPECT_FALSE(PopupSetting::Instance);
+    EXPECT_TRUE(Showing());
+
+    PressTrack(0);  // ends the hint
+    ASSERT_FALSE(Showing());
+    Tap("**/PlayScreen/**/SettingButton");
+    Step(30);
+    ASSERT_TRUE(PopupSetting::Instance);
+    // Back inside the popup layer, as the template built it.
+    EXPECT_FALSE(popup->overrideSorting);
+    EXPECT_NE(popup->sortingLayerID, TutorialLayer());
 }
 
 struct CampaignHintCase {

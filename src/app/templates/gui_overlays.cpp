@@ -26,10 +26,8 @@ using platform::Transform;
 
 namespace {
 
-// Lifted objects keep their order in the layer, so the dimming sits far below them and the
-// guides far above.
-constexpr int kDimOrder = -1000;
-constexpr int kGuideOrder = 1000;
+constexpr int kDimOrder = TutorialController::kDimOrder;
+constexpr int kGuideOrder = TutorialController::kGuideOrder;
 
 MovingHandTutorial* BuildHand(Transform* parent) {
     RectTransform* rt = kit::NewRect(parent, "Hand");
