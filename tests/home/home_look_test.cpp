@@ -48,6 +48,22 @@ class HomeLookTest : public HomeWorld {
             if (t->gameObject() == go) return true;
         return false;
     }
+    // Whether the ad is what a tap reaches first anywhere on the object (its corners and centre).
+    bool UnderTheAd(platform::GameObject* go) {
+        platform::Rect r = ScreenRect(go);
+        const platform::Vec2 points[] = {r.center(), {r.x + 2, r.y + 2}, {r.x + r.width - 2, r.y + 2},
+                                         {r.x + 2, r.y + r.height - 2},
+                                         {r.x + r.width - 2, r.y + r.height - 2}};
+        std::vector<platform::RaycastResult> hits;
+        platform::EventSystem::current()->InvalidateLayout();
+        for (platform::Vec2 p : points) {
+            platform::EventSystem::current()->RaycastAll(p, hits);
+            if (hits.empty() || !hits.front().gameObject) continue;
+            for (auto* t = hits.front().gameObject->transform(); t; t = t->parent())
+                if (t->gameObject()->name() == "AdMRec") return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(HomeLookTest, AFirstRunPlayerSeesAllFourCardsWithoutScrolling) {
@@ -74,6 +90,14 @@ TEST_F(HomeLookTest, TheSettingsControlsStayClearOfTheMediumRectangle) {
         SCOPED_TRACE(control);
         EXPECT_TRUE(ReachedFirst(Find(std::string("**/PopupSetting/**/") + control)));
     }
+    // Nor does the ad hide what the controls are for.
+    auto labels = platform::ObjectPath::FindAll("**/PopupSetting/**/Label");
+    ASSERT_EQ(labels.size(), 3u);
+    for (auto* label : labels) {
+        SCOPED_TRACE(label->transform()->parent()->gameObject()->name());
+        EXPECT_FALSE(UnderTheAd(label));
+    }
+    Screenshot("home_settings_with_ads.png");
 }
 
 TEST_F(HomeLookTest, EveryCardButtonStaysClearOfTheMediumRectangleAndTheBanners) {
