@@ -47,7 +47,15 @@ void PauseButton::UpdateVisual() {
     if (pause) pause->SetActive(!_isPaused);
     if (play) play->SetActive(_isPaused);
     if (fade) fade->SetActive(_isPaused);
+    // Paused while a hint shows, the dimming and the button go over the hint; the button's own
+    // sorting comes back before it follows the pause again.
+    if (!_isPaused) {
+        _fadeOverHint.Restore();
+        _buttonOverHint.Restore();
+    }
     if (canvas) canvas->overrideSorting = _isPaused;
+    if (_isPaused && fade && _fadeOverHint.RaiseIfHintShows(fade->GetComponent<platform::Canvas>()))
+        _buttonOverHint.RaiseIfHintShows(canvas.get(), 1);
 }
 
 void PauseButton::Update() {

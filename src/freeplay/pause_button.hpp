@@ -1,9 +1,11 @@
 #pragma once
 // The play screen's pause control. Pausing freezes the whole game (time scale 0 stops the beat
 // clock and every game-time routine) and the performers' sounds (through OnGamePause), dims the
-// screen and keeps the button itself above the dimming. Its ring shows how far the loop has got.
+// screen and keeps the button itself above the dimming (over a hint that shows, too). Its ring
+// shows how far the loop has got.
 #include "foundation/zo_behaviour.hpp"
 #include "platform/object.hpp"
+#include "ui/tutorial_controller.hpp"
 
 namespace lt::platform {
 class Canvas;
@@ -45,6 +47,8 @@ private:
 
     platform::Ref<Metronome> _metronome;
     bool _isPaused = false;
+    CanvasOverHint _fadeOverHint;
+    CanvasOverHint _buttonOverHint;
 };
 
 }  // namespace lt

@@ -7,11 +7,9 @@
 #include "foundation/event_global_manager.hpp"
 #include "home/medium_rectangle_ad.hpp"
 #include "platform/game_object.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/slider.hpp"
 #include "player/game_manager.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/tutorial_controller.hpp"
 
 namespace lt {
 
@@ -22,27 +20,11 @@ void PopupSetting::Show(bool showHomeButton, std::function<void()> onShow,
     auto* panel = gui->NewPanelAs<PopupSetting>(UiPanelType::PopupSetting);
     if (!panel) return;
     Instance = panel;
-    panel->PlaceForHint(gui->TutController());
+    if (!panel->_overHint.RaiseIfHintShows(panel->root.get())) panel->_overHint.Restore();
     panel->OnAppear();
     if (panel->homeButton) panel->homeButton->SetActive(showHomeButton);
     panel->_onClose = std::move(onClose);
     if (onShow) onShow();
-}
-
-void PopupSetting::PlaceForHint(const TutorialController* tutorial) {
-    platform::Canvas* canvas = root.get();
-    if (!canvas) return;
-    if (tutorial && tutorial->IsShowingTut()) {
-        if (!_sortingAsBuilt)
-            _sortingAsBuilt = Sorting{canvas->overrideSorting, canvas->sortingLayerID,
-                                      canvas->sortingOrder};
-        tutorial->RaisePopup(canvas);
-    } else if (_sortingAsBuilt) {
-        canvas->overrideSorting = _sortingAsBuilt->overrideSorting;
-        canvas->sortingLayerID = _sortingAsBuilt->sortingLayerID;
-        canvas->sortingOrder = _sortingAsBuilt->sortingOrder;
-        _sortingAsBuilt.reset();
-    }
 }
 
 void PopupSetting::OnAppear() {

@@ -4,9 +4,9 @@
 // and announced with OnUpdateSetting (the audio facade follows it). The medium-rectangle ad is
 // up while the popup is open.
 #include <functional>
-#include <optional>
 
 #include "platform/object.hpp"
+#include "ui/tutorial_controller.hpp"
 #include "ui/ui_panel.hpp"
 
 namespace lt::platform {
@@ -15,8 +15,6 @@ class Slider;
 }  // namespace lt::platform
 
 namespace lt {
-
-class TutorialController;
 
 class PopupSetting : public UIPanel {
   public:
@@ -56,14 +54,7 @@ class PopupSetting : public UIPanel {
     void NotifySettingChanged();
     // Over a hint the popup draws above the tutorial overlay; opened without one it sorts as
     // built again (the panel is kept between openings).
-    void PlaceForHint(const TutorialController* tutorial);
-
-    struct Sorting {
-        bool overrideSorting;
-        int sortingLayerID;
-        int sortingOrder;
-    };
-    std::optional<Sorting> _sortingAsBuilt;  // set while raised over a hint
+    CanvasOverHint _overHint;
     std::function<void()> _onClose;
 };
 

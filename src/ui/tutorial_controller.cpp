@@ -94,11 +94,30 @@ void TutorialController::ShowTutorial(const std::vector<platform::Vec3>& arrowPo
     FinishShow(renderers, canvases);
 }
 
-void TutorialController::RaisePopup(platform::Canvas* canvas) const {
-    if (!canvas || !rootCanvas) return;
+bool CanvasOverHint::RaiseIfHintShows(platform::Canvas* canvas, int above) {
+    if (!canvas || !GUIManager::Exists()) return false;
+    const TutorialController* tutorial = GUIManager::Instance()->TutController();
+    if (!tutorial || !tutorial->IsShowingTut() || !tutorial->rootCanvas) return false;
+    if (_canvas.get() != canvas) {
+        Restore();
+        _canvas = canvas;
+        _overrideSorting = canvas->overrideSorting;
+        _sortingLayerID = canvas->sortingLayerID;
+        _sortingOrder = canvas->sortingOrder;
+    }
     canvas->overrideSorting = true;
-    canvas->sortingLayerID = rootCanvas->sortingLayerID;
-    canvas->sortingOrder = kPopupOrder;
+    canvas->sortingLayerID = tutorial->rootCanvas->sortingLayerID;
+    canvas->sortingOrder = TutorialController::kOverHintOrder + above;
+    return true;
+}
+
+void CanvasOverHint::Restore() {
+    if (platform::Canvas* canvas = _canvas.get()) {
+        canvas->overrideSorting = _overrideSorting;
+        canvas->sortingLayerID = _sortingLayerID;
+        canvas->sortingOrder = _sortingOrder;
+    }
+    _canvas = {};
 }
 
 void TutorialController::AddRenderersAndCanvases(

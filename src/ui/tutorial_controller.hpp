@@ -36,6 +36,25 @@ struct CanvasSortingData {
     int sortingLayer = 0;
 };
 
+// Draws a canvas over a hint that is showing: over the overlay, what it lifted and its guides.
+// The dimming lets taps through to the way out (settings, home, pause); what they open would
+// otherwise sit dimmed under the hint with a lifted button on top of it. `Restore` puts the
+// canvas back as it was before the first raise.
+class CanvasOverHint {
+  public:
+    // Raises `canvas` when the panel manager's overlay shows a hint; `above` orders several
+    // raised canvases among themselves. Returns whether it is raised.
+    bool RaiseIfHintShows(platform::Canvas* canvas, int above = 0);
+    void Restore();
+    bool raised() const { return static_cast<bool>(_canvas); }
+
+  private:
+    platform::Ref<platform::Canvas> _canvas;
+    bool _overrideSorting = false;
+    int _sortingLayerID = 0;
+    int _sortingOrder = 0;
+};
+
 class TutorialController : public ZOBehaviour {
   public:
     // Builds one hand (or arrow) under the given parent.
@@ -66,16 +85,11 @@ class TutorialController : public ZOBehaviour {
     void SetIsShowingTut(bool showing) { _isShowingTut = showing; }
 
     // Order within the overlay's layer: the dimming far below the lifted objects (which keep
-    // their own order), the hands, arrows and text far above them, and a popup the player opens
-    // while a hint is up above everything.
+    // their own order), the hands, arrows and text far above them, and what the player opens
+    // while a hint is up (settings, the pause dimming) above everything (see CanvasOverHint).
     static constexpr int kDimOrder = -1000;
     static constexpr int kGuideOrder = 1000;
-    static constexpr int kPopupOrder = 2000;
-
-    // Draws a popup's canvas over the overlay, what it lifted and its guides. The dimming lets
-    // taps through to the way out (settings, home); opened under the hint, the popup would sit
-    // dimmed with a lifted button on top of it. The caller restores the canvas itself.
-    void RaisePopup(platform::Canvas* canvas) const;
+    static constexpr int kOverHintOrder = 2000;
 
     // Lifts sorting groups and canvases into the overlay's sorting layer (none is allowed).
     void AddRenderersAndCanvases(const std::vector<platform::SortingGroup*>* renderers,

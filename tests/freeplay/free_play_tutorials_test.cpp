@@ -218,6 +218,31 @@ TEST_F(FreePlayTutorialsTest, SettingsOpenedWhileAHintShowsDrawOverTheHintAndLat
     EXPECT_NE(popup->sortingLayerID, TutorialLayer());
 }
 
+TEST_F(FreePlayTutorialsTest, PausingWhileAHintShowsDimsTheHintAndWhatItLiftedWithTheScreen) {
+    Play(*album);
+    RunGameTime(0.6);
+    ASSERT_TRUE(Showing());
+    PauseButton* pause = Screen()->PauseButton();
+    const int pauseLayer = pause->canvas->sortingLayerID;
+    Tap("**/PlayScreen/**/PauseButton");
+    ASSERT_TRUE(pause->IsPaused());
+    auto* fade = pause->fade->GetComponent<platform::Canvas>();
+    const std::ptrdiff_t fadeAt = DrawPosition(fade);
+    EXPECT_GT(fadeAt, DrawPosition(Button(0)->canvas.get()));
+    EXPECT_GT(fadeAt, DrawPosition(Overlay()->tutorialText->canvas()));
+    EXPECT_GT(DrawPosition(pause->canvas.get()), fadeAt);
+    // The lifted button is under the dimming now: pressing it places nothing.
+    PressTrack(0);
+    EXPECT_FALSE(Performer(0)->Track());
+
+    Tap("**/PlayScreen/**/PauseButton");
+    ASSERT_FALSE(pause->IsPaused());
+    EXPECT_TRUE(Showing());
+    EXPECT_FALSE(fade->overrideSorting);
+    EXPECT_FALSE(pause->canvas->overrideSorting);
+    EXPECT_EQ(pause->canvas->sortingLayerID, pauseLayer);
+}
+
 struct CampaignHintCase {
     const char* name;
     bool tut2Done, campaignTutDone, enableCampaign, enableCampaignTut;

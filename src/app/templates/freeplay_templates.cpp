@@ -237,6 +237,7 @@ PlayScreen* BuildPlayScreen(Transform* parent) {
     // Dims the screen while paused; above everything of the screen but the pause button.
     Image* fade = kit::NewImage(parts.object->transform(), "PauseFade", nullptr, kit::Palette::backdrop);
     kit::Fill(fade->rectTransform());
+    fade->gameObject()->AddComponent<platform::Canvas>();  // sorts with the screen unless raised
     platform::Text* paused = kit::NewText(fade->transform(), "Paused", "Paused", kit::TextStyle::Display);
     kit::Fill(paused->rectTransform(), 0, 0, 0, 0);
     fade->gameObject()->SetActive(false);
