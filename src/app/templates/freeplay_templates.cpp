@@ -32,10 +32,10 @@ using platform::Vec2;
 namespace {
 
 constexpr float kTopBarHeight = 170;
-constexpr float kTrackRowHeight = 180;
+constexpr float kTrackRowHeight = 188;
 constexpr Vec2 kTrackIconSize{116, 116};
 constexpr Vec2 kTrackSlotSize{126, 126};
-constexpr float kTrackNameHeight = 38;
+constexpr float kTrackNameHeight = 46;
 constexpr float kPauseSize = 150;
 // The pause button is drawn above the screen's dimming while paused.
 constexpr int kPauseSortingOrder = 100;
@@ -184,7 +184,10 @@ TrackButton* BuildTrackButton(Transform* parent) {
     kit::Place(ad->rectTransform(), {1, 1}, {8, 10}, {84, 40}, {1, 1});
 
     platform::Text* name = kit::NewText(rt, "Name", "", kit::TextStyle::Caption);
-    kit::Place(name->rectTransform(), {0.5f, 0}, {0, -2}, {kTrackSlotSize.x + 10, 40}, {0.5f, 1});
+    // No wider than the slot, so that the row's spacing keeps neighbouring names apart; a long
+    // name takes two lines rather than shrinking out of reach.
+    kit::Place(name->rectTransform(), {0.5f, 0}, {0, -2}, {kTrackSlotSize.x, kTrackNameHeight},
+               {0.5f, 1});
     name->raycastTarget = false;
     name->color = kit::Palette::white;
     name->outlineWidth = 2;
@@ -192,7 +195,7 @@ TrackButton* BuildTrackButton(Transform* parent) {
     name->resizeTextForBestFit = true;
     name->resizeTextMinSize = 16;
     name->resizeTextMaxSize = 26;
-    name->wrap = false;
+    name->wrap = true;
 
     auto* drag = item->gameObject()->AddComponent<DragableItem>();
     drag->pivot = tip;
