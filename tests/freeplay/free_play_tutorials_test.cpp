@@ -5,6 +5,7 @@
 #include "ads/ad_manager.hpp"
 #include "foundation/event_global_manager.hpp"
 #include "free_play_world.hpp"
+#include "freeplay/dragable_item.hpp"
 #include "freeplay/gameplay_controller.hpp"
 #include "freeplay/pause_button.hpp"
 #include "freeplay/play_screen.hpp"
@@ -216,6 +217,23 @@ TEST_F(FreePlayTutorialsTest, SettingsOpenedWhileAHintShowsDrawOverTheHintAndLat
     // Back inside the popup layer, as the template built it.
     EXPECT_FALSE(popup->overrideSorting);
     EXPECT_NE(popup->sortingLayerID, TutorialLayer());
+}
+
+TEST_F(FreePlayTutorialsTest, TheIconDraggedAsTheDragHintAsksStaysInSightOverTheDimming) {
+    Play(*album);
+    RunGameTime(0.6);
+    ASSERT_TRUE(Showing());
+    const platform::Vec2 from = IconCentre(0);
+    PointerDown(from);
+    for (int i = 1; i <= 4; ++i) PointerMove(from + platform::Vec2{0, 40.0f * i});
+    ASSERT_TRUE(Button(0)->dragItem->IsDragged());
+    // The icon is in the air: it draws over the dimming and the button it was lifted with.
+    const platform::Canvas* air = Button(0)->dragItem->GetComponentInParent<platform::Canvas>();
+    ASSERT_TRUE(air);
+    const std::ptrdiff_t airAt = DrawPosition(air);
+    EXPECT_GT(airAt, DrawPosition(Overlay()->rootCanvas.get()));
+    EXPECT_GT(airAt, DrawPosition(Button(0)->canvas.get()));
+    PointerUp(from + platform::Vec2{0, 160});
 }
 
 TEST_F(FreePlayTutorialsTest, PausingWhileAHintShowsDimsTheHintAndWhatItLiftedWithTheScreen) {

@@ -19,6 +19,7 @@
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/panel_templates.hpp"
+#include "ui/tutorial_controller.hpp"
 #include "ui/zo_button.hpp"
 
 namespace lt::app {
@@ -246,9 +247,15 @@ PlayScreen* BuildPlayScreen(Transform* parent) {
     fade->gameObject()->SetActive(false);
     pause->fade = fade->gameObject();
 
-    // Where a dragged track icon travels, over the whole screen and unclipped.
+    // Where a dragged track icon travels, over the whole screen and unclipped. It draws over the
+    // stage and over a hint's dimming and what the hint lifted (the drag hint asks for this very
+    // drag), under the hint's hand.
     RectTransform* dragLayer = kit::NewRect(parts.object->transform(), "DragLayer");
     kit::Fill(dragLayer);
+    auto* dragCanvas = dragLayer->gameObject()->AddComponent<platform::Canvas>();
+    dragCanvas->overrideSorting = true;
+    dragCanvas->SetSortingLayerName("Tutorial");
+    dragCanvas->sortingOrder = TutorialController::kGuideOrder - 1;
 
     screen->trackButtonContainer = container;
     screen->pauseButton = pause;
