@@ -7,6 +7,7 @@
 #include "platform/game_object.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "run_times.hpp"
 
 namespace {
 
@@ -57,33 +58,14 @@ void BM_BusyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_BusyFrame);
 
-// Prints the ratio of the two, measured in this run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.benchmark_name() == "BM_EmptyFrame") _empty = r.GetAdjustedRealTime();
-            if (r.benchmark_name() == "BM_BusyFrame") _busy = r.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (_empty > 0 && _busy > 0)
-            std::printf("busy frame / empty frame = %.1fx (%.3f ms per busy frame)\n", _busy / _empty,
-                        _busy / 1e6);
-    }
-
-private:
-    double _empty = 0, _busy = 0;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    lt::bench::RunTimes times;
+    lt::bench::RunAll(&argc, argv, times);
+    if (times.Ratio("BM_BusyFrame", "BM_EmptyFrame") > 0)
+        std::printf("busy frame / empty frame = %.1fx (%.3f ms per busy frame)\n",
+                    times.Ratio("BM_BusyFrame", "BM_EmptyFrame"), times.Seconds("BM_BusyFrame") * 1e3);
     return 0;
 }

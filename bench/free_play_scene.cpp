@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "platform/ui/render_pipeline.hpp"
 #include "player/game_manager.hpp"
 #include "ui/gui_manager.hpp"
+#include "run_times.hpp"
 
 namespace {
 
@@ -159,44 +159,23 @@ BENCHMARK(BM_GameplaySceneLoad)->UseManualTime()->Iterations(4)->Unit(benchmark:
 BENCHMARK(BM_FreePlayFrame);
 BENCHMARK(BM_FreePlayFrameDrawn)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) _seconds[r.benchmark_name()] = r.GetAdjustedRealTime() * ToSeconds(r.time_unit);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ratio = [&](const std::string& a, const std::string& b) { return _seconds[b] > 0 ? _seconds[a] / _seconds[b] : 0.0; };
-        const std::string frame = "BM_FreePlayFrame", load = "BM_GameplaySceneLoad/iterations:4/manual_time";
-        std::printf("free-play frame / empty frame = %.1fx (%.3f ms per frame, %.1f %% of a 60 fps frame)\n",
-                    ratio(frame, "BM_EmptyFrame"), _seconds[frame] * 1e3, _seconds[frame] / kFrame * 100);
-        std::printf("drawn free-play frame (software renderer) = %.2f ms\n", _seconds["BM_FreePlayFrameDrawn"] * 1e3);
-        std::printf("Gameplay scene load / home scene load = %.2fx (%.0f ms from the tap to the play screen; "
-                    "%.0f ms the first time, reading the album)\n",
-                    ratio(load, "BM_HomeSceneLoad/iterations:4/manual_time"), _seconds[load] * 1e3,
-                    g_firstGameplayLoad * 1e3);
-    }
-
-private:
-    static double ToSeconds(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kNanosecond: return 1e-9;
-            case benchmark::kMicrosecond: return 1e-6;
-            case benchmark::kMillisecond: return 1e-3;
-            default: return 1;
-        }
-    }
-    std::map<std::string, double> _seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    lt::bench::RunTimes times;
+    lt::bench::RunAll(&argc, argv, times);
+    // A line for each measurement that ran (a --benchmark_filter may leave some out).
+    const double frame = times.Seconds("BM_FreePlayFrame");
+    const double drawn = times.Seconds("BM_FreePlayFrameDrawn");
+    const double load = times.Seconds("BM_GameplaySceneLoad");
+    if (times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame") > 0)
+        std::printf("free-play frame / empty frame = %.1fx (%.3f ms per frame, %.1f %% of a 60 fps frame)\n",
+                    times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame"), frame * 1e3, frame / kFrame * 100);
+    if (drawn > 0) std::printf("drawn free-play frame (software renderer) = %.2f ms\n", drawn * 1e3);
+    if (times.Ratio("BM_GameplaySceneLoad", "BM_HomeSceneLoad") > 0)
+        std::printf("Gameplay scene load / home scene load = %.2fx (%.0f ms from the tap to the play screen; "
+                    "%.0f ms the first time, reading the album)\n",
+                    times.Ratio("BM_GameplaySceneLoad", "BM_HomeSceneLoad"), load * 1e3, g_firstGameplayLoad * 1e3);
     const int exitCode = app::StopApplication();
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("lt-bench-" + std::to_string(::getpid())));
     return exitCode;

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "content/album_config.hpp"
@@ -21,6 +20,7 @@
 #include "platform/sdl/sdl_image_io.hpp"
 #include "platform/skeleton/skeleton_animation.hpp"
 #include "platform/time.hpp"
+#include "run_times.hpp"
 
 namespace {
 
@@ -101,35 +101,15 @@ BENCHMARK(BM_StageFrame);
 BENCHMARK(BM_SpriteTriangles);
 BENCHMARK(BM_SkeletonTriangles);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) _times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ratio = [&](const char* a, const char* b) {
-            return _times[b] > 0 ? _times[a] / _times[b] : 0.0;
-        };
-        std::printf("stage frame / empty frame = %.1fx (%.3f ms per stage frame, %.1f %% of a 60 fps frame)\n",
-                    ratio("BM_StageFrame", "BM_EmptyFrame"), _times["BM_StageFrame"] / 1e6,
-                    _times["BM_StageFrame"] / 1e6 / 16.667 * 100);
-        std::printf("seven skeletons / seven sprites, triangles for drawing = %.1fx\n",
-                    ratio("BM_SkeletonTriangles", "BM_SpriteTriangles"));
-    }
-
-private:
-    std::map<std::string, double> _times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    lt::platform::SdlImageIo::Install();  // the skins' atlas pages are real pictures
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    lt::bench::RunTimes times;
+    lt::bench::RunAll(&argc, argv, times);
+    const double stage = times.Seconds("BM_StageFrame");
+    std::printf("stage frame / empty frame = %.1fx (%.3f ms per stage frame, %.1f %% of a 60 fps frame)\n",
+                times.Ratio("BM_StageFrame", "BM_EmptyFrame"), stage * 1e3, stage / (1.0 / 60) * 100);
+    std::printf("seven skeletons / seven sprites, triangles for drawing = %.1fx\n",
+                times.Ratio("BM_SkeletonTriangles", "BM_SpriteTriangles"));
     return 0;
 }

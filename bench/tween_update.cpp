@@ -5,13 +5,14 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math.hpp"
 #include "platform/tween/easing.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "run_times.hpp"
 
 namespace lt::platform {
 namespace {
@@ -81,32 +82,14 @@ void BM_Reference300Setters(benchmark::State& state) {
 }
 BENCHMARK(BM_Reference300Setters);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 }  // namespace lt::platform
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    lt::platform::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    auto ratio = [&](const char* a, const char* b) {
-        if (t.count(a) && t.count(b) && t[b] > 0)
-            std::printf("ratio %s / %s = %.1f\n", a, b, t[a] / t[b]);
-    };
-    ratio("BM_Update300Tweens", "BM_EmptyUpdate");
-    ratio("BM_Update300Tweens", "BM_Reference300Setters");
-    benchmark::Shutdown();
+    lt::bench::RunTimes times;
+    lt::bench::RunAll(&argc, argv, times);
+    for (auto [a, b] : {std::pair{"BM_Update300Tweens", "BM_EmptyUpdate"},
+                        std::pair{"BM_Update300Tweens", "BM_Reference300Setters"}})
+        if (times.Ratio(a, b) > 0) std::printf("ratio %s / %s = %.1f\n", a, b, times.Ratio(a, b));
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -27,6 +26,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "platform/ui/vertical_layout_group.hpp"
+#include "run_times.hpp"
 
 namespace lt::platform {
 namespace {
@@ -149,30 +149,14 @@ void BM_Ui500Tweens300NoDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_Ui500Tweens300NoDrawing)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 }  // namespace lt::platform
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    lt::platform::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    auto ratio = [&](const char* a, const char* b) {
-        if (t.count(a) && t.count(b) && t[b] > 0) std::printf("ratio %s / %s = %.1f\n", a, b, t[a] / t[b]);
-    };
-    ratio("BM_Ui500Tweens300", "BM_EmptyFrame");
-    ratio("BM_Ui500Tweens300NoDrawing", "BM_EmptyFrame");
-    benchmark::Shutdown();
+    lt::bench::RunTimes times;
+    lt::bench::RunAll(&argc, argv, times);
+    for (const char* busy : {"BM_Ui500Tweens300", "BM_Ui500Tweens300NoDrawing"})
+        if (times.Ratio(busy, "BM_EmptyFrame") > 0)
+            std::printf("ratio %s / BM_EmptyFrame = %.1f\n", busy, times.Ratio(busy, "BM_EmptyFrame"));
     return 0;
 }

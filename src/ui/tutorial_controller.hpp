@@ -46,7 +46,6 @@ class CanvasOverHint {
     // raised canvases among themselves. Returns whether it is raised.
     bool RaiseIfHintShows(platform::Canvas* canvas, int above = 0);
     void Restore();
-    bool raised() const { return static_cast<bool>(_canvas); }
 
   private:
     platform::Ref<platform::Canvas> _canvas;

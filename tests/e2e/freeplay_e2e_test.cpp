@@ -10,12 +10,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/game_run.hpp"
+#include "support/wav_file.hpp"
 
 namespace lt::testing {
 namespace {
@@ -102,26 +102,6 @@ std::vector<std::pair<int, int>> Moves(const GameRun& run, const std::string& ev
     for (const json& line : run.Events(ev))
         out.emplace_back(line.value("performer", -1), line["track"].is_number() ? line["track"].get<int>() : -1);
     return out;
-}
-
-// The left channel of the recorded 32-bit float stereo WAV.
-std::vector<float> ReadWav(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<float> left;
-    std::size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        std::uint32_t size;
-        std::memcpy(&size, &bytes[pos + 4], 4);
-        if (std::memcmp(&bytes[pos], "data", 4) == 0) {
-            std::size_t frames = std::min<std::size_t>(size, bytes.size() - pos - 8) / 8;
-            left.resize(frames);
-            for (std::size_t i = 0; i < frames; ++i) std::memcpy(&left[i], &bytes[pos + 8 + i * 8], 4);
-            break;
-        }
-        pos += 8 + size;
-    }
-    return left;
 }
 
 // Loudest sample between two moments (output seconds).
@@ -305,7 +285,7 @@ TEST_F(FreePlayE2E, PauseStopsBeatsAndSoundsAndResumesInPhaseAndMutedPerformersA
     }
 
     // The output: sounding while playing, silent while paused and once every performer is muted.
-    std::vector<float> wav = ReadWav(wavPath);
+    std::vector<float> wav = ReadWavLeft(wavPath);
     ASSERT_FALSE(wav.empty());
     // Output seconds of a trace moment, from a sound's start sample and its line.
     const double offset = beforePause[0]["sample"].get<double>() / kRate - beforePause[0]["rt"].get<double>();

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -21,6 +20,7 @@
 #include "platform/engine.hpp"
 #include "platform/paths.hpp"
 #include "platform/time.hpp"
+#include "support/wav_file.hpp"
 #include "support/world_fixture.hpp"
 
 namespace lt::testing {
@@ -51,28 +51,6 @@ inline void WriteWav(const fs::path& path, const std::vector<float>& mono) {
         out.write(reinterpret_cast<const char*>(&v), 4);
         out.write(reinterpret_cast<const char*>(&v), 4);
     }
-}
-
-// The left channel of a 32-bit float WAV as the engine records it.
-inline std::vector<float> ReadWavLeft(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<float> left;
-    // Walk the chunks to "data".
-    std::size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        std::uint32_t size;
-        std::memcpy(&size, &bytes[pos + 4], 4);
-        if (std::memcmp(&bytes[pos], "data", 4) == 0) {
-            const std::size_t frames = size / 8;
-            left.resize(frames);
-            for (std::size_t i = 0; i < frames && pos + 8 + i * 8 + 4 <= bytes.size(); ++i)
-                std::memcpy(&left[i], &bytes[pos + 8 + i * 8], 4);
-            break;
-        }
-        pos += 8 + size;
-    }
-    return left;
 }
 
 inline std::string HexId(std::uint32_t first) {

@@ -160,8 +160,11 @@ TEST_F(StageRecordingTest, EveryOnsetOnTheGridSilenceWhileMutedNothingLostAcross
     EXPECT_EQ(silent, 2) << "the mute covered beats 9 and 11 of the muted performer";
     EXPECT_GT(heard, 40);
     // Nothing else: no extra onsets, no tails, no clicks.
-    for (std::size_t n = 0; n < out.size(); ++n)
-        if (!covered[n]) ASSERT_EQ(out[n], 0.0f) << "unexpected sound at sample " << n;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        if (!covered[n]) {
+            ASSERT_EQ(out[n], 0.0f) << "unexpected sound at sample " << n;
+        }
+    }
     // Beats across the pause keep their spacing once the pause is taken out.
     const std::int64_t spacing = onsetOfTick[static_cast<std::size_t>(ticksBeforePause)] -
                                  onsetOfTick[static_cast<std::size_t>(ticksBeforePause - 1)];

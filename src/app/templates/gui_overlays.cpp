@@ -26,9 +26,6 @@ using platform::Transform;
 
 namespace {
 
-constexpr int kDimOrder = TutorialController::kDimOrder;
-constexpr int kGuideOrder = TutorialController::kGuideOrder;
-
 MovingHandTutorial* BuildHand(Transform* parent) {
     RectTransform* rt = kit::NewRect(parent, "Hand");
     auto* group = rt->gameObject()->AddComponent<platform::CanvasGroup>();
@@ -63,7 +60,7 @@ void BuildTutorialOverlay(GUIManager& gui) {
     auto* canvas = overlay->gameObject()->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->SetSortingLayerName("Tutorial");
-    canvas->sortingOrder = kDimOrder;
+    canvas->sortingOrder = TutorialController::kDimOrder;
 
     RectTransform* root = kit::NewRect(overlay, "Root");
     kit::Fill(root);
@@ -80,7 +77,7 @@ void BuildTutorialOverlay(GUIManager& gui) {
     auto* guideCanvas = guides->gameObject()->AddComponent<Canvas>();
     guideCanvas->overrideSorting = true;
     guideCanvas->SetSortingLayerName("Tutorial");
-    guideCanvas->sortingOrder = kGuideOrder;
+    guideCanvas->sortingOrder = TutorialController::kGuideOrder;
     RectTransform* hands = kit::NewRect(guides, "Hands");
     kit::Fill(hands);
     RectTransform* arrows = kit::NewRect(guides, "Arrows");
