@@ -58,7 +58,6 @@ void BM_BusyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_BusyFrame);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +65,7 @@ int main(int argc, char** argv) {
     lt::bench::RunAll(&argc, argv, times);
     if (times.Ratio("BM_BusyFrame", "BM_EmptyFrame") > 0)
         std::printf("busy frame / empty frame = %.1fx (%.3f ms per busy frame)\n",
-                    times.Ratio("BM_BusyFrame", "BM_EmptyFrame"), times.Seconds("BM_BusyFrame") * 1e3);
+                    times.Ratio("BM_BusyFrame", "BM_EmptyFrame"),
+                    times.Seconds("BM_BusyFrame") * 1e3);
     return 0;
 }

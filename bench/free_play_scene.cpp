@@ -22,8 +22,8 @@
 #include "platform/scene_manager.hpp"
 #include "platform/ui/render_pipeline.hpp"
 #include "player/game_manager.hpp"
-#include "ui/gui_manager.hpp"
 #include "run_times.hpp"
+#include "ui/gui_manager.hpp"
 
 namespace {
 
@@ -39,14 +39,16 @@ void Frame() {
     platform::Engine::Step(kFrame);
 }
 
-bool PanelUp(UiPanelType panel) { return GUIManager::Exists() && GUIManager::Instance()->IsOpen(panel); }
+bool PanelUp(UiPanelType panel) {
+    return GUIManager::Exists() && GUIManager::Instance()->IsOpen(panel);
+}
 
 // Steps frames until `panel` is open in a loaded `scene`; false after a minute of game time.
 bool StepUntil(const char* scene, UiPanelType panel) {
     for (int i = 0; i < 3600; ++i) {
         platform::Scene* active = platform::SceneManager::GetActiveScene();
-        if (active->isLoaded() && active->name() == scene && !platform::SceneManager::IsLoadingInBackground() &&
-            PanelUp(panel))
+        if (active->isLoaded() && active->name() == scene &&
+            !platform::SceneManager::IsLoadingInBackground() && PanelUp(panel))
             return true;
         Frame();
     }
@@ -65,11 +67,17 @@ void StartGame() {
     if (started) return;
     started = true;
     platform::Engine::Reset();
-    const auto work = std::filesystem::temp_directory_path() / ("lt-bench-" + std::to_string(::getpid()));
+    const auto work =
+        std::filesystem::temp_directory_path() / ("lt-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(work);
     std::ofstream(work / "settings.json") << R"({"ads":{"sim":{"fill":0}}})";
-    std::vector<std::string> args = {"looptroupe", "--headless",  "--offline", "--data-dir", (work / "data").string(),
-                                     "--settings", (work / "settings.json").string()};
+    std::vector<std::string> args = {"looptroupe",
+                                     "--headless",
+                                     "--offline",
+                                     "--data-dir",
+                                     (work / "data").string(),
+                                     "--settings",
+                                     (work / "settings.json").string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     if (auto code = app::StartApplication(static_cast<int>(argv.size()), argv.data())) {
@@ -92,8 +100,12 @@ double TimedLoad(void (*ask)(), const char* scene, UiPanelType panel) {
     if (std::string(scene) == "Gameplay" && g_firstGameplayLoad == 0) g_firstGameplayLoad = seconds;
     return seconds;
 }
-void AskHome() { GameManager::Instance()->LoadHome(); }
-void AskFreePlay() { GameManager::Instance()->PlayAlbum(FirstAlbum()); }
+void AskHome() {
+    GameManager::Instance()->LoadHome();
+}
+void AskFreePlay() {
+    GameManager::Instance()->PlayAlbum(FirstAlbum());
+}
 
 void BM_EmptyFrame(benchmark::State& state) {
     platform::Engine::Reset();
@@ -169,14 +181,21 @@ int main(int argc, char** argv) {
     const double drawn = times.Seconds("BM_FreePlayFrameDrawn");
     const double load = times.Seconds("BM_GameplaySceneLoad");
     if (times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame") > 0)
-        std::printf("free-play frame / empty frame = %.1fx (%.3f ms per frame, %.1f %% of a 60 fps frame)\n",
-                    times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame"), frame * 1e3, frame / kFrame * 100);
-    if (drawn > 0) std::printf("drawn free-play frame (software renderer) = %.2f ms\n", drawn * 1e3);
+        std::printf(
+            "free-play frame / empty frame = %.1fx (%.3f ms per frame, %.1f %% of a 60 fps "
+            "frame)\n",
+            times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame"), frame * 1e3, frame / kFrame * 100);
+    if (drawn > 0)
+        std::printf("drawn free-play frame (software renderer) = %.2f ms\n", drawn * 1e3);
     if (times.Ratio("BM_GameplaySceneLoad", "BM_HomeSceneLoad") > 0)
-        std::printf("Gameplay scene load / home scene load = %.2fx (%.0f ms from the tap to the play screen; "
-                    "%.0f ms the first time, reading the album)\n",
-                    times.Ratio("BM_GameplaySceneLoad", "BM_HomeSceneLoad"), load * 1e3, g_firstGameplayLoad * 1e3);
+        std::printf(
+            "Gameplay scene load / home scene load = %.2fx (%.0f ms from the tap to the play "
+            "screen; "
+            "%.0f ms the first time, reading the album)\n",
+            times.Ratio("BM_GameplaySceneLoad", "BM_HomeSceneLoad"), load * 1e3,
+            g_firstGameplayLoad * 1e3);
     const int exitCode = app::StopApplication();
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("lt-bench-" + std::to_string(::getpid())));
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("lt-bench-" + std::to_string(::getpid())));
     return exitCode;
 }

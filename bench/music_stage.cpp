@@ -52,7 +52,9 @@ Stage PlayingStage() {
     stage.metronome->onTick.AddListener(&stage, 1, [characters = stage.characters](int beat) {
         for (PlayableCharacter* p : characters) p->OnMetronomeTick(beat);
     });
-    for (int seat : {1, 2, 4, 5}) stage.characters[static_cast<std::size_t>(seat)]->SetTrack(album.tracks[static_cast<std::size_t>(seat)]);
+    for (int seat : {1, 2, 4, 5})
+        stage.characters[static_cast<std::size_t>(seat)]->SetTrack(
+            album.tracks[static_cast<std::size_t>(seat)]);
     stage.metronome->StartTicking(1);
     for (int i = 0; i < 120; ++i) platform::Engine::Step(1.0 / 60);  // past the enter motions
     return stage;
@@ -90,7 +92,8 @@ void BM_SkeletonTriangles(benchmark::State& state) {
     const platform::Affine2D toScreen = platform::Affine2D::TRS({640, 360, 0}, 0, {100, 100, 1});
     for (auto _ : state) {
         list.Reset(720);
-        for (PlayableCharacter* p : stage.characters) p->skeleton->Draw(list, toScreen, std::nullopt);
+        for (PlayableCharacter* p : stage.characters)
+            p->skeleton->Draw(list, toScreen, std::nullopt);
         benchmark::DoNotOptimize(list.vertexCount());
     }
     platform::Engine::Reset();
@@ -107,8 +110,9 @@ int main(int argc, char** argv) {
     lt::bench::RunTimes times;
     lt::bench::RunAll(&argc, argv, times);
     const double stage = times.Seconds("BM_StageFrame");
-    std::printf("stage frame / empty frame = %.1fx (%.3f ms per stage frame, %.1f %% of a 60 fps frame)\n",
-                times.Ratio("BM_StageFrame", "BM_EmptyFrame"), stage * 1e3, stage / (1.0 / 60) * 100);
+    std::printf(
+        "stage frame / empty frame = %.1fx (%.3f ms per stage frame, %.1f %% of a 60 fps frame)\n",
+        times.Ratio("BM_StageFrame", "BM_EmptyFrame"), stage * 1e3, stage / (1.0 / 60) * 100);
     std::printf("seven skeletons / seven sprites, triangles for drawing = %.1fx\n",
                 times.Ratio("BM_SkeletonTriangles", "BM_SpriteTriangles"));
     return 0;

@@ -12,7 +12,7 @@
 namespace lt::bench {
 
 class RunTimes : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
@@ -31,7 +31,7 @@ class RunTimes : public benchmark::ConsoleReporter {
         return Seconds(b) > 0 ? Seconds(a) / Seconds(b) : 0.0;
     }
 
-  private:
+private:
     std::map<std::string, double> _seconds;
 };
 

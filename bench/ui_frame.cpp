@@ -51,11 +51,14 @@ public:
         _hooks[0] = Engine::AddHook(Engine::Phase::Input, [] {
             Input::ProcessQueue([](const InputEvent& e) { EventSystem::current()->Process(e); });
         });
-        _hooks[1] = Engine::AddHook(Engine::Phase::AfterUpdate,
-                                    [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        _hooks[1] = Engine::AddHook(Engine::Phase::AfterUpdate, [] {
+            TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+        });
         _hooks[2] = Engine::AddHook(Engine::Phase::Render, [draw] {
-            if (draw) RenderPipeline::RenderFrame();
-            else UiSystem::Rebuild();
+            if (draw)
+                RenderPipeline::RenderFrame();
+            else
+                UiSystem::Rebuild();
         });
     }
     ~Frame() {
@@ -88,7 +91,8 @@ void BuildInterface() {
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
     int tweens = 0;
     for (int c = 0; c < 50; ++c) {
-        Image* card = DefaultControls::CreateImage("Card", canvas->transform(), panel, Color::FromRgb(0xfff8ee));
+        Image* card = DefaultControls::CreateImage("Card", canvas->transform(), panel,
+                                                   Color::FromRgb(0xfff8ee));
         auto* rt = card->rectTransform();
         rt->SetAnchors({0, 1}, {0, 1});
         rt->SetAnchoredPosition({120.0f + 180.0f * (c % 10), -120.0f - 200.0f * (c / 10)});
@@ -97,7 +101,8 @@ void BuildInterface() {
         auto* column = card->gameObject()->AddComponent<VerticalLayoutGroup>();
         column->childForceExpandHeight = false;
         for (int i = 0; i < 6; ++i) {
-            Image* icon = DefaultControls::CreateImage("Icon", card->transform(), disc, Color::FromRgb(0xff6fb5));
+            Image* icon = DefaultControls::CreateImage("Icon", card->transform(), disc,
+                                                       Color::FromRgb(0xff6fb5));
             Ref<Image> ref(icon);
             if (tweens < 300) {
                 ++tweens;
@@ -111,18 +116,23 @@ void BuildInterface() {
             }
         }
         for (int i = 0; i < 2; ++i) {
-            Text* t = DefaultControls::CreateText("Label", card->transform(), "Card " + std::to_string(c), 28,
-                                                  Color::FromRgb(0x3d2b6b));
+            Text* t =
+                DefaultControls::CreateText("Label", card->transform(), "Card " + std::to_string(c),
+                                            28, Color::FromRgb(0x3d2b6b));
             t->rectTransform()->SetSizeDelta({150, 30});
         }
-        Image* ring = DefaultControls::CreateImage("Ring", card->transform(), disc, Color::FromRgb(0x3fcb6b), false);
+        Image* ring = DefaultControls::CreateImage("Ring", card->transform(), disc,
+                                                   Color::FromRgb(0x3fcb6b), false);
         ring->type = Image::Type::Filled;
         Ref<Image> ringRef(ring);
         if (tweens < 300) {
             ++tweens;
-            TweenManager::Virtual(0, 1, 2, [ringRef](float v) {
-                if (ringRef) ringRef->fillAmount = v;
-            }).SetLoops(-1).SetLink(ring->LifeToken());
+            TweenManager::Virtual(0, 1, 2,
+                                  [ringRef](float v) {
+                                      if (ringRef) ringRef->fillAmount = v;
+                                  })
+                .SetLoops(-1)
+                .SetLink(ring->LifeToken());
         }
     }
 }
@@ -157,6 +167,7 @@ int main(int argc, char** argv) {
     lt::bench::RunAll(&argc, argv, times);
     for (const char* busy : {"BM_Ui500Tweens300", "BM_Ui500Tweens300NoDrawing"})
         if (times.Ratio(busy, "BM_EmptyFrame") > 0)
-            std::printf("ratio %s / BM_EmptyFrame = %.1f\n", busy, times.Ratio(busy, "BM_EmptyFrame"));
+            std::printf("ratio %s / BM_EmptyFrame = %.1f\n", busy,
+                        times.Ratio(busy, "BM_EmptyFrame"));
     return 0;
 }

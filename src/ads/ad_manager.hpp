@@ -28,7 +28,7 @@ class AdmobManager;
 class MaxMediationController;
 
 class AdManager : public Singleton<AdManager> {
-  public:
+public:
     using Callback = std::function<void()>;
 
     AdsNetwork network = AdsNetwork::Max;
@@ -86,11 +86,11 @@ class AdManager : public Singleton<AdManager> {
     // The backend in use (nullptr when none, or when it was destroyed).
     IMediationController* MediationController() const;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void ShowInterstitialStep(const std::string& placement);
 
     IMediationController* _mediationController = nullptr;

@@ -18,7 +18,7 @@ class Transform;
 namespace lt {
 
 class AdmobImmersiveAdLoader : public ZOBehaviour {
-  public:
+public:
     AdmobImmersiveAdLoader();
     ~AdmobImmersiveAdLoader() override;
 
@@ -40,10 +40,10 @@ class AdmobImmersiveAdLoader : public ZOBehaviour {
 
     platform::ImmersiveAd* InGameAd() const { return _inGameAd.get(); }
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     void OnLoaded(std::shared_ptr<platform::ImmersiveAd> ad);
 
     std::shared_ptr<platform::ImmersiveAd> _inGameAd;

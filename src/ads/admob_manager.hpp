@@ -21,7 +21,7 @@ namespace lt {
 class AppOpenAdManager;
 
 class AdmobManager : public Singleton<AdmobManager> {
-  public:
+public:
     AdmobManager();
     ~AdmobManager() override;
 
@@ -45,10 +45,10 @@ class AdmobManager : public Singleton<AdmobManager> {
     // A random GUID in its 36-character text form (lower-case hex, 8-4-4-4-12).
     static std::string NewGuid();
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     void OnConsentInfoUpdated();
     void StartSdk();
 

@@ -13,7 +13,7 @@ namespace lt {
 class AdManager;
 
 class AdsSetup {
-  public:
+public:
     static void RegisterTemplates();
     static void RegisterAutomation();
     static AdManager* CreateServices();

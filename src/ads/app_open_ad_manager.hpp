@@ -23,7 +23,7 @@ enum class AppState;
 namespace lt {
 
 class AppOpenAdManager : public Singleton<AppOpenAdManager> {
-  public:
+public:
     static inline bool shouldShowOpenAds = true;
     static inline bool shouldShowResumeAds = true;
     static inline bool showedFirstOpenAd = false;
@@ -53,10 +53,10 @@ class AppOpenAdManager : public Singleton<AppOpenAdManager> {
 
     static void ResetStaticsForTests();
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     void RequestAfter(double seconds);
 
     std::shared_ptr<platform::AppOpenAd> _ad;

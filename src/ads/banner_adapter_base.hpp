@@ -12,7 +12,7 @@ namespace lt {
 
 template <typename T>
 class BannerAdapterBase : public ZOBehaviour {
-  public:
+public:
     platform::Ref<T> adaptableComponent;
     platform::UiEvent<> onAdapted;
     float bannerHeight = 0;
@@ -24,7 +24,7 @@ class BannerAdapterBase : public ZOBehaviour {
     // The authoring default: the component of the adapter's own object.
     virtual void Reset() { adaptableComponent = GetComponent<T>(); }
 
-  protected:
+protected:
     virtual void OnShowBannerInternal() = 0;
     virtual void OnHideBannerInternal() = 0;
 

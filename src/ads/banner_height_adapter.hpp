@@ -6,17 +6,17 @@
 namespace lt {
 
 class BannerHeightAdapter : public BannerAdapterBase<platform::RectTransform> {
-  public:
+public:
     float heightWithoutBanner = 0;
 
     // The authoring default: the rectangle and its current height.
     void Reset() override;
 
-  protected:
+protected:
     void OnShowBannerInternal() override;
     void OnHideBannerInternal() override;
 
-  private:
+private:
     void SetHeight(float height);
 };
 

@@ -6,13 +6,13 @@
 namespace lt {
 
 class BannerPaddingAdapter : public BannerAdapterBase<platform::RectTransform> {
-  public:
+public:
     float paddingWithoutBanner = 0;
 
     // The authoring default: the rectangle and its current bottom offset.
     void Reset() override;
 
-  protected:
+protected:
     void OnShowBannerInternal() override;
     void OnHideBannerInternal() override;
 };

@@ -5,7 +5,7 @@
 namespace lt {
 
 class IMediationController {
-  public:
+public:
     virtual ~IMediationController() = default;
 
     // Starts the ad SDK and the loading of every ad kind.

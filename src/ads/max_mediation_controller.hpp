@@ -24,7 +24,7 @@ namespace lt {
 class AdManager;
 
 class MaxMediationController : public ZOBehaviour, public IMediationController {
-  public:
+public:
     // The mediation SDK key: a build setting, never logged.
     static constexpr const char* kSdkKeySetting = "ads.max.sdkKey";
 
@@ -64,11 +64,11 @@ class MaxMediationController : public ZOBehaviour, public IMediationController {
     // Forgets the SDK's callbacks registered by the controllers (a fresh world in tests).
     static void ResetStaticsForTests();
 
-  protected:
+protected:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-  private:
+private:
     struct RewardFlow {
         std::uint64_t id = 0;
         std::string placement;

@@ -16,7 +16,7 @@ class Text;
 namespace lt {
 
 class PopupInterAdsNotif : public UIPanel {
-  public:
+public:
     platform::Ref<platform::Text> timer;
 
     // The open popup, or empty.
@@ -31,7 +31,7 @@ class PopupInterAdsNotif : public UIPanel {
 
     static std::string CountdownText(int remaining);  // "Ads will start in {0}s"
 
-  private:
+private:
     platform::Coroutine Countdown(int delay);
 
     platform::CoroutineHandle _timerRoutine;

@@ -12,7 +12,7 @@ class GameObject;
 namespace lt {
 
 class PopupNoAds : public UIPanel {
-  public:
+public:
     static constexpr const char* kPlacement = "TryNoAds";
     static constexpr double kNoAdsSeconds = 180;
 
@@ -30,7 +30,7 @@ class PopupNoAds : public UIPanel {
     // The try button's action.
     void TryNoAds();
 
-  protected:
+protected:
     void RegisterEvent() override;
     void UnregisterEvent() override;
 };

@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "app/application_quit.hpp"
-#include "app/automation/automation.hpp"
-#include "app/gallery/gallery_scene.hpp"
-#include "app/presentation.hpp"
-#include "app/command_line.hpp"
-#include "app/game_wiring.hpp"
-#include "app/scenes/scene_builders.hpp"
 #include "app/audio_wiring.hpp"
+#include "app/automation/automation.hpp"
+#include "app/command_line.hpp"
+#include "app/gallery/gallery_scene.hpp"
+#include "app/game_wiring.hpp"
+#include "app/presentation.hpp"
+#include "app/scenes/scene_builders.hpp"
 #include "app/service_wiring.hpp"
 #include "content/content_validator.hpp"
 #include "platform/engine.hpp"
@@ -35,14 +35,17 @@ namespace {
 
 volatile std::sig_atomic_t g_signalled = 0;
 
-void OnSignal(int) { g_signalled = 1; }
+void OnSignal(int) {
+    g_signalled = 1;
+}
 
 // Every log line goes to the trace, word for word; lines from other threads are handed to
 // the main thread first (the trace is written there).
 int InstallTraceLogSink() {
     std::thread::id mainThread = std::this_thread::get_id();
     return platform::Log::AddSink([mainThread](platform::LogLevel level, std::string_view text) {
-        nlohmann::json fields = {{"level", platform::LogLevelName(level)}, {"text", std::string(text)}};
+        nlohmann::json fields = {{"level", platform::LogLevelName(level)},
+                                 {"text", std::string(text)}};
         if (std::this_thread::get_id() == mainThread) {
             platform::Trace::Emit("log", fields);
         } else {
@@ -61,7 +64,8 @@ bool ApplyOptions(const Options& o) {
     if (!o.clock.empty()) {
         auto moment = platform::WallClock::ParseIso8601(o.clock);
         if (!moment) {
-            std::cerr << "looptroupe: --clock needs an ISO-8601 date-time, got '" << o.clock << "'\n";
+            std::cerr << "looptroupe: --clock needs an ISO-8601 date-time, got '" << o.clock
+                      << "'\n";
             return false;
         }
         platform::WallClock::Set(*moment);
@@ -94,8 +98,8 @@ int RunFrames(const Options& o) {
 
 // --validate-content [DIR]: every fault with its file and field, exit 1 when there is any.
 int ValidateContentCommand(const std::string& dirArgument) {
-    std::filesystem::path dir = dirArgument.empty() ? platform::Paths::ContentDir()
-                                                    : std::filesystem::path(dirArgument);
+    std::filesystem::path dir =
+        dirArgument.empty() ? platform::Paths::ContentDir() : std::filesystem::path(dirArgument);
     auto errors = ValidateContent(dir);
     for (const auto& e : errors) std::cout << e.ToString() << '\n';
     if (errors.empty()) std::cout << "Content in " << dir.string() << " is valid\n";

@@ -41,10 +41,11 @@ bool WireAudio(const Options& options, std::string* error) {
     }
     if (!options.headless) engine.UseDevice(std::make_unique<platform::SdlAudioOutput>());
     platform::Engine::AddHook(platform::Engine::Phase::FrameStart, [] {
-        platform::AudioEngine::Get().BeginFrame(platform::Time::time(), platform::Time::unscaledTime(),
-                                                platform::Time::timeScale());
+        platform::AudioEngine::Get().BeginFrame(
+            platform::Time::time(), platform::Time::unscaledTime(), platform::Time::timeScale());
     });
-    platform::Engine::AddHook(platform::Engine::Phase::FrameEnd, [] { platform::AudioEngine::Get().EndFrame(); });
+    platform::Engine::AddHook(platform::Engine::Phase::FrameEnd,
+                              [] { platform::AudioEngine::Get().EndFrame(); });
     return true;
 }
 
@@ -53,13 +54,16 @@ void ShutdownAudio() {
     if (engine.IsRecording()) engine.StopRecording();
 }
 
-std::vector<std::string> CommonSoundPrefixes() { return {"ui/", "*/preview"}; }
+std::vector<std::string> CommonSoundPrefixes() {
+    return {"ui/", "*/preview"};
+}
 
 std::function<void()> LoadSoundsJob(std::vector<std::string> prefixes) {
     {
         auto& pending = Pending();
         std::lock_guard lock(pending.mutex);
-        std::erase_if(prefixes, [&](const std::string& p) { return !pending.requested.insert(p).second; });
+        std::erase_if(prefixes,
+                      [&](const std::string& p) { return !pending.requested.insert(p).second; });
     }
     return [prefixes = std::move(prefixes)] {
         if (prefixes.empty()) return;

@@ -1,7 +1,6 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 namespace lt::app {
@@ -14,9 +13,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& o) {
                    "Where the player's data is kept (default: $XDG_DATA_HOME/looptroupe)");
     app.add_option("--content", o.contentDir, "Generated content folder (default: the build's)");
     app.add_option("--settings", o.settingsFile, "Extra deployment settings (JSON)");
-    app.add_option("--script", o.script, "Automation script (JSON Lines)")->check(CLI::ExistingFile);
+    app.add_option("--script", o.script, "Automation script (JSON Lines)")
+        ->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write the trace (JSON Lines) to this file");
-    app.add_option("--record-audio", o.recordAudio, "Write the mixed audio to a WAV file (headless)");
+    app.add_option("--record-audio", o.recordAudio,
+                   "Write the mixed audio to a WAV file (headless)");
     app.add_option("--screenshot-dir", o.screenshotDir, "Folder for screenshots of the script");
     app.add_option("--remote-config", o.remoteConfig, "Remote configuration source (file or URL)");
     app.add_option("--clock", o.clock, "Start the local clock at this ISO-8601 date-time");
@@ -29,7 +30,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& o) {
     app.add_option("--duration", o.duration, "Headless without a script: seconds to run")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--gallery", o.gallery, "Show the widget gallery (development)");
-    app.add_flag("--notifications", o.listNotifications, "List the scheduled notifications and exit");
+    app.add_flag("--notifications", o.listNotifications,
+                 "List the scheduled notifications and exit");
     auto* validate = app.add_option("--validate-content", "Check the content (default: the game's)")
                          ->expected(0, 1);
     app.add_flag("--verbose", o.verbose, "Print debug log lines too");

@@ -9,9 +9,9 @@
 #include "app/templates/home_templates.hpp"
 #include "app/templates/ui_automation.hpp"
 #include "app/templates/ui_templates.hpp"
-#include "ui/gui_manager.hpp"
 #include "player/game_data.hpp"
 #include "player/game_manager.hpp"
+#include "ui/gui_manager.hpp"
 
 namespace lt::app {
 namespace {

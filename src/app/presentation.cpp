@@ -91,10 +91,12 @@ bool Presentation::Init(const Options& options, std::string* error) {
     using Phase = platform::Engine::Phase;
     s.hooks.push_back(platform::Engine::AddHook(Phase::Input, [] {
         S().display->PumpEvents();
-        platform::Input::ProcessQueue([](const platform::InputEvent& e) { platform::EventSystem::current()->Process(e); });
+        platform::Input::ProcessQueue(
+            [](const platform::InputEvent& e) { platform::EventSystem::current()->Process(e); });
     }));
     s.hooks.push_back(platform::Engine::AddHook(Phase::AfterUpdate, [] {
-        platform::TweenManager::Update(platform::Time::deltaTime(), platform::Time::unscaledDeltaTime());
+        platform::TweenManager::Update(platform::Time::deltaTime(),
+                                       platform::Time::unscaledDeltaTime());
     }));
     s.hooks.push_back(platform::Engine::AddHook(Phase::Render, RenderHook));
     InputCommands::Register();
@@ -111,11 +113,16 @@ void Presentation::Shutdown() {
     s.display.reset();
 }
 
-bool Presentation::Active() { return static_cast<bool>(S().display); }
+bool Presentation::Active() {
+    return static_cast<bool>(S().display);
+}
 
-double Presentation::FrameDelta() { return S().display ? S().display->NextFrameDelta() : 1.0 / 60.0; }
+double Presentation::FrameDelta() {
+    return S().display ? S().display->NextFrameDelta() : 1.0 / 60.0;
+}
 
-void Presentation::RequestScreenshot(std::string path, std::function<void(bool, const std::string&)> done) {
+void Presentation::RequestScreenshot(std::string path,
+                                     std::function<void(bool, const std::string&)> done) {
     if (!S().display) {
         if (done) done(false, "nothing is being drawn");
         return;

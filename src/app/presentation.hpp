@@ -22,7 +22,8 @@ public:
     static double FrameDelta();
 
     // Draws the next frame and writes it as a PNG; `done(ok, error)` runs after that frame.
-    static void RequestScreenshot(std::string path, std::function<void(bool, const std::string&)> done);
+    static void RequestScreenshot(std::string path,
+                                  std::function<void(bool, const std::string&)> done);
     // Where relative screenshot names go (--screenshot-dir, else the working folder).
     static std::string ScreenshotPath(const std::string& name);
 };

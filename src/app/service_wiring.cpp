@@ -5,10 +5,10 @@
 #include "app/automation/automation.hpp"
 #include "platform/engine.hpp"
 #include "platform/services/local_notifications.hpp"
-#include "services/push_notification_manager.hpp"
 #include "platform/services/service_control.hpp"
 #include "platform/time.hpp"
 #include "platform/wall_clock.hpp"
+#include "services/push_notification_manager.hpp"
 
 namespace lt::app {
 namespace {
@@ -26,7 +26,8 @@ platform::Coroutine NetworkCommand(const nlohmann::json& line, CommandContext& c
 
 void WireServices(const Options& options) {
     if (options.offline) platform::ServiceControl::SetNetworkAvailable(false);
-    if (!options.remoteConfig.empty()) platform::ServiceControl::SetRemoteConfigSource(options.remoteConfig);
+    if (!options.remoteConfig.empty())
+        platform::ServiceControl::SetRemoteConfigSource(options.remoteConfig);
     Automation::RegisterCommand("network", NetworkCommand);
     // Due notifications are shown while the game runs.
     platform::Engine::AddHook(platform::Engine::Phase::FrameEnd, [] {

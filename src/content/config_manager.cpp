@@ -29,9 +29,15 @@ bool ConfigManager::Load(const std::filesystem::path& dir) {
     return true;
 }
 
-const SoundConfig& ConfigManager::audioCfg() const { return _database ? _database->AudioCfg() : kNoSound; }
-const GameConfig& ConfigManager::gameCfg() const { return _database ? _database->GameCfg() : kNoGame; }
-const UiConfig& ConfigManager::uiConfig() const { return _database ? _database->UiCfg() : kNoUi; }
+const SoundConfig& ConfigManager::audioCfg() const {
+    return _database ? _database->AudioCfg() : kNoSound;
+}
+const GameConfig& ConfigManager::gameCfg() const {
+    return _database ? _database->GameCfg() : kNoGame;
+}
+const UiConfig& ConfigManager::uiConfig() const {
+    return _database ? _database->UiCfg() : kNoUi;
+}
 const ZOGameSetting& ConfigManager::gameSetting() const {
     return _database ? _database->GameSetting() : kNoSetting;
 }

@@ -15,14 +15,18 @@ using Json = nlohmann::json;
 constexpr const char* kGameConfig = "records/game_config.json";
 
 bool ParseScoreKey(const Json& j, ScoreType& out) {
-    std::string text = j.is_string() ? j.get<std::string>() : j.is_number_integer() ? std::to_string(j.get<long long>()) : "";
+    std::string text = j.is_string()           ? j.get<std::string>()
+                       : j.is_number_integer() ? std::to_string(j.get<long long>())
+                                               : "";
     auto v = text.empty() ? std::nullopt : ParseScoreType(text);
     if (v) out = *v;
     return v.has_value();
 }
 
 bool ParseBackgroundKey(const Json& j, BackgroundType& out) {
-    std::string text = j.is_string() ? j.get<std::string>() : j.is_number_integer() ? std::to_string(j.get<long long>()) : "";
+    std::string text = j.is_string()           ? j.get<std::string>()
+                       : j.is_number_integer() ? std::to_string(j.get<long long>())
+                                               : "";
     auto v = text.empty() ? std::nullopt : ParseBackgroundType(text);
     if (v) out = *v;
     return v.has_value();
@@ -52,7 +56,8 @@ bool ParseSoundValue(const Json& j, platform::SoundEventId& out) {
 // Fills a database from the files of one folder, collecting every fault.
 class ContentDatabaseReader {
 public:
-    ContentDatabaseReader(ContentDatabase& db, std::vector<ContentError>& errors) : _db(db), _errors(errors) {}
+    ContentDatabaseReader(ContentDatabase& db, std::vector<ContentError>& errors)
+        : _db(db), _errors(errors) {}
 
     void ReadAll() {
         std::string groupFile = "records/album_config_group.json";
@@ -155,8 +160,10 @@ private:
                 er.Read("startBeat", d.startBeat);
                 er.Read("endBeat", d.endBeat);
                 d.track = a.FindTrack(trackId);
-                if (!d.track) er.Error("track", "\"" + trackId + "\" is not a track of album " + a.albumId);
-                else cc.trackDatas.push_back(d);
+                if (!d.track)
+                    er.Error("track", "\"" + trackId + "\" is not a track of album " + a.albumId);
+                else
+                    cc.trackDatas.push_back(d);
             });
         }
         return a;
@@ -203,8 +210,10 @@ private:
         if (!names.empty()) {
             e.nameList.path = names;
             std::ifstream in(_db._dir / names, std::ios::binary);
-            if (!in) _errors.push_back({file, "nameList", "names file " + names + " is missing"});
-            else e.nameList.text.assign(std::istreambuf_iterator<char>(in), {});
+            if (!in)
+                _errors.push_back({file, "nameList", "names file " + names + " is missing"});
+            else
+                e.nameList.text.assign(std::istreambuf_iterator<char>(in), {});
         }
     }
 
@@ -214,14 +223,16 @@ private:
         JsonFieldReader r(file, *j, "", _errors);
         r.Read("MusicVolume", _db._audio.MusicVolume);
         r.Read("SfxVolume", _db._audio.SfxVolume);
-        r.ReadTable<std::string, platform::SoundEventId>("uiSounds", _db._audio.uiSounds, ParseStringValue, ParseSoundValue);
+        r.ReadTable<std::string, platform::SoundEventId>("uiSounds", _db._audio.uiSounds,
+                                                         ParseStringValue, ParseSoundValue);
     }
 
     void ReadUi(const std::string& file) {
         auto j = ReadFile(file);
         if (!j) return;
         JsonFieldReader r(file, *j, "", _errors);
-        r.ReadTable<std::string, std::string>("panelInstances", _db._ui.panelInstances, ParseStringValue, ParseStringValue);
+        r.ReadTable<std::string, std::string>("panelInstances", _db._ui.panelInstances,
+                                              ParseStringValue, ParseStringValue);
         r.Read("screenTemplate", _db._ui.screenTemplate);
         r.Read("popupTemplate", _db._ui.popupTemplate);
         r.Read("buttonTemplate", _db._ui.buttonTemplate);
@@ -252,8 +263,9 @@ private:
         r.Read("defaultSkin", s.defaultSkin);
         r.Read("staticIdleAnim", s.staticIdleAnim);
         r.Read("idleAnims", s.idleAnims);
-        r.ReadTable<BackgroundType, std::string>("specialBackgroundTemplateMap", s.specialBackgroundTemplateMap,
-                                                 ParseBackgroundKey, ParseStringValue);
+        r.ReadTable<BackgroundType, std::string>("specialBackgroundTemplateMap",
+                                                 s.specialBackgroundTemplateMap, ParseBackgroundKey,
+                                                 ParseStringValue);
     }
 
     void ReadCharacters(const std::string& file) {

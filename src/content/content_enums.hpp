@@ -7,7 +7,14 @@
 
 namespace lt {
 
-enum class BackgroundType : std::int32_t { None = 0, Horror = 1, Disco = 2, Christmas = 3, TrapStem = 4, NewYear = 5 };
+enum class BackgroundType : std::int32_t {
+    None = 0,
+    Horror = 1,
+    Disco = 2,
+    Christmas = 3,
+    TrapStem = 4,
+    NewYear = 5
+};
 enum class ScoreType : std::int32_t { Miss = 0, Good = 1, Great = 2, Perfect = 3 };
 enum class RewardType : std::int32_t { Coin = 0, Gift = 1 };
 enum class Character : std::int32_t { Pink = 0, Red = 1, Demo = 2 };
@@ -25,6 +32,7 @@ std::optional<BackgroundType> ParseBackgroundType(std::string_view text);
 std::optional<ScoreType> ParseScoreType(std::string_view text);
 std::optional<RewardType> ParseRewardType(std::string_view text);
 std::optional<Character> ParseCharacter(std::string_view text);
-std::optional<TrackKind> ParseTrackKind(std::string_view text);  // "beat", "effect", "melody", "voice"
+std::optional<TrackKind> ParseTrackKind(
+    std::string_view text);  // "beat", "effect", "melody", "voice"
 
 }  // namespace lt

@@ -23,7 +23,9 @@ constexpr const char* kSoundFile = "records/sound_config.json";
 constexpr const char* kSettingFile = "records/game_setting.json";
 constexpr const char* kUiFile = "records/ui_config.json";
 
-std::string Index(const std::string& base, std::size_t i) { return base + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& base, std::size_t i) {
+    return base + "[" + std::to_string(i) + "]";
+}
 
 class Validator {
 public:
@@ -44,16 +46,19 @@ private:
         _errors.push_back({file, field, message});
     }
 
-    void CheckImage(const std::string& file, const std::string& field, const std::string& image, bool required = true) {
+    void CheckImage(const std::string& file, const std::string& field, const std::string& image,
+                    bool required = true) {
         if (image.empty()) {
             if (required) Error(file, field, "no image given");
             return;
         }
-        if (!std::filesystem::is_regular_file(_db.Resolve(image))) return Error(file, field, "image " + image + " does not exist");
+        if (!std::filesystem::is_regular_file(_db.Resolve(image)))
+            return Error(file, field, "image " + image + " does not exist");
         // "atlas.json#name": the atlas must have that sprite.
         if (auto hash = image.find('#'); hash != std::string::npos) {
             const Json& sprites = AtlasSprites(image.substr(0, hash));
-            if (!sprites.contains(image.substr(hash + 1))) Error(file, field, "atlas has no sprite \"" + image.substr(hash + 1) + "\"");
+            if (!sprites.contains(image.substr(hash + 1)))
+                Error(file, field, "atlas has no sprite \"" + image.substr(hash + 1) + "\"");
         }
     }
 
@@ -62,27 +67,34 @@ private:
         if (it != _atlases.end()) return it->second;
         std::ifstream in(_db.Resolve(atlas));
         Json j = Json::parse(in, nullptr, false);
-        Json sprites = !j.is_discarded() && j.is_object() && j.contains("sprites") && j["sprites"].is_object() ? j["sprites"] : Json::object();
+        Json sprites =
+            !j.is_discarded() && j.is_object() && j.contains("sprites") && j["sprites"].is_object()
+                ? j["sprites"]
+                : Json::object();
         return _atlases[atlas] = sprites;
     }
 
-    void CheckSound(const std::string& file, const std::string& field, const platform::SoundEventId& id) {
+    void CheckSound(const std::string& file, const std::string& field,
+                    const platform::SoundEventId& id) {
         if (id.IsNull()) return Error(file, field, "no sound given");
-        if (_bankOk && !_bankIds.count(id)) Error(file, field, "sound " + id.ToHex() + " is not in the bank");
+        if (_bankOk && !_bankIds.count(id))
+            Error(file, field, "sound " + id.ToHex() + " is not in the bank");
     }
 
     void LoadBank() {
         std::ifstream in(_db.Dir() / kBank);
         if (!in) return Error(kBank, "", "is missing");
         Json bank = Json::parse(in, nullptr, false);
-        if (bank.is_discarded() || !bank.is_object() || !bank.contains("events") || !bank["events"].is_array())
+        if (bank.is_discarded() || !bank.is_object() || !bank.contains("events") ||
+            !bank["events"].is_array())
             return Error(kBank, "events", "is not a sound bank");
         _bankOk = true;
         const Json& events = bank["events"];
         for (std::size_t i = 0; i < events.size(); ++i) {
             const Json& e = events[i];
-            auto id = e.contains("id") && e["id"].is_string() ? platform::SoundEventId::FromHex(e["id"].get<std::string>())
-                                                                : std::nullopt;
+            auto id = e.contains("id") && e["id"].is_string()
+                          ? platform::SoundEventId::FromHex(e["id"].get<std::string>())
+                          : std::nullopt;
             if (!id) {
                 Error(kBank, Index("events", i) + ".id", "is not a sound id of 32 hex digits");
                 continue;
@@ -94,20 +106,26 @@ private:
             }
             for (std::size_t s = 0; s < e["samples"].size(); ++s) {
                 const Json& p = e["samples"][s];
-                if (!p.is_string() || !std::filesystem::is_regular_file(_db.Dir() / p.get<std::string>()))
-                    Error(kBank, Index(Index("events", i) + ".samples", s), "sample file does not exist");
+                if (!p.is_string() ||
+                    !std::filesystem::is_regular_file(_db.Dir() / p.get<std::string>()))
+                    Error(kBank, Index(Index("events", i) + ".samples", s),
+                          "sample file does not exist");
             }
         }
     }
 
     void LoadSkeleton() {
         const StageConfig& s = _db.Stage();
-        if (s.performerSkeleton.empty()) return Error(kStageFile, "performerSkeleton", "no skeleton given");
+        if (s.performerSkeleton.empty())
+            return Error(kStageFile, "performerSkeleton", "no skeleton given");
         std::ifstream in(_db.Resolve(s.performerSkeleton));
-        if (!in) return Error(kStageFile, "performerSkeleton", "skeleton " + s.performerSkeleton + " does not exist");
+        if (!in)
+            return Error(kStageFile, "performerSkeleton",
+                         "skeleton " + s.performerSkeleton + " does not exist");
         Json j = Json::parse(in, nullptr, false);
         if (j.is_discarded() || !j.is_object())
-            return Error(kStageFile, "performerSkeleton", "skeleton " + s.performerSkeleton + " is not valid JSON");
+            return Error(kStageFile, "performerSkeleton",
+                         "skeleton " + s.performerSkeleton + " is not valid JSON");
         _skeletonOk = true;
         for (const char* member : {"skins", "animations"})
             if (j.contains(member) && j[member].is_object())
@@ -116,35 +134,45 @@ private:
     }
 
     void CheckSkin(const std::string& file, const std::string& field, const std::string& skin) {
-        if (_skeletonOk && !skin.empty() && !_skins.count(skin)) Error(file, field, "skin \"" + skin + "\" is not in the performer skeleton");
+        if (_skeletonOk && !skin.empty() && !_skins.count(skin))
+            Error(file, field, "skin \"" + skin + "\" is not in the performer skeleton");
     }
-    void CheckAnimation(const std::string& file, const std::string& field, const std::string& anim) {
+    void CheckAnimation(const std::string& file, const std::string& field,
+                        const std::string& anim) {
         if (_skeletonOk && !anim.empty() && !_animations.count(anim))
             Error(file, field, "animation \"" + anim + "\" is not in the performer skeleton");
     }
 
     void CheckAlbums() {
         const auto& albums = _db.Albums().albumConfigs;
-        if (albums.size() < 4) Error(kGroupFile, "albumConfigs", "needs at least four albums, has " + std::to_string(albums.size()));
+        if (albums.size() < 4)
+            Error(kGroupFile, "albumConfigs",
+                  "needs at least four albums, has " + std::to_string(albums.size()));
         std::set<std::string> ids;
         for (const AlbumConfig& a : albums) {
             const std::string f = _db.AlbumFile(a);
-            if (a.albumId.empty()) Error(f, "albumId", "is empty");
-            else if (!ids.insert(a.albumId).second) Error(f, "albumId", "\"" + a.albumId + "\" is used by another album");
+            if (a.albumId.empty())
+                Error(f, "albumId", "is empty");
+            else if (!ids.insert(a.albumId).second)
+                Error(f, "albumId", "\"" + a.albumId + "\" is used by another album");
             if (a.tempo <= 0) Error(f, "tempo", "must be above 0");
             if (a.totalBeats <= 0) Error(f, "totalBeats", "must be above 0");
             CheckImage(f, "albumIcon", a.albumIcon);
             CheckImage(f, "artistIcon", a.artistIcon);
             CheckSound(f, "preview", a.preview);
-            if (a.stageBackgrounds.empty()) Error(f, "stageBackgrounds", "needs at least one picture");
-            for (std::size_t i = 0; i < a.stageBackgrounds.size(); ++i) CheckImage(f, Index("stageBackgrounds", i), a.stageBackgrounds[i]);
+            if (a.stageBackgrounds.empty())
+                Error(f, "stageBackgrounds", "needs at least one picture");
+            for (std::size_t i = 0; i < a.stageBackgrounds.size(); ++i)
+                CheckImage(f, Index("stageBackgrounds", i), a.stageBackgrounds[i]);
             if (a.tracks.empty()) Error(f, "tracks", "an album needs tracks");
-            for (std::size_t t = 0; t < a.tracks.size(); ++t) CheckTrack(a, f, Index("tracks", t), a.tracks[t]);
+            for (std::size_t t = 0; t < a.tracks.size(); ++t)
+                CheckTrack(a, f, Index("tracks", t), a.tracks[t]);
             CheckCampaign(a, f);
         }
     }
 
-    void CheckTrack(const AlbumConfig& a, const std::string& f, const std::string& field, const TrackConfig& t) {
+    void CheckTrack(const AlbumConfig& a, const std::string& f, const std::string& field,
+                    const TrackConfig& t) {
         std::size_t points = 0;
         for (std::size_t s = 0; s < t.trackSounds.size(); ++s) {
             const TrackSound& ts = t.trackSounds[s];
@@ -155,7 +183,8 @@ private:
                 ++points;
                 if (ts.startPoints[p] < 1 || ts.startPoints[p] > a.totalBeats)
                     Error(f, Index(sf + ".startPoints", p),
-                          "start point " + std::to_string(ts.startPoints[p]) + " is outside 1.." + std::to_string(a.totalBeats));
+                          "start point " + std::to_string(ts.startPoints[p]) + " is outside 1.." +
+                              std::to_string(a.totalBeats));
             }
         }
         if (points == 0) Error(f, field + ".trackSounds", "a track needs at least one start point");
@@ -163,80 +192,109 @@ private:
         CheckImage(f, field + ".iconOff", t.iconOff);
         CheckSkin(f, field + ".skin", t.skin);
         CheckAnimation(f, field + ".idleAnim", t.idleAnim);
-        if (t.specialBackground != BackgroundType::None) _usedBackgrounds.insert({t.specialBackground, f + ": " + field});
+        if (t.specialBackground != BackgroundType::None)
+            _usedBackgrounds.insert({t.specialBackground, f + ": " + field});
     }
 
     void CheckCampaign(const AlbumConfig& a, const std::string& f) {
         const CampaignConfig& c = a.campaignConfig;
-        if (c.trackDatas.empty()) return Error(f, "campaignConfig.trackDatas", "a campaign needs at least one entry");
+        if (c.trackDatas.empty())
+            return Error(f, "campaignConfig.trackDatas", "a campaign needs at least one entry");
         int last = 0;
         for (std::size_t i = 0; i < c.trackDatas.size(); ++i) {
             const CampaignTrackData& d = c.trackDatas[i];
             const std::string field = Index("campaignConfig.trackDatas", i);
-            if (!d.track || a.IndexOf(*d.track) < 0) Error(f, field + ".track", "is not a track of album " + a.albumId);
+            if (!d.track || a.IndexOf(*d.track) < 0)
+                Error(f, field + ".track", "is not a track of album " + a.albumId);
             if (d.startBeat < 1) Error(f, field + ".startBeat", "must be at least 1");
             if (d.endBeat < d.startBeat) Error(f, field + ".endBeat", "comes before startBeat");
             last = std::max(last, d.startBeat);
         }
-        if (c.totalBeat < last) Error(f, "campaignConfig.totalBeat", "comes before the last entry (beat " + std::to_string(last) + ")");
+        if (c.totalBeat < last)
+            Error(f, "campaignConfig.totalBeat",
+                  "comes before the last entry (beat " + std::to_string(last) + ")");
     }
 
     void CheckTuning() {
         const ExtraFeatureConfig& e = _db.GameCfg().extraFeatureConfig;
-        if (e.tierConfigs.empty()) Error(kExtraFile, "tierConfigs", "needs at least one tier");
+        if (e.tierConfigs.empty())
+            Error(kExtraFile, "tierConfigs", "needs at least one tier");
         else {
-            auto lowest = std::min_element(e.tierConfigs.begin(), e.tierConfigs.end(),
-                                           [](const auto& x, const auto& y) { return x.scoreRequire < y.scoreRequire; });
+            auto lowest = std::min_element(
+                e.tierConfigs.begin(), e.tierConfigs.end(),
+                [](const auto& x, const auto& y) { return x.scoreRequire < y.scoreRequire; });
             if (lowest->scoreRequire != 0)
-                Error(kExtraFile, Index("tierConfigs", static_cast<std::size_t>(lowest - e.tierConfigs.begin())) + ".scoreRequire",
-                      "the lowest tier must require 0");
+                Error(
+                    kExtraFile,
+                    Index("tierConfigs", static_cast<std::size_t>(lowest - e.tierConfigs.begin())) +
+                        ".scoreRequire",
+                    "the lowest tier must require 0");
         }
-        for (std::size_t i = 0; i < e.tierConfigs.size(); ++i) CheckImage(kExtraFile, Index("tierConfigs", i) + ".icon", e.tierConfigs[i].icon);
+        for (std::size_t i = 0; i < e.tierConfigs.size(); ++i)
+            CheckImage(kExtraFile, Index("tierConfigs", i) + ".icon", e.tierConfigs[i].icon);
         Json names = Json::parse(e.nameList.text, nullptr, false);
         std::size_t count = 0;
-        if (!names.is_discarded() && names.is_object() && names.contains("names") && names["names"].is_array())
-            for (const auto& n : names["names"]) count += n.is_string() && !n.get<std::string>().empty();
-        if (count == 0) Error(e.nameList.path.empty() ? kExtraFile : e.nameList.path, e.nameList.path.empty() ? "nameList" : "names",
-                              "needs at least one name");
+        if (!names.is_discarded() && names.is_object() && names.contains("names") &&
+            names["names"].is_array())
+            for (const auto& n : names["names"])
+                count += n.is_string() && !n.get<std::string>().empty();
+        if (count == 0)
+            Error(e.nameList.path.empty() ? kExtraFile : e.nameList.path,
+                  e.nameList.path.empty() ? "nameList" : "names", "needs at least one name");
         float a = 0, b = 0;
         if (!ExtraFeatureConfig::LineThroughLargestRanks(e.rankToScoreCurve, a, b))
             Error(kExtraFile, "rankToScoreCurve", "needs two keys of different rank");
         else {
-            if (std::abs(a - e.a) > 1e-5f * std::max(1.f, std::abs(a))) Error(kExtraFile, "a", "does not match the curve's last two keys");
-            if (std::abs(b - e.b) > 1e-5f * std::max(1.f, std::abs(b))) Error(kExtraFile, "b", "does not match the curve's last two keys");
+            if (std::abs(a - e.a) > 1e-5f * std::max(1.f, std::abs(a)))
+                Error(kExtraFile, "a", "does not match the curve's last two keys");
+            if (std::abs(b - e.b) > 1e-5f * std::max(1.f, std::abs(b)))
+                Error(kExtraFile, "b", "does not match the curve's last two keys");
             if (a == 0) Error(kExtraFile, "a", "the last segment of the curve must fall");
         }
-        if (e.dailyRewardCoinRewardValues.size() < 6) Error(kExtraFile, "dailyRewardCoinRewardValues", "needs six days");
-        if (e.chestRoomCoinRewardValues.size() < 8) Error(kExtraFile, "chestRoomCoinRewardValues", "needs at least eight values");
-        if (e.luckyWheelCoinRewardValues.empty()) Error(kExtraFile, "luckyWheelCoinRewardValues", "needs values");
-        if (e.decreaseRankTimeInterval < 0) Error(kExtraFile, "decreaseRankTimeInterval", "must not be negative");
+        if (e.dailyRewardCoinRewardValues.size() < 6)
+            Error(kExtraFile, "dailyRewardCoinRewardValues", "needs six days");
+        if (e.chestRoomCoinRewardValues.size() < 8)
+            Error(kExtraFile, "chestRoomCoinRewardValues", "needs at least eight values");
+        if (e.luckyWheelCoinRewardValues.empty())
+            Error(kExtraFile, "luckyWheelCoinRewardValues", "needs values");
+        if (e.decreaseRankTimeInterval < 0)
+            Error(kExtraFile, "decreaseRankTimeInterval", "must not be negative");
         CheckImage(kSettingFile, "gameIcon", _db.GameSetting().gameIcon, false);
         for (std::size_t i = 0; i < _db.UiCfg().atlas.size(); ++i)
             if (!std::filesystem::is_regular_file(_db.Resolve(_db.UiCfg().atlas[i])))
-                Error(kUiFile, Index("atlas", i), "file " + _db.UiCfg().atlas[i] + " does not exist");
+                Error(kUiFile, Index("atlas", i),
+                      "file " + _db.UiCfg().atlas[i] + " does not exist");
     }
 
     void CheckStage() {
         const StageConfig& s = _db.Stage();
         CheckSkin(kStageFile, "defaultSkin", s.defaultSkin);
         CheckAnimation(kStageFile, "staticIdleAnim", s.staticIdleAnim);
-        for (std::size_t i = 0; i < s.idleAnims.size(); ++i) CheckAnimation(kStageFile, Index("idleAnims", i), s.idleAnims[i]);
+        for (std::size_t i = 0; i < s.idleAnims.size(); ++i)
+            CheckAnimation(kStageFile, Index("idleAnims", i), s.idleAnims[i]);
         for (const auto& [type, where] : _usedBackgrounds) {
             const std::string* image = s.specialBackgroundTemplateMap.Find(type);
-            if (!image) Error(kStageFile, std::string("specialBackgroundTemplateMap.") + ToString(type),
-                              std::string("no template for the ") + ToString(type) + " background used by " + where);
-            else CheckImage(kStageFile, std::string("specialBackgroundTemplateMap.") + ToString(type), *image);
+            if (!image)
+                Error(kStageFile, std::string("specialBackgroundTemplateMap.") + ToString(type),
+                      std::string("no template for the ") + ToString(type) +
+                          " background used by " + where);
+            else
+                CheckImage(kStageFile,
+                           std::string("specialBackgroundTemplateMap.") + ToString(type), *image);
         }
         for (std::size_t i = 0; i < _db.Characters().size(); ++i)
-            CheckSkin("records/characters.json", Index("characterConfigs", i) + ".skeletonData", _db.Characters()[i].skeletonData);
+            CheckSkin("records/characters.json", Index("characterConfigs", i) + ".skeletonData",
+                      _db.Characters()[i].skeletonData);
     }
 
     void CheckSounds() {
-        for (const auto& [name, id] : _db.AudioCfg().uiSounds) CheckSound(kSoundFile, "uiSounds." + name, id);
+        for (const auto& [name, id] : _db.AudioCfg().uiSounds)
+            CheckSound(kSoundFile, "uiSounds." + name, id);
     }
 
     struct BgLess {
-        bool operator()(const std::pair<BackgroundType, std::string>& x, const std::pair<BackgroundType, std::string>& y) const {
+        bool operator()(const std::pair<BackgroundType, std::string>& x,
+                        const std::pair<BackgroundType, std::string>& y) const {
             return x.first < y.first;
         }
     };
@@ -248,12 +306,15 @@ private:
     bool _skeletonOk = false;
     std::set<std::string> _skins, _animations;
     std::map<std::string, Json> _atlases;
-    std::set<std::pair<BackgroundType, std::string>, BgLess> _usedBackgrounds;  // first user of each type
+    std::set<std::pair<BackgroundType, std::string>, BgLess>
+        _usedBackgrounds;  // first user of each type
 };
 
 }  // namespace
 
-std::vector<ContentError> ValidateDatabase(const ContentDatabase& db) { return Validator(db).Run(); }
+std::vector<ContentError> ValidateDatabase(const ContentDatabase& db) {
+    return Validator(db).Run();
+}
 
 std::vector<ContentError> ValidateContent(const std::filesystem::path& dir) {
     auto parsed = ContentDatabase::Parse(dir);

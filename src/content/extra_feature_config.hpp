@@ -19,13 +19,13 @@ struct TextAsset {
 struct ExtraFeatureConfig {
     std::int32_t onlineRewardInterval = 0;  // seconds
     std::int32_t onlineRewardValue = 0;
-    std::int32_t freeSpinInterval = 0;      // seconds
+    std::int32_t freeSpinInterval = 0;  // seconds
     std::vector<std::int32_t> luckyWheelCoinRewardValues;
     std::vector<std::int32_t> chestRoomCoinRewardValues;
     std::vector<std::int32_t> dailyRewardCoinRewardValues;
-    TextAsset nameList;                      // {"names": [...]}
+    TextAsset nameList;  // {"names": [...]}
     std::vector<TierConfig> tierConfigs;
-    std::string tierConfigPath;              // content-tool path; not read at run time
+    std::string tierConfigPath;                 // content-tool path; not read at run time
     platform::AnimationCurve rankToScoreCurve;  // time = rank, value = score, made linear
     float a = 0;  // slope of the line through the two keys of largest rank
     float b = 0;  // its intercept

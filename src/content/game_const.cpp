@@ -4,6 +4,8 @@
 
 namespace lt {
 
-std::string GameConst::AttributionDevKey() { return platform::Settings::GetString("attribution.devKey"); }
+std::string GameConst::AttributionDevKey() {
+    return platform::Settings::GetString("attribution.devKey");
+}
 
 }  // namespace lt

@@ -31,7 +31,8 @@ void JsonFieldReader::Read(const char* key, std::int32_t& out) const {
     if (!v) return;
     if (!v->is_number_integer()) return Error(key, "must be an integer");
     long long x = v->get<long long>();
-    if (x < std::numeric_limits<std::int32_t>::min() || x > std::numeric_limits<std::int32_t>::max())
+    if (x < std::numeric_limits<std::int32_t>::min() ||
+        x > std::numeric_limits<std::int32_t>::max())
         return Error(key, "is out of range");
     out = static_cast<std::int32_t>(x);
 }
@@ -92,7 +93,8 @@ void JsonFieldReader::Read(const char* key, platform::SoundEventId& out) const {
     if (!v) return;
     if (!v->is_string()) return Error(key, "must be a sound id of 32 hex digits");
     auto id = platform::SoundEventId::FromHex(v->get<std::string>());
-    if (!id) return Error(key, "\"" + v->get<std::string>() + "\" is not a sound id of 32 hex digits");
+    if (!id)
+        return Error(key, "\"" + v->get<std::string>() + "\" is not a sound id of 32 hex digits");
     out = *id;
 }
 
@@ -114,12 +116,13 @@ const nlohmann::json* JsonFieldReader::Object(const char* key) const {
     return v;
 }
 
-void JsonFieldReader::ForEachObject(const char* key,
-                                    const std::function<void(const JsonFieldReader&, std::size_t)>& visit) const {
+void JsonFieldReader::ForEachObject(
+    const char* key, const std::function<void(const JsonFieldReader&, std::size_t)>& visit) const {
     const nlohmann::json* a = Array(key);
     if (!a) return;
     for (std::size_t i = 0; i < a->size(); ++i) {
-        JsonFieldReader child(_file, (*a)[i], Field(std::string(key) + "[" + std::to_string(i) + "]"), _errors);
+        JsonFieldReader child(_file, (*a)[i],
+                              Field(std::string(key) + "[" + std::to_string(i) + "]"), _errors);
         if (child.IsObject()) visit(child, i);
     }
 }

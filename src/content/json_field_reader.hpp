@@ -17,7 +17,8 @@ namespace lt {
 
 class JsonFieldReader {
 public:
-    JsonFieldReader(std::string file, const nlohmann::json& node, std::string path, std::vector<ContentError>& errors);
+    JsonFieldReader(std::string file, const nlohmann::json& node, std::string path,
+                    std::vector<ContentError>& errors);
 
     bool IsObject() const { return _node.is_object(); }
     void Error(const std::string& key, const std::string& message) const;
@@ -36,16 +37,21 @@ public:
     void ReadEnum(const char* key, E& out, std::optional<E> (*parse)(std::string_view)) const {
         const nlohmann::json* v = Member(key);
         if (!v) return;
-        std::string text = v->is_string() ? v->get<std::string>() : v->is_number_integer() ? std::to_string(v->get<long long>()) : "";
-        if (auto e = text.empty() ? std::nullopt : parse(text)) out = *e;
-        else Error(key, "is not a known value");
+        std::string text = v->is_string()           ? v->get<std::string>()
+                           : v->is_number_integer() ? std::to_string(v->get<long long>())
+                                                    : "";
+        if (auto e = text.empty() ? std::nullopt : parse(text))
+            out = *e;
+        else
+            Error(key, "is not a known value");
     }
 
     // Arrays and objects: null when missing; reported and null when of the wrong type.
     const nlohmann::json* Array(const char* key) const;
     const nlohmann::json* Object(const char* key) const;
     // Each element of an array member that is an object, with its index in the field path.
-    void ForEachObject(const char* key, const std::function<void(const JsonFieldReader&, std::size_t)>& visit) const;
+    void ForEachObject(const char* key,
+                       const std::function<void(const JsonFieldReader&, std::size_t)>& visit) const;
 
     // A serialized table stored as {"keyData": [...], "valueData": [...]} (or a plain object).
     // `parseKey` and `parseValue` return false for a value of the wrong type.
@@ -64,9 +70,10 @@ private:
 };
 
 template <typename K, typename V>
-void JsonFieldReader::ReadTable(const char* key, SerializedDictionary<K, V>& out,
-                                const std::function<bool(const nlohmann::json&, K&)>& parseKey,
-                                const std::function<bool(const nlohmann::json&, V&)>& parseValue) const {
+void JsonFieldReader::ReadTable(
+    const char* key, SerializedDictionary<K, V>& out,
+    const std::function<bool(const nlohmann::json&, K&)>& parseKey,
+    const std::function<bool(const nlohmann::json&, V&)>& parseValue) const {
     const nlohmann::json* table = Member(key);
     if (!table) return;
     if (!table->is_object()) {
@@ -77,18 +84,22 @@ void JsonFieldReader::ReadTable(const char* key, SerializedDictionary<K, V>& out
     std::vector<V> values;
     const std::string base = key;
     if (table->contains("keyData") || table->contains("valueData")) {
-        const auto& kd = table->contains("keyData") ? table->at("keyData") : nlohmann::json::array();
-        const auto& vd = table->contains("valueData") ? table->at("valueData") : nlohmann::json::array();
+        const auto& kd =
+            table->contains("keyData") ? table->at("keyData") : nlohmann::json::array();
+        const auto& vd =
+            table->contains("valueData") ? table->at("valueData") : nlohmann::json::array();
         if (!kd.is_array()) return Error(base + ".keyData", "must be an array");
         if (!vd.is_array()) return Error(base + ".valueData", "must be an array");
         for (std::size_t i = 0; i < kd.size(); ++i) {
             K k{};
-            if (!parseKey(kd[i], k)) Error(base + ".keyData[" + std::to_string(i) + "]", "is not a valid key");
+            if (!parseKey(kd[i], k))
+                Error(base + ".keyData[" + std::to_string(i) + "]", "is not a valid key");
             keys.push_back(k);
         }
         for (std::size_t i = 0; i < vd.size(); ++i) {
             V v{};
-            if (!parseValue(vd[i], v)) Error(base + ".valueData[" + std::to_string(i) + "]", "is not a valid value");
+            if (!parseValue(vd[i], v))
+                Error(base + ".valueData[" + std::to_string(i) + "]", "is not a valid value");
             values.push_back(v);
         }
     } else {

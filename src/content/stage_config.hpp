@@ -13,8 +13,8 @@ namespace lt {
 struct StageConfig {
     std::string performerSkeleton;  // skeleton file, relative to the content folder
     std::int32_t performerCount = 7;
-    std::string defaultSkin;        // worn without a track
-    std::string staticIdleAnim;     // looping resting pose
+    std::string defaultSkin;             // worn without a track
+    std::string staticIdleAnim;          // looping resting pose
     std::vector<std::string> idleAnims;  // fidgets played once between resting poses
     SerializedDictionary<BackgroundType, std::string> specialBackgroundTemplateMap;  // -> image
 };

@@ -17,10 +17,10 @@ struct TrackConfig {
     TrackConfig& operator=(TrackConfig&&) = default;
 
     std::vector<TrackSound> trackSounds;
-    std::string iconOn;     // image, relative to the content folder
+    std::string iconOn;  // image, relative to the content folder
     std::string iconOff;
-    std::string skin;       // skin name in the performer skeleton; empty keeps the current one
-    std::string idleAnim;   // looped animation name; may be empty
+    std::string skin;      // skin name in the performer skeleton; empty keeps the current one
+    std::string idleAnim;  // looped animation name; may be empty
     bool isLocked = false;
     BackgroundType specialBackground = BackgroundType::None;
 

@@ -9,8 +9,8 @@
 namespace lt {
 
 struct TrackSound {
-    platform::SoundEventId sound;         // all zero: nothing to play
-    std::string anim;                     // one-shot animation name in the performer skeleton; may be empty
+    platform::SoundEventId sound;  // all zero: nothing to play
+    std::string anim;  // one-shot animation name in the performer skeleton; may be empty
     std::vector<std::int32_t> startPoints;  // beats 1..totalBeats, any order
 };
 

@@ -2,7 +2,9 @@
 
 namespace lt {
 
-void EventGlobalManager::Start() { StartCoroutine(EverySecondTick()); }
+void EventGlobalManager::Start() {
+    StartCoroutine(EverySecondTick());
+}
 
 platform::Coroutine EventGlobalManager::EverySecondTick() {
     while (true) {

@@ -15,7 +15,7 @@ public:
     EventRelay<bool> OnMoneyChange;  // true: the change took place
     EventRelay<> OnEverySecondTick;
     EventRelay<platform::Vec3> OnCollectKey;  // world position of the collected key
-    EventRelay<bool> OnGamePause;            // true: paused
+    EventRelay<bool> OnGamePause;             // true: paused
     EventRelay<> OnBannerLoaded;
 
     // Dispatches OnEverySecondTick, then waits a second of game time, forever.

@@ -44,7 +44,8 @@ public:
                 return _instance.get();
             }
             if (!_instance && !applicationIsQuitting) {
-                platform::GameObject* go = platform::GameObject::Create("(singleton) " + TypeName<T>());
+                platform::GameObject* go =
+                    platform::GameObject::Create("(singleton) " + TypeName<T>());
                 T* created = go->AddComponent<T>();
                 _instance = created;
                 platform::GameObject::DontDestroyOnLoad(go);

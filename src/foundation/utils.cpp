@@ -1,9 +1,8 @@
 #include "foundation/utils.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <locale>
+#include <nlohmann/json.hpp>
 
 #include "content/config_manager.hpp"
 #include "platform/game_object.hpp"
@@ -108,7 +107,8 @@ const NamesList* Utils::CurrentNamesList() {
             try {
                 auto json = nlohmann::json::parse(*text);
                 NamesList list;
-                for (const auto& name : json.at("names")) list.names.push_back(name.get<std::string>());
+                for (const auto& name : json.at("names"))
+                    list.names.push_back(name.get<std::string>());
                 cache.list = std::move(list);
             } catch (const nlohmann::json::exception& e) {
                 platform::Log::Error(std::string("The names list cannot be read: ") + e.what());

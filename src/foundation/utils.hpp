@@ -45,11 +45,11 @@ public:
     }
     static int GetRandom(const std::vector<int>* list) {
         if (!list) return 0;
-        return (*list)[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(list->size())))];
+        return (*list)[static_cast<std::size_t>(
+            platform::Random::Range(0, static_cast<int>(list->size())))];
     }
     template <typename Collection>
-    static auto GetRandomElement(const Collection* collection) ->
-        typename Collection::value_type {
+    static auto GetRandomElement(const Collection* collection) -> typename Collection::value_type {
         if (!collection || collection->empty()) return {};
         int n = platform::Random::Range(0, static_cast<int>(collection->size()));
         auto it = collection->begin();
@@ -67,8 +67,8 @@ public:
 
     // Scrolls `scroller` so that `child` comes to the view's origin: at once (duration <= 0) or
     // by a tween of the content's anchored position after `delay`; then runs onComplete.
-    static void SnapTo(platform::ScrollRect* scroller, platform::RectTransform* child, float duration, float delay,
-                       std::function<void()> onComplete);
+    static void SnapTo(platform::ScrollRect* scroller, platform::RectTransform* child,
+                       float duration, float delay, std::function<void()> onComplete);
     // Whether an interface element (not on the "Ignore Raycast" layer) is under the pointer.
     static bool HasElementAtMousePos();
 };

@@ -11,8 +11,8 @@
 
 namespace lt {
 
-void Utils::SnapTo(platform::ScrollRect* scroller, platform::RectTransform* child, float duration, float delay,
-                   std::function<void()> onComplete) {
+void Utils::SnapTo(platform::ScrollRect* scroller, platform::RectTransform* child, float duration,
+                   float delay, std::function<void()> onComplete) {
     if (!scroller || !child || !scroller->content) {
         if (onComplete) onComplete();
         return;
@@ -25,7 +25,8 @@ void Utils::SnapTo(platform::ScrollRect* scroller, platform::RectTransform* chil
     // place in the view, which equals its anchored position only when its anchors sit on the
     // view's origin, so taking it would shift a top-anchored list sideways.
     platform::Vec2 current = content->anchoredPosition();
-    platform::Vec2 target{scroller->horizontal ? c.x - p.x : current.x, scroller->vertical ? c.y - p.y : current.y};
+    platform::Vec2 target{scroller->horizontal ? c.x - p.x : current.x,
+                          scroller->vertical ? c.y - p.y : current.y};
     if (duration > 0) {
         platform::Ref<platform::RectTransform> ref(content);
         auto tween = platform::TweenManager::To(

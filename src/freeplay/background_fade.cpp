@@ -14,7 +14,8 @@ void BackgroundFade::Init(Metronome* metronome) {
             platform::TweenManager::KillByTarget(bgs[i].get());
             bgs[i]->alpha = i == 0 ? 1.0f : 0.0f;
         }
-    if (_metronome && _metronome.get() != metronome) _metronome->onStartNewCycle.RemoveListener(this, &BackgroundFade::NextBg);
+    if (_metronome && _metronome.get() != metronome)
+        _metronome->onStartNewCycle.RemoveListener(this, &BackgroundFade::NextBg);
     _metronome = metronome;
     if (metronome) metronome->onStartNewCycle.AddListener(this, &BackgroundFade::NextBg);
 }

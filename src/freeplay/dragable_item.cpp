@@ -10,7 +10,9 @@ namespace lt {
 
 using platform::Vec3;
 
-void DragableItem::Awake() { _mainCam = platform::Camera::main(); }
+void DragableItem::Awake() {
+    _mainCam = platform::Camera::main();
+}
 
 Vec3 DragableItem::PivotOffset() const {
     if (!pivot) return {};
@@ -30,7 +32,8 @@ void DragableItem::OnDrag(platform::PointerEventData& eventData) {
     if (!_mainCam) _mainCam = platform::Camera::main();
     if (_mainCam) {
         const Vec3 offset = PivotOffset();
-        Vec3 world = _mainCam->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0}) - offset;
+        Vec3 world =
+            _mainCam->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0}) - offset;
         world.z = -offset.z;
         Lift();
         transform()->SetPosition(world);

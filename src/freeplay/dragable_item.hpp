@@ -7,10 +7,10 @@
 // While dragged the item is drawn under `dragLayer` (when set), so that the scroll view it
 // lives in does not clip it on its way to the stage; it goes back to its own parent, at the
 // same world position, when released.
+#include "platform/component.hpp"
 #include "platform/input/event_handlers.hpp"
 #include "platform/math.hpp"
 #include "platform/object.hpp"
-#include "platform/component.hpp"
 #include "platform/ui/ui_event.hpp"
 
 namespace lt::platform {

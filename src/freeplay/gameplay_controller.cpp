@@ -79,7 +79,8 @@ int GameplayController::CharactersWithTrack() const {
 
 void GameplayController::OnCharacterSetTrack(const TrackConfig& track) {
     TryStartMetronome(track);
-    if (!characters.empty() && CharactersWithTrack() == static_cast<int>(characters.size())) TryExecuteTut2();
+    if (!characters.empty() && CharactersWithTrack() == static_cast<int>(characters.size()))
+        TryExecuteTut2();
     _onSetTrack.Dispatch();
     UpdateHorrorBackground();
 }
@@ -94,7 +95,8 @@ void GameplayController::TryStartMetronome(const TrackConfig& track) {
     if (!metronome || CharactersWithTrack() != 1) return;
     const int startBeat = FirstStartPoint(track);
     if (startBeat == INT_MAX) {
-        platform::Log::Warning("GameplayController: track " + track.trackId + " has no start point");
+        platform::Log::Warning("GameplayController: track " + track.trackId +
+                               " has no start point");
         return;
     }
     metronome->StartTicking(startBeat);
@@ -107,14 +109,17 @@ void GameplayController::TryStopMetronome() {
 void GameplayController::SetSoloCharacter(PlayableCharacter* character) {
     for (const auto& c : characters) {
         if (!c) continue;
-        if (c.get() == character) c->SetState(CharacterState::PlayingSolo);
-        else if (c->Track()) c->SetState(CharacterState::Muted);
+        if (c.get() == character)
+            c->SetState(CharacterState::PlayingSolo);
+        else if (c->Track())
+            c->SetState(CharacterState::Muted);
     }
 }
 
 void GameplayController::UnmuteAllCharacter() {
     for (const auto& c : characters)
-        if (c && (c->GetState() == CharacterState::PlayingSolo || c->GetState() == CharacterState::Muted))
+        if (c && (c->GetState() == CharacterState::PlayingSolo ||
+                  c->GetState() == CharacterState::Muted))
             c->SetState(CharacterState::Playing);
 }
 
@@ -123,7 +128,8 @@ void GameplayController::OnSetCharacterState(CharacterState oldState, CharacterS
         UnmuteAllCharacter();
     } else if (oldState == CharacterState::Muted && newState == CharacterState::Playing) {
         for (const auto& c : characters)
-            if (c && c->GetState() == CharacterState::PlayingSolo) c->SetState(CharacterState::Playing);
+            if (c && c->GetState() == CharacterState::PlayingSolo)
+                c->SetState(CharacterState::Playing);
     }
 }
 
@@ -142,20 +148,31 @@ platform::Coroutine GameplayController::ShowInterWhenAvailable() {
     co_await platform::WaitForSeconds(ads ? ads->interCooldown : 0.0f);
     while (true) {
         if (!_isShowingTut && (ads = AdManager::Instance())) {
-            const bool shown = ads->TryShowInterstitialAd(kGameBreakPlacement, true, [] {
-                if (PlayScreen* screen = PlayScreen::Instance())
-                    if (lt::PauseButton* pause = screen->PauseButton()) pause->Unpause();
-            }, {});
+            const bool shown = ads->TryShowInterstitialAd(
+                kGameBreakPlacement, true,
+                [] {
+                    if (PlayScreen* screen = PlayScreen::Instance())
+                        if (lt::PauseButton* pause = screen->PauseButton()) pause->Unpause();
+                },
+                {});
             if (shown) {
                 // Real time: these must run while the game is paused around the ad.
-                platform::TweenManager::DelayedCall(kPauseAfterGameBreak, [] {
-                    if (PlayScreen* screen = PlayScreen::Instance())
-                        if (lt::PauseButton* pause = screen->PauseButton()) pause->Pause();
-                }, true).SetLink(LifeToken());
+                platform::TweenManager::DelayedCall(
+                    kPauseAfterGameBreak,
+                    [] {
+                        if (PlayScreen* screen = PlayScreen::Instance())
+                            if (lt::PauseButton* pause = screen->PauseButton()) pause->Pause();
+                    },
+                    true)
+                    .SetLink(LifeToken());
                 platform::Ref<GameplayController> self(this);
-                platform::TweenManager::DelayedCall(kCampaignHintAfterGameBreak, [self] {
-                    if (self) self->TryExecuteCampaignTut0();
-                }, true).SetLink(LifeToken());
+                platform::TweenManager::DelayedCall(
+                    kCampaignHintAfterGameBreak,
+                    [self] {
+                        if (self) self->TryExecuteCampaignTut0();
+                    },
+                    true)
+                    .SetLink(LifeToken());
             }
         }
         co_await platform::WaitForSeconds(1);

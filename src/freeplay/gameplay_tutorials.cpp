@@ -27,10 +27,16 @@ TutorialController* Overlay() {
     return gui ? gui->TutController() : nullptr;
 }
 
-bool IsDone(GameManager* gm, TutId id) { return !gm || gm->data.user.IsTutExecuted(id); }
+bool IsDone(GameManager* gm, TutId id) {
+    return !gm || gm->data.user.IsTutExecuted(id);
+}
 
-void LogShown(const char* text) { platform::Log::Debug(std::string("Free-play hint shown: ") + text); }
-void LogHidden(const char* text) { platform::Log::Debug(std::string("Free-play hint hidden: ") + text); }
+void LogShown(const char* text) {
+    platform::Log::Debug(std::string("Free-play hint shown: ") + text);
+}
+void LogHidden(const char* text) {
+    platform::Log::Debug(std::string("Free-play hint hidden: ") + text);
+}
 }  // namespace
 
 platform::Coroutine GameplayController::TryExecuteTut1Routine() {
@@ -87,8 +93,10 @@ void GameplayController::TryExecuteTut2() {
     if (!overlay || characters.empty() || !characters.front()) return;
     // The last idle performer may just have got its track while the drag hint was up. That hint
     // ends now, before the swipe hint takes the overlay; left to the track-set event that comes
-    // next, it would hide the swipe hint at once and leave Tut2 waiting for a clear it never asked for.
-    if (_onSetTrack.HasListener(ListenerKey::ForMember(this, &GameplayController::HideTut1))) HideTut1();
+    // next, it would hide the swipe hint at once and leave Tut2 waiting for a clear it never asked
+    // for.
+    if (_onSetTrack.HasListener(ListenerKey::ForMember(this, &GameplayController::HideTut1)))
+        HideTut1();
     PlayableCharacter* performer = characters.front().get();
     const platform::Vec3 at = performer->transform()->position();
     const std::vector<MovingHandTutData> hands{{at + kUp * 2, at - kUp}};
@@ -109,8 +117,8 @@ void GameplayController::HideTut2() {
 
 void GameplayController::TryExecuteCampaignTut0() {
     GameManager* gm = Gm();
-    if (!gm || !gm->data.user.IsTutExecuted(TutId::Tut2) || gm->data.user.IsTutExecuted(TutId::CampaignTut0) ||
-        _isShowingTut)
+    if (!gm || !gm->data.user.IsTutExecuted(TutId::Tut2) ||
+        gm->data.user.IsTutExecuted(TutId::CampaignTut0) || _isShowingTut)
         return;
     RemoteConfigManager* remote = RemoteConfigManager::Instance();
     if (!remote || !remote->enableCampaign || !remote->enableCampaignTut) return;
@@ -126,7 +134,8 @@ void GameplayController::TryExecuteCampaignTut0() {
     const std::vector<platform::Canvas*> canvases{campaign};
     overlay->ShowTutorial(arrows, kCampaignTut0Text, nullptr, &canvases);
     LogShown(kCampaignTut0Text);
-    if (auto* hub = Evm()) hub->OnStartLoadScene.AddListenerOnce(overlay, &TutorialController::HideTutorial);
+    if (auto* hub = Evm())
+        hub->OnStartLoadScene.AddListenerOnce(overlay, &TutorialController::HideTutorial);
 }
 
 }  // namespace lt

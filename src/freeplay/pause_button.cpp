@@ -22,7 +22,8 @@ void PauseButton::TogglePause() {
         return;
     }
     Unpause();
-    if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd(kUnpausePlacement, false, {}, {});
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowInterstitialAd(kUnpausePlacement, false, {}, {});
 }
 
 void PauseButton::Pause() {
@@ -68,9 +69,12 @@ void PauseButton::OnEnable() {
 
 void PauseButton::OnDisable() {
     if (EventGlobalManager::Exists())
-        EventGlobalManager::Instance()->OnStartLoadScene.RemoveListener(this, &PauseButton::OnStartLoadScene);
+        EventGlobalManager::Instance()->OnStartLoadScene.RemoveListener(
+            this, &PauseButton::OnStartLoadScene);
 }
 
-void PauseButton::OnStartLoadScene() { Unpause(); }
+void PauseButton::OnStartLoadScene() {
+    Unpause();
+}
 
 }  // namespace lt

@@ -30,7 +30,8 @@ void PlayScreen::OnAppear() {
 
 void PlayScreen::Init() {
     _trackButtons.clear();
-    GameplayController* controller = GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
+    GameplayController* controller =
+        GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
     if (pauseButton) pauseButton->Init(controller ? controller->Metronome() : nullptr);
     Utils::DestroyChildren(trackButtonContainer.get());
     if (controller && controller->Album() && trackButtonTemplate)
@@ -61,7 +62,8 @@ void PlayScreen::ShowSetting() {
 }
 
 void PlayScreen::PlayCampaign() {
-    GameplayController* controller = GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
+    GameplayController* controller =
+        GameplayController::HasInstance() ? GameplayController::Instance() : nullptr;
     if (controller && controller->Album())
         if (GameManager* gm = Gm()) gm->PlayAlbumCampaign(*controller->Album());
 }

@@ -12,7 +12,8 @@ namespace lt {
 std::vector<BackgroundType> SpecialBackgroundController::TypesOf(const AlbumConfig& album) {
     std::vector<BackgroundType> types;
     for (const TrackConfig& track : album.tracks)
-        if (track.specialBackground != BackgroundType::None) types.push_back(track.specialBackground);
+        if (track.specialBackground != BackgroundType::None)
+            types.push_back(track.specialBackground);
     return types;
 }
 
@@ -25,7 +26,8 @@ void SpecialBackgroundController::Init(const std::vector<BackgroundType>& types)
         platform::CanvasGroup* group = make && *make ? (*make)(transform()) : nullptr;
         if (!group) {
             // Content promises a template for every type an album uses.
-            platform::Log::Error(std::string("SpecialBackgroundController: no background for ") + ToString(type));
+            platform::Log::Error(std::string("SpecialBackgroundController: no background for ") +
+                                 ToString(type));
             continue;
         }
         group->alpha = 0;
@@ -40,7 +42,8 @@ platform::CanvasGroup* SpecialBackgroundController::Background(BackgroundType ty
 
 void SpecialBackgroundController::SetBackground(BackgroundType type) {
     if (type != _shown)
-        platform::Log::Debug(std::string("Stage background: ") + (type == BackgroundType::None ? "normal" : ToString(type)));
+        platform::Log::Debug(std::string("Stage background: ") +
+                             (type == BackgroundType::None ? "normal" : ToString(type)));
     _shown = type;
     for (auto& [kind, group] : _backgroundMap) {
         if (!group) continue;
@@ -49,7 +52,8 @@ void SpecialBackgroundController::SetBackground(BackgroundType type) {
     }
     if (normalBgCanvasGroup) {
         platform::TweenManager::KillByTarget(normalBgCanvasGroup.get());
-        UiTween::Fade(normalBgCanvasGroup.get(), type != BackgroundType::None ? 0.0f : 1.0f, Duration);
+        UiTween::Fade(normalBgCanvasGroup.get(), type != BackgroundType::None ? 0.0f : 1.0f,
+                      Duration);
     }
 }
 

@@ -33,7 +33,9 @@ void Show(platform::Component* c, bool shown) {
 }
 }  // namespace
 
-void TrackButton::OnEnable() { _mainCamera = platform::Camera::main(); }
+void TrackButton::OnEnable() {
+    _mainCamera = platform::Camera::main();
+}
 
 void TrackButton::Init(const TrackConfig& trackConfig) {
     _trackConfig = &trackConfig;
@@ -68,7 +70,8 @@ PlayableCharacter* TrackButton::GetCharacterAtMousePos(platform::Vec2 screenPosi
 
 void TrackButton::OnDrag(platform::PointerEventData& eventData) {
     PlayableCharacter* target = GetCharacterAtMousePos(eventData.position);
-    if (_currentCharacter && _currentCharacter.get() != target) _currentCharacter->SetHighlight(false);
+    if (_currentCharacter && _currentCharacter.get() != target)
+        _currentCharacter->SetHighlight(false);
     _currentCharacter = target;
     if (target) target->SetHighlight(true);
 }
@@ -87,15 +90,14 @@ void TrackButton::OnEndDrag(platform::PointerEventData&) {
     platform::Ref<PlayableCharacter> target = _currentCharacter;
     auto rewarded = std::make_shared<bool>(false);
     AdManager* ads = AdManager::Instance();
-    const bool started = ads && ads->ShowRewardedAds(
-                                    kUnlockPlacement,
-                                    [self, target, rewarded] {
-                                        *rewarded = true;
-                                        if (!self) return;
-                                        self->SetLocked(false);
-                                        if (target) self->Assign(target.get());
-                                    },
-                                    {}, {});
+    const bool started = ads && ads->ShowRewardedAds(kUnlockPlacement,
+                                                     [self, target, rewarded] {
+                                                         *rewarded = true;
+                                                         if (!self) return;
+                                                         self->SetLocked(false);
+                                                         if (target) self->Assign(target.get());
+                                                     },
+                                                     {}, {});
     // No ad to watch and no reward: nothing else would take the light off the performer.
     if (!started && !*rewarded && target) target->SetHighlight(false);
 }
@@ -110,11 +112,11 @@ void TrackButton::OnClick() {
         // A tap only unlocks; the player then places the track.
         platform::Ref<TrackButton> self(this);
         if (AdManager* ads = AdManager::Instance())
-            ads->ShowRewardedAds(
-                kUnlockPlacement, [self] {
-                    if (self) self->SetLocked(false);
-                },
-                {}, {});
+            ads->ShowRewardedAds(kUnlockPlacement,
+                                 [self] {
+                                     if (self) self->SetLocked(false);
+                                 },
+                                 {}, {});
         return;
     }
     TryAssignToIdleCharacter();

@@ -22,7 +22,7 @@ namespace lt {
 struct AlbumConfig;
 
 class AlbumSelectUI : public ZOBehaviour {
-  public:
+public:
     platform::Ref<platform::Image> artistIcon;
     platform::Ref<platform::Image> albumIcon;
     platform::Ref<platform::Text> albumTitle;
@@ -57,10 +57,10 @@ class AlbumSelectUI : public ZOBehaviour {
     void StopPreview();
     void UpdatePreviewVisual();
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     // The rewarded "UnlockAlbum" ad; its reward records the unlock and then runs `play`.
     bool ShowUnlockAd(std::function<void(const AlbumConfig&)> play);
     void SetArt(platform::Image* image, const std::string& picture);

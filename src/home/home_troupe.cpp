@@ -15,10 +15,13 @@ void HomeTroupe::Start() {
 platform::Coroutine HomeTroupe::Jam() {
     while (true) {
         co_await platform::WaitForSeconds(platform::Random::Range(kMinRiffGap, kMaxRiffGap));
-        const Member& m = members[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(members.size())))];
+        const Member& m = members[static_cast<std::size_t>(
+            platform::Random::Range(0, static_cast<int>(members.size())))];
         if (!m.anim || !m.track || m.track->trackSounds.empty()) continue;
         const auto& sounds = m.track->trackSounds;
-        m.anim->PlayTrackAnim(sounds[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(sounds.size())))].anim);
+        m.anim->PlayTrackAnim(sounds[static_cast<std::size_t>(platform::Random::Range(
+                                         0, static_cast<int>(sounds.size())))]
+                                  .anim);
     }
 }
 

@@ -24,7 +24,7 @@ class AdmobImmersiveAdLoader;
 class AlbumSelectUI;
 
 class MainScreen : public UIPanel {
-  public:
+public:
     // Builds one album card under the given parent.
     std::function<AlbumSelectUI*(platform::Transform* parent)> albumCardTemplate;
     // The content of the scrolling list: parent of the cards.
@@ -60,11 +60,11 @@ class MainScreen : public UIPanel {
     }
     int CurrentPreviewAlbumIndex() const { return _currentPreviewAlbumIndex; }
 
-  protected:
+protected:
     void RegisterEvent() override;
     void UnregisterEvent() override;
 
-  private:
+private:
     void Init();
     platform::Coroutine PreviewCycle(int index);
     void PreviewCard(int index);

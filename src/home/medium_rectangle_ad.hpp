@@ -4,7 +4,7 @@
 namespace lt {
 
 class MediumRectangleAd {
-  public:
+public:
     // Shows it (the backend refuses while ads are off).
     static void Show();
     static void Hide();

@@ -17,7 +17,7 @@ class Slider;
 namespace lt {
 
 class PopupSetting : public UIPanel {
-  public:
+public:
     // Master volume, 0..1; its value-changed event is bound to SetVolume.
     platform::Ref<platform::Slider> volumeSlider;
     // Switch pictures: on while the effect volume is above 0 / the vibration is on.
@@ -46,7 +46,7 @@ class PopupSetting : public UIPanel {
     // Loads the home scene, closes the popup, then asks for the "BackToMenu" interstitial.
     void GoToHome();
 
-  private:
+private:
     void Init();
     void UpdateVolume();
     void UpdateSfx();

@@ -17,7 +17,7 @@ enum class ZoHapticTypes {
 };
 
 class ZOVibrate {
-  public:
+public:
     // Plays a haptic of `type` (no plain-vibration fallback, controller rumble allowed) while the
     // saved `haptic` setting is on; nothing otherwise, nor for None or before the saved game
     // exists.

@@ -56,7 +56,8 @@ platform::EventInstance AudioAssistant::PlaySfx(platform::SoundEventId evt) {
     return instance;
 }
 
-platform::EventInstance AudioAssistant::PlaySfxAt(platform::SoundEventId evt, double gameTime, int performer) {
+platform::EventInstance AudioAssistant::PlaySfxAt(platform::SoundEventId evt, double gameTime,
+                                                  int performer) {
     platform::EventInstance instance = Create(evt, performer);
     instance.StartAt(gameTime);
     return instance;
@@ -86,8 +87,14 @@ void AudioAssistant::StopMusic() {
     if (_music.IsValid()) _music.Stop(true);
 }
 
-void AudioAssistant::SetSfxVolume(float volume) { _sfxBus.SetVolume(volume); }
-void AudioAssistant::SetMusicVolume(float volume) { _musicBus.SetVolume(volume); }
-void AudioAssistant::SetMasterVolume(float volume) { _masterBus.SetVolume(volume); }
+void AudioAssistant::SetSfxVolume(float volume) {
+    _sfxBus.SetVolume(volume);
+}
+void AudioAssistant::SetMusicVolume(float volume) {
+    _musicBus.SetVolume(volume);
+}
+void AudioAssistant::SetMasterVolume(float volume) {
+    _masterBus.SetVolume(volume);
+}
 
 }  // namespace lt

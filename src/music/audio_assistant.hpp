@@ -26,7 +26,8 @@ public:
     platform::EventInstance PlaySfx(platform::SoundEventId evt);
     // The same, starting on the output sample of `gameTime` (a beat's due time), tagged with the
     // stage index of the performer that starts it (-1: none).
-    platform::EventInstance PlaySfxAt(platform::SoundEventId evt, double gameTime, int performer = -1);
+    platform::EventInstance PlaySfxAt(platform::SoundEventId evt, double gameTime,
+                                      int performer = -1);
 
     void UpdateSoundSetting();
     // Stops everything on the music and sfx buses, letting each sound fade out.

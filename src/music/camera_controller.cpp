@@ -7,7 +7,9 @@
 
 namespace lt {
 
-float CameraController::OrthoSize() const { return cam ? cam->orthographicSize : 0.0f; }
+float CameraController::OrthoSize() const {
+    return cam ? cam->orthographicSize : 0.0f;
+}
 
 float CameraController::FitSize(int screenWidth, int screenHeight) const {
     const float a = static_cast<float>(screenWidth) / static_cast<float>(std::max(1, screenHeight));
@@ -26,10 +28,13 @@ void CameraController::Fit() {
     cam->orthographicSize = FitSize(_fittedWidth, _fittedHeight);
 }
 
-void CameraController::Awake() { Fit(); }
+void CameraController::Awake() {
+    Fit();
+}
 
 void CameraController::LateUpdate() {
-    if (platform::Screen::width() != _fittedWidth || platform::Screen::height() != _fittedHeight) Fit();
+    if (platform::Screen::width() != _fittedWidth || platform::Screen::height() != _fittedHeight)
+        Fit();
 }
 
 }  // namespace lt

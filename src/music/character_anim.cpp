@@ -11,8 +11,8 @@ namespace lt {
 void CharacterAnim::Wear(const platform::skeleton::SkeletonDataAsset& asset) {
     if (!skeleton) return;
     if (asset.data && !asset.skin.empty() && !asset.data->FindSkin(asset.skin))
-        platform::Log::Warning("CharacterAnim: the skeleton " + asset.data->path + " has no skin \"" + asset.skin +
-                               "\"; wearing its default skin");
+        platform::Log::Warning("CharacterAnim: the skeleton " + asset.data->path +
+                               " has no skin \"" + asset.skin + "\"; wearing its default skin");
     skeleton->SetSkeletonDataAsset(asset);
 }
 
@@ -39,7 +39,8 @@ void CharacterAnim::SetTrack(const TrackConfig& trackConfig) {
     _trackConfig = &trackConfig;
     if (trackConfig.skin.empty()) return;
     Wear(defaultSkin.WithSkin(trackConfig.skin));
-    if (skeleton && !trackConfig.idleAnim.empty()) skeleton->SetAnimation(0, trackConfig.idleAnim, true);
+    if (skeleton && !trackConfig.idleAnim.empty())
+        skeleton->SetAnimation(0, trackConfig.idleAnim, true);
 }
 
 void CharacterAnim::PlayTrackAnim(const std::string& anim) {

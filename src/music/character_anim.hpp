@@ -21,8 +21,8 @@ class CharacterAnim : public ZOBehaviour {
 public:
     platform::Ref<platform::SkeletonAnimation> skeleton;
     platform::skeleton::SkeletonDataAsset defaultSkin;  // worn without a track
-    std::string staticIdleAnim;                          // looping resting pose
-    std::vector<std::string> idleAnims;                  // fidgets, played once at random
+    std::string staticIdleAnim;                         // looping resting pose
+    std::vector<std::string> idleAnims;                 // fidgets, played once at random
 
     // Back to the idle behaviour in the default skin.
     void Idle();

@@ -32,7 +32,8 @@ void CharacterControlPanel::SetActive(bool isEnable) {
 }
 
 void CharacterControlPanel::Update() {
-    if (_isEnable && platform::Input::GetMouseButtonDown(0) && !Utils::HasElementAtMousePos()) SetActive(false);
+    if (_isEnable && platform::Input::GetMouseButtonDown(0) && !Utils::HasElementAtMousePos())
+        SetActive(false);
 }
 
 void CharacterControlPanel::UpdateVisual() {
@@ -46,7 +47,7 @@ void CharacterControlPanel::UpdateVisual() {
 void CharacterControlPanel::ToggleMute() {
     if (!_character) return;
     _character->SetState(_character->GetState() == CharacterState::Muted ? CharacterState::Playing
-                                                                          : CharacterState::Muted);
+                                                                         : CharacterState::Muted);
     UpdateVisual();
 }
 
@@ -57,8 +58,10 @@ void CharacterControlPanel::ToggleSolo() {
         platform::Log::Warning("CharacterControlPanel: no stage controller carries out solo here");
         return;
     }
-    if (_character->GetState() == CharacterState::PlayingSolo) solo->UnmuteAllCharacter();
-    else solo->SetSoloCharacter(_character.get());
+    if (_character->GetState() == CharacterState::PlayingSolo)
+        solo->UnmuteAllCharacter();
+    else
+        solo->SetSoloCharacter(_character.get());
     UpdateVisual();
 }
 

@@ -14,7 +14,9 @@ namespace lt {
 
 using platform::Time;
 
-int Metronome::TotalBeats() const { return _albumConfig ? _albumConfig->totalBeats : 0; }
+int Metronome::TotalBeats() const {
+    return _albumConfig ? _albumConfig->totalBeats : 0;
+}
 
 void Metronome::StartTicking(int initBeat) {
     if (_isTicking) return;
@@ -60,16 +62,17 @@ int Metronome::CurrentBeatTotal() const {
 
 void Metronome::Tick() {
     ++_tickIndex;
-    _lastTimeTick = _startTime + static_cast<double>(_tickIndex) * static_cast<double>(_beatInterval);
+    _lastTimeTick =
+        _startTime + static_cast<double>(_tickIndex) * static_cast<double>(_beatInterval);
     ++_currentBeatCount;
     const bool newCycle = _currentBeatCount > TotalBeats();
     if (newCycle) {
         _currentBeatCount = 1;
         ++_currentCycleCount;
     }
-    platform::Trace::Emit("tick", {{"beat", _currentBeatCount},
-                                   {"total", CurrentBeatTotal()},
-                                   {"due", _lastTimeTick}});
+    platform::Trace::Emit(
+        "tick",
+        {{"beat", _currentBeatCount}, {"total", CurrentBeatTotal()}, {"due", _lastTimeTick}});
     if (newCycle) onStartNewCycle.Dispatch();
     onTick.Dispatch(_currentBeatCount);
 }
@@ -82,8 +85,11 @@ platform::Coroutine Metronome::Ticking(std::uint64_t generation) {
         const double now = Time::time();
         const double lateness = now - _lastTimeTick;
         const double wait = static_cast<double>(_beatInterval) - lateness;
-        if (wait > 0) co_await platform::WaitForSeconds(wait);
-        else co_await platform::NextFrame();  // a frame longer than a beat: catch up a beat per frame
+        if (wait > 0)
+            co_await platform::WaitForSeconds(wait);
+        else
+            co_await platform::NextFrame();  // a frame longer than a beat: catch up a beat per
+                                             // frame
         if (generation != _generation) co_return;
     }
 }
@@ -103,7 +109,8 @@ float Metronome::GetTimeToPlayTrack(const TrackConfig& track) const {
             break;
         }
     const double sinceTick = Time::time() - _lastTimeTick;
-    return static_cast<float>(static_cast<double>(_beatInterval) * (chosen - _currentBeatCount) - sinceTick);
+    return static_cast<float>(static_cast<double>(_beatInterval) * (chosen - _currentBeatCount) -
+                              sinceTick);
 }
 
 float Metronome::GetCurrentProgress() const {

@@ -18,8 +18,8 @@ struct TrackConfig;
 
 class Metronome : public platform::Component {
 public:
-    EventRelay<int> onTick;           // beat within the cycle, 1..totalBeats
-    EventRelay<> onStartNewCycle;     // before the onTick of beat 1 of a new cycle
+    EventRelay<int> onTick;        // beat within the cycle, 1..totalBeats
+    EventRelay<> onStartNewCycle;  // before the onTick of beat 1 of a new cycle
 
     bool IsTicking() const { return _isTicking; }
     float BeatInterval() const { return _beatInterval; }
@@ -59,8 +59,8 @@ private:
     int _currentBeatCount = 0;
     int _currentCycleCount = 1;
     const AlbumConfig* _albumConfig = nullptr;
-    double _lastTimeTick = 0;   // grid time of the last tick
-    double _startTime = 0;      // grid time of the first tick
+    double _lastTimeTick = 0;  // grid time of the last tick
+    double _startTime = 0;     // grid time of the first tick
     std::int64_t _tickIndex = 0;
     std::uint64_t _generation = 0;  // tells a stopped routine that it must not go on
 };

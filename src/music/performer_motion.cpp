@@ -24,7 +24,8 @@ void PerformerMotion::Update() {
         }
         return;
     }
-    if (const platform::skeleton::TrackEntry* entry = animations.GetCurrent(track); entry && entry->IsComplete())
+    if (const platform::skeleton::TrackEntry* entry = animations.GetCurrent(track);
+        entry && entry->IsComplete())
         animations.ClearTrack(track);
 }
 

@@ -23,22 +23,27 @@ namespace {
 enum ListenerKey : std::uintptr_t { kSetTrack = 1, kClearTrack, kSetState };
 }  // namespace
 
-void PlayableCharacter::Init(SetTrackCallback onSetTrackCallback, ClearTrackCallback onClearTrackCallback,
+void PlayableCharacter::Init(SetTrackCallback onSetTrackCallback,
+                             ClearTrackCallback onClearTrackCallback,
                              SetStateCallback onSetStateCallback) {
     SetState(CharacterState::Idle);  // before the controller listens: it sees no event from it
     if (onSetTrackCallback) onSetTrack.AddListener(this, kSetTrack, std::move(onSetTrackCallback));
-    if (onClearTrackCallback) onClearTrack.AddListener(this, kClearTrack, std::move(onClearTrackCallback));
+    if (onClearTrackCallback)
+        onClearTrack.AddListener(this, kClearTrack, std::move(onClearTrackCallback));
     if (onSetStateCallback) onSetState.AddListener(this, kSetState, std::move(onSetStateCallback));
     SetHighlight(false);
     if (scheduler) scheduler->CancelSchedule();
     if (controlPanel) controlPanel->Init(this);
 }
 
-void PlayableCharacter::OnEnable() { Evm()->OnGamePause.AddListener(this, &PlayableCharacter::TogglePause); }
+void PlayableCharacter::OnEnable() {
+    Evm()->OnGamePause.AddListener(this, &PlayableCharacter::TogglePause);
+}
 
 void PlayableCharacter::OnDisable() {
     if (EventGlobalManager::Exists())
-        EventGlobalManager::Instance()->OnGamePause.RemoveListener(this, &PlayableCharacter::TogglePause);
+        EventGlobalManager::Instance()->OnGamePause.RemoveListener(this,
+                                                                   &PlayableCharacter::TogglePause);
 }
 
 int PlayableCharacter::TrackIndex(const TrackConfig& track) const {
@@ -52,7 +57,8 @@ void PlayableCharacter::SetTrack(const TrackConfig& trackCfg) {
         _myTrack = nullptr;
         _soundEvent.Stop(true);
         if (scheduler) scheduler->CancelSchedule();
-        platform::Trace::Emit("clear_track", {{"performer", stageIndex}, {"track", TrackIndex(*old)}});
+        platform::Trace::Emit("clear_track",
+                              {{"performer", stageIndex}, {"track", TrackIndex(*old)}});
         onClearTrack.Dispatch();
     }
     _myTrack = &trackCfg;
@@ -60,7 +66,8 @@ void PlayableCharacter::SetTrack(const TrackConfig& trackCfg) {
     SetState(CharacterState::Playing);
     if (scheduler) scheduler->SetSchedule(trackCfg);
     if (animator) animator->SetTrigger(AnimatorParam::Active);
-    platform::Trace::Emit("set_track", {{"performer", stageIndex}, {"track", TrackIndex(trackCfg)},
+    platform::Trace::Emit("set_track", {{"performer", stageIndex},
+                                        {"track", TrackIndex(trackCfg)},
                                         {"trackId", trackCfg.trackId}});
     onSetTrack.Dispatch(trackCfg);
 }
@@ -72,7 +79,8 @@ void PlayableCharacter::ClearTrack(bool animate) {
     if (scheduler) scheduler->CancelSchedule();
     if (animate && animator) animator->SetTrigger(AnimatorParam::Deactive);
     platform::Trace::Emit("clear_track", {{"performer", stageIndex},
-                                          {"track", old ? nlohmann::json(TrackIndex(*old)) : nlohmann::json(nullptr)}});
+                                          {"track", old ? nlohmann::json(TrackIndex(*old))
+                                                        : nlohmann::json(nullptr)}});
     onClearTrack.Dispatch();
 }
 
@@ -81,15 +89,21 @@ void PlayableCharacter::SetState(CharacterState state) {
     _state = state;
     switch (state) {
         case CharacterState::Playing:
-        case CharacterState::PlayingSolo: _soundEvent.SetVolume(1); break;
-        case CharacterState::Muted: _soundEvent.SetVolume(0); break;
+        case CharacterState::PlayingSolo:
+            _soundEvent.SetVolume(1);
+            break;
+        case CharacterState::Muted:
+            _soundEvent.SetVolume(0);
+            break;
         case CharacterState::Idle:
             _soundEvent.Stop(true);
             if (characterAnim) characterAnim->Idle();
             break;
     }
     SetColor();
-    platform::Trace::Emit("performer_state", {{"performer", stageIndex}, {"old", ToString(old)}, {"new", ToString(state)}});
+    platform::Trace::Emit(
+        "performer_state",
+        {{"performer", stageIndex}, {"old", ToString(old)}, {"new", ToString(state)}});
     onSetState.Dispatch(old, state);
 }
 
@@ -106,8 +120,10 @@ void PlayableCharacter::OnMetronomeTick(int beat) {
 void PlayableCharacter::StartSound(const TrackSound& sound) {
     // The previous instance is left to play out; only the newest one is controlled.
     AudioAssistant* audio = AudioAssistant::Instance();
-    const double due = beatClock && beatClock->IsTicking() ? beatClock->LastTickTime() : platform::Time::time();
-    _soundEvent = audio ? audio->PlaySfxAt(sound.sound, due, stageIndex) : platform::EventInstance{};
+    const double due =
+        beatClock && beatClock->IsTicking() ? beatClock->LastTickTime() : platform::Time::time();
+    _soundEvent =
+        audio ? audio->PlaySfxAt(sound.sound, due, stageIndex) : platform::EventInstance{};
     _soundEvent.SetVolume(_state == CharacterState::Muted ? 0.0f : 1.0f);
     if (characterAnim) characterAnim->PlayTrackAnim(sound.anim);
 }
@@ -132,14 +148,17 @@ void PlayableCharacter::SetHighlight(bool isHighlighted) {
     if (shadow) shadow->color = isHighlighted ? kShadowHighlighted : kShadowNormal;
 }
 
-void PlayableCharacter::TogglePause(bool isPause) { _soundEvent.SetPaused(isPause); }
+void PlayableCharacter::TogglePause(bool isPause) {
+    _soundEvent.SetPaused(isPause);
+}
 
 void PlayableCharacter::OnSwipe(Vector2Int swipeDirection) {
     if (swipeDirection == Vector2Int::down()) ClearTrack(true);
 }
 
 void PlayableCharacter::TryShowControlPanel() {
-    if (controlPanel && !controlPanel->IsEnable() && _state != CharacterState::Idle) controlPanel->SetActive(true);
+    if (controlPanel && !controlPanel->IsEnable() && _state != CharacterState::Idle)
+        controlPanel->SetActive(true);
 }
 
 }  // namespace lt

@@ -55,7 +55,8 @@ public:
     int stageIndex = -1;
 
     // Called once by the owning controller; empty callbacks are not added.
-    void Init(SetTrackCallback onSetTrackCallback = {}, ClearTrackCallback onClearTrackCallback = {},
+    void Init(SetTrackCallback onSetTrackCallback = {},
+              ClearTrackCallback onClearTrackCallback = {},
               SetStateCallback onSetStateCallback = {});
     void SetTrack(const TrackConfig& trackCfg);
     void ClearTrack(bool animate);

@@ -46,10 +46,13 @@ constexpr Color kMutedRed = Color::FromRgb(0xff6b6b);
 constexpr Color kSoloGold = Color::FromRgb(0xffd24a);
 constexpr Color kPanelFace = Color::FromRgb(0x2b2440, 0.92f);
 
-platform::SpritePtr UiSprite(const char* name) { return platform::Assets::LoadSprite(std::string(kAtlas) + name); }
+platform::SpritePtr UiSprite(const char* name) {
+    return platform::Assets::LoadSprite(std::string(kAtlas) + name);
+}
 
 // A sprite renderer scaled so that its sprite is `width` world units wide.
-platform::SpriteRenderer* AddSprite(GameObject* go, platform::SpritePtr sprite, float width, int order, Color color) {
+platform::SpriteRenderer* AddSprite(GameObject* go, platform::SpritePtr sprite, float width,
+                                    int order, Color color) {
     auto* renderer = go->AddComponent<platform::SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->color = color;
@@ -62,19 +65,23 @@ platform::SpriteRenderer* AddSprite(GameObject* go, platform::SpritePtr sprite, 
 }
 
 // A square icon button of the control panel; `looks` are its two pictures (on, off).
-platform::Button* PanelButton(const char* name, platform::Transform* parent, float x, const char* icon,
-                              Color onColor, const char* offIcon, GameObject** on, GameObject** off) {
-    platform::RectTransform* rt = DefaultControls::CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {84, 84});
+platform::Button* PanelButton(const char* name, platform::Transform* parent, float x,
+                              const char* icon, Color onColor, const char* offIcon, GameObject** on,
+                              GameObject** off) {
+    platform::RectTransform* rt =
+        DefaultControls::CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {84, 84});
     platform::Image* face = rt->gameObject()->AddComponent<platform::Image>();
     face->sprite = UiSprite("button_secondary");
     face->type = platform::Image::Type::Sliced;
     auto* button = rt->gameObject()->AddComponent<platform::Button>();
-    platform::Image* onImage = DefaultControls::CreateImage("On", rt, UiSprite(icon), onColor, false);
+    platform::Image* onImage =
+        DefaultControls::CreateImage("On", rt, UiSprite(icon), onColor, false);
     onImage->rectTransform()->SetSizeDelta({56, 56});
     onImage->raycastTarget = false;
     if (on) *on = onImage->gameObject();
     if (off) {
-        platform::Image* offImage = DefaultControls::CreateImage("Off", rt, UiSprite(offIcon), Color::White(), false);
+        platform::Image* offImage =
+            DefaultControls::CreateImage("Off", rt, UiSprite(offIcon), Color::White(), false);
         offImage->rectTransform()->SetSizeDelta({56, 56});
         offImage->raycastTarget = false;
         *off = offImage->gameObject();
@@ -83,33 +90,40 @@ platform::Button* PanelButton(const char* name, platform::Transform* parent, flo
 }
 
 CharacterControlPanel* BuildControlPanel(platform::Transform* parent) {
-    platform::RectTransform* holder = DefaultControls::CreateRect("ControlPanel", parent, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                                 {0, 70}, {0, 0});
+    platform::RectTransform* holder = DefaultControls::CreateRect(
+        "ControlPanel", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 70}, {0, 0});
     auto* panel = holder->gameObject()->AddComponent<CharacterControlPanel>();
-    platform::Image* root = DefaultControls::CreateImage("Root", holder, UiSprite("panel_dark"), kPanelFace);
+    platform::Image* root =
+        DefaultControls::CreateImage("Root", holder, UiSprite("panel_dark"), kPanelFace);
     root->rectTransform()->SetSizeDelta({300, 104});
     panel->root = root->gameObject();
     GameObject *muteOn = nullptr, *muteOff = nullptr, *soloOn = nullptr, *soloOff = nullptr;
-    platform::Button* mute = PanelButton("MuteButton", root->rectTransform(), -94, "icon_mute", kMutedRed,
-                                         "icon_sound", &muteOn, &muteOff);
-    platform::Button* solo = PanelButton("SoloButton", root->rectTransform(), 0, "icon_solo", kSoloGold,
-                                         "icon_solo", &soloOn, &soloOff);
-    platform::Button* clear = PanelButton("ClearButton", root->rectTransform(), 94, "icon_clear", Color::White(),
-                                          nullptr, nullptr, nullptr);
+    platform::Button* mute = PanelButton("MuteButton", root->rectTransform(), -94, "icon_mute",
+                                         kMutedRed, "icon_sound", &muteOn, &muteOff);
+    platform::Button* solo = PanelButton("SoloButton", root->rectTransform(), 0, "icon_solo",
+                                         kSoloGold, "icon_solo", &soloOn, &soloOff);
+    platform::Button* clear = PanelButton("ClearButton", root->rectTransform(), 94, "icon_clear",
+                                          Color::White(), nullptr, nullptr, nullptr);
     panel->muteOn = muteOn;
     panel->muteOff = muteOff;
     panel->soloOn = soloOn;
     panel->soloOff = soloOff;
     platform::Ref<CharacterControlPanel> ref = panel;
-    mute->onClick.AddListener([ref] { if (ref) ref->ToggleMute(); });
-    solo->onClick.AddListener([ref] { if (ref) ref->ToggleSolo(); });
-    clear->onClick.AddListener([ref] { if (ref) ref->ClearTrack(); });
+    mute->onClick.AddListener([ref] {
+        if (ref) ref->ToggleMute();
+    });
+    solo->onClick.AddListener([ref] {
+        if (ref) ref->ToggleSolo();
+    });
+    clear->onClick.AddListener([ref] {
+        if (ref) ref->ClearTrack();
+    });
     return panel;
 }
 
 TrackScheduler* BuildScheduler(platform::Transform* parent, Metronome* clock) {
-    platform::RectTransform* holder = DefaultControls::CreateRect("Scheduler", parent, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                                 {0, 14}, {0, 0});
+    platform::RectTransform* holder = DefaultControls::CreateRect("Scheduler", parent, {0.5f, 0.5f},
+                                                                  {0.5f, 0.5f}, {0, 14}, {0, 0});
     auto* scheduler = holder->gameObject()->AddComponent<TrackScheduler>();
     DefaultControls::Resources res;
     res.sliderTrack = UiSprite("slider_track");
@@ -118,20 +132,25 @@ TrackScheduler* BuildScheduler(platform::Transform* parent, Metronome* clock) {
     platform::Slider* slider = DefaultControls::CreateSlider("Countdown", holder, res, kSoloGold);
     slider->rectTransform()->SetSizeDelta({170, 22});
     // It shows time; the player does not set it: no handle, and presses go through to the stage.
-    if (platform::Transform* handle = slider->transform()->Find("Handle Slide Area")) handle->gameObject()->SetActive(false);
+    if (platform::Transform* handle = slider->transform()->Find("Handle Slide Area"))
+        handle->gameObject()->SetActive(false);
     slider->handleRect = nullptr;
-    for (platform::Image* image : slider->gameObject()->GetComponentsInChildren<platform::Image>(true)) image->raycastTarget = false;
+    for (platform::Image* image :
+         slider->gameObject()->GetComponentsInChildren<platform::Image>(true))
+        image->raycastTarget = false;
     scheduler->slider = slider;
     scheduler->metronome = clock;
     slider->gameObject()->SetActive(false);
     return scheduler;
 }
 
-PlayableCharacter* BuildPerformer(int index, int count, platform::Transform* row, platform::Transform* ui,
-                                  const StageSettings& settings, const platform::skeleton::SkeletonDataAsset& skin,
+PlayableCharacter* BuildPerformer(int index, int count, platform::Transform* row,
+                                  platform::Transform* ui, const StageSettings& settings,
+                                  const platform::skeleton::SkeletonDataAsset& skin,
                                   Metronome* clock) {
     GameObject* go = GameObject::Create("Performer", row);
-    go->transform()->SetLocalPosition({(index - (count - 1) / 2.0f) * StageBuilder::kPerformerSpacing, 0, 0});
+    go->transform()->SetLocalPosition(
+        {(index - (count - 1) / 2.0f) * StageBuilder::kPerformerSpacing, 0, 0});
     auto* sorting = go->AddComponent<platform::SortingGroup>();
     sorting->sortingOrder = index;
     auto* collider = go->AddComponent<platform::BoxCollider2D>();
@@ -143,7 +162,8 @@ PlayableCharacter* BuildPerformer(int index, int count, platform::Transform* row
     performer->sortingGroup = sorting;
 
     GameObject* shadow = GameObject::Create("Shadow", go->transform());
-    performer->shadow = AddSprite(shadow, UiSprite("performer_shadow"), 1.7f, 0, PlayableCharacter::kShadowNormal);
+    performer->shadow =
+        AddSprite(shadow, UiSprite("performer_shadow"), 1.7f, 0, PlayableCharacter::kShadowNormal);
     GameObject* highlight = GameObject::Create("Highlight", go->transform());
     highlight->transform()->SetLocalPosition({0, kPerformerHeight * 0.45f, 0});
     AddSprite(highlight, UiSprite("stage_highlight"), 2.4f, 1, Color::White());
@@ -178,8 +198,8 @@ PlayableCharacter* BuildPerformer(int index, int count, platform::Transform* row
     swipe->onTap.AddListener(performer, &PlayableCharacter::TryShowControlPanel);
 
     // The performer's interface lives on the stage canvas and follows the head.
-    platform::RectTransform* panelRoot = DefaultControls::CreateRect("PerformerPanel", ui, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                                    {0, 0}, {0, 0});
+    platform::RectTransform* panelRoot = DefaultControls::CreateRect(
+        "PerformerPanel", ui, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     panelRoot->gameObject()->AddComponent<FollowTarget>()->target = anchor->transform();
     performer->scheduler = BuildScheduler(panelRoot, clock);
     performer->controlPanel = BuildControlPanel(panelRoot);
@@ -202,7 +222,8 @@ StageSettings StageSettings::FromContent(const ContentDatabase& content) {
 std::function<void()> StageBuilder::PreloadJob(const StageSettings& settings) {
     return [file = settings.performerSkeleton] {
         std::string error;
-        if (!file.empty()) platform::skeleton::SkeletonData::LoadShared(file, &error);  // Build logs failures
+        if (!file.empty())
+            platform::skeleton::SkeletonData::LoadShared(file, &error);  // Build logs failures
     };
 }
 
@@ -222,7 +243,8 @@ Stage StageBuilder::Build(const StageSettings& settings, const AlbumConfig* albu
     }
 
     std::string backgroundPicture = settings.background;
-    if (backgroundPicture.empty() && album && !album->stageBackgrounds.empty()) backgroundPicture = album->stageBackgrounds.front();
+    if (backgroundPicture.empty() && album && !album->stageBackgrounds.empty())
+        backgroundPicture = album->stageBackgrounds.front();
     GameObject* background = GameObject::Create("Background", stage.root->transform());
     stage.background = background->AddComponent<platform::SpriteRenderer>();
     stage.background->sortingOrder = -100;
@@ -238,7 +260,8 @@ Stage StageBuilder::Build(const StageSettings& settings, const AlbumConfig* albu
     platform::skeleton::SkeletonDataAsset skin;
     if (!settings.performerSkeleton.empty()) {
         std::string error;
-        skin.data = platform::skeleton::SkeletonData::LoadShared(settings.performerSkeleton, &error);
+        skin.data =
+            platform::skeleton::SkeletonData::LoadShared(settings.performerSkeleton, &error);
         skin.skin = settings.defaultSkin;
         if (!skin.data) platform::Log::Error("Stage: " + error);
     }
@@ -255,8 +278,8 @@ Stage StageBuilder::Build(const StageSettings& settings, const AlbumConfig* albu
     row->transform()->SetLocalPosition({0, kFloorY, 0});
     const int count = std::max(0, settings.performerCount);
     for (int i = 0; i < count; ++i)
-        stage.characters.push_back(
-            BuildPerformer(i, count, row->transform(), canvas->transform(), settings, skin, stage.metronome));
+        stage.characters.push_back(BuildPerformer(i, count, row->transform(), canvas->transform(),
+                                                  settings, skin, stage.metronome));
     return stage;
 }
 

@@ -23,7 +23,10 @@ void TrackScheduler::SetSchedule(const TrackConfig& track) {
     slider->SetValue(0);
     platform::Ref<platform::Slider> target = slider;
     platform::TweenManager::To([target] { return target ? target->value() : 1.0f; },
-                               [target](float v) { if (target) target->SetValue(v); }, 1.0f, duration)
+                               [target](float v) {
+                                   if (target) target->SetValue(v);
+                               },
+                               1.0f, duration)
         .SetEase(platform::Ease::Linear)
         .SetTarget(slider.get(), slider->LifeToken())
         .OnComplete([self = platform::Ref<TrackScheduler>(this)] {

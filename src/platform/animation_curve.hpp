@@ -16,7 +16,7 @@ struct CurveKey {
 };
 
 class AnimationCurve {
-  public:
+public:
     AnimationCurve() = default;
     // Keys are sorted by time; of two keys with the same time the first one is kept.
     explicit AnimationCurve(std::vector<CurveKey> keys);
@@ -54,7 +54,7 @@ class AnimationCurve {
 
     bool operator==(const AnimationCurve&) const = default;
 
-  private:
+private:
     int IndexOfTime(float time, int ignoreIndex) const;
     std::vector<CurveKey> _keys;
 };

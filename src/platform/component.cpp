@@ -11,13 +11,19 @@ namespace {
 std::uint64_t g_nextRoutineId = 1;
 }
 
-bool ComponentDestroyRequested(const Component* component) { return component->IsDestroyRequested(); }
+bool ComponentDestroyRequested(const Component* component) {
+    return component->IsDestroyRequested();
+}
 
 Component::Component() = default;
 
-Component::~Component() { Engine::UnregisterComponent(this); }
+Component::~Component() {
+    Engine::UnregisterComponent(this);
+}
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
 RectTransform* Component::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
@@ -31,8 +37,10 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_gameObject || !_gameObject->activeInHierarchy()) return;
-    if (enabled) _gameObject->ActivateComponent(this);
-    else _gameObject->DeactivateComponent(this);
+    if (enabled)
+        _gameObject->ActivateComponent(this);
+    else
+        _gameObject->DeactivateComponent(this);
 }
 
 CoroutineHandle Component::StartCoroutine(Coroutine routine) {

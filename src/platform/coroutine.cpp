@@ -52,12 +52,18 @@ namespace {
 
 bool WaitIsOver(const WaitCondition& wait) {
     switch (wait.kind) {
-        case WaitCondition::Kind::None: return true;
-        case WaitCondition::Kind::GameTime: return Time::time() >= wait.until - 1e-9;
-        case WaitCondition::Kind::RealTime: return Time::unscaledTime() >= wait.until - 1e-9;
-        case WaitCondition::Kind::Frame: return Time::frameCount() > wait.frame;
-        case WaitCondition::Kind::Predicate: return wait.predicate && wait.predicate();
-        case WaitCondition::Kind::Child: return false;
+        case WaitCondition::Kind::None:
+            return true;
+        case WaitCondition::Kind::GameTime:
+            return Time::time() >= wait.until - 1e-9;
+        case WaitCondition::Kind::RealTime:
+            return Time::unscaledTime() >= wait.until - 1e-9;
+        case WaitCondition::Kind::Frame:
+            return Time::frameCount() > wait.frame;
+        case WaitCondition::Kind::Predicate:
+            return wait.predicate && wait.predicate();
+        case WaitCondition::Kind::Child:
+            return false;
     }
     return true;
 }

@@ -27,8 +27,8 @@ void ReportRoutineException(std::exception_ptr error);
 struct WaitCondition {
     enum class Kind { None, GameTime, RealTime, Frame, Predicate, Child };
     Kind kind = Kind::None;
-    double until = 0;             // GameTime / RealTime: resume when the clock reaches this
-    std::int64_t frame = 0;       // Frame: resume in a frame after this one
+    double until = 0;        // GameTime / RealTime: resume when the clock reaches this
+    std::int64_t frame = 0;  // Frame: resume in a frame after this one
     std::function<bool()> predicate;
     std::coroutine_handle<> child;
 };

@@ -32,7 +32,9 @@ void CivilFromDays(std::int64_t z, int& y, unsigned& m, unsigned& d) {
     y = static_cast<int>(yy + (m <= 2));
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 WallClock::TimePoint ToTimePoint(std::int64_t ticks) {
     return WallClock::TimePoint(std::chrono::duration_cast<WallClock::TimePoint::duration>(
@@ -43,12 +45,15 @@ WallClock::TimePoint ToTimePoint(std::int64_t ticks) {
 
 DateTime DateTime::FromTimePoint(WallClock::TimePoint tp) {
     DateTime dt;
-    dt._ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(tp.time_since_epoch()).count() / 100;
+    dt._ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(tp.time_since_epoch()).count() / 100;
     dt._kind = Kind::Local;
     return dt;
 }
 
-DateTime DateTime::Now() { return FromTimePoint(WallClock::Now()); }
+DateTime DateTime::Now() {
+    return FromTimePoint(WallClock::Now());
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     DateTime dt = *this;
@@ -70,8 +75,14 @@ WallClock::LocalParts DateTime::LocalParts() const {
     CivilFromDays(days, y, m, d);
     int doy = static_cast<int>(days - DaysFromCivil(y, 1, 1)) + 1;
     int dow = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
-    return {y, static_cast<int>(m), static_cast<int>(d), static_cast<int>(rem / 3600),
-            static_cast<int>(rem / 60 % 60), static_cast<int>(rem % 60), doy, dow};
+    return {y,
+            static_cast<int>(m),
+            static_cast<int>(d),
+            static_cast<int>(rem / 3600),
+            static_cast<int>(rem / 60 % 60),
+            static_cast<int>(rem % 60),
+            doy,
+            dow};
 }
 
 DateTime DateTime::LocalDate() const {

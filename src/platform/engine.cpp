@@ -141,8 +141,10 @@ void EngineDetail::DestroyGameObjectNow(GameObject* go) {
             if (c->_awoken) c->OnDestroy();
         }
     // Detach the subtree from the hierarchy, then free it.
-    if (Transform* parent = go->transform()->parent()) std::erase(parent->_children, go->transform());
-    else if (go->scene()) go->scene()->RemoveRoot(go);
+    if (Transform* parent = go->transform()->parent())
+        std::erase(parent->_children, go->transform());
+    else if (go->scene())
+        go->scene()->RemoveRoot(go);
     for (GameObject* o : subtree) {
         for (auto& c : o->_components) c->ExpireLife();
         o->ExpireLife();
@@ -187,8 +189,10 @@ void Engine::FlushDestroyQueue() {
         for (auto& ref : batch) {
             Object* o = ref.get();
             if (!o) continue;  // already gone with its parent
-            if (auto* go = dynamic_cast<GameObject*>(o)) EngineDetail::DestroyGameObjectNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o)) EngineDetail::DestroyComponentNow(c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                EngineDetail::DestroyGameObjectNow(go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                EngineDetail::DestroyComponentNow(c);
         }
     }
 }
@@ -211,7 +215,9 @@ void Engine::UnregisterComponent(Component* c) {
     c->_engineSlot = -1;
 }
 
-void Engine::QueueStart(Component* c) { State().startQueue.emplace_back(c); }
+void Engine::QueueStart(Component* c) {
+    State().startQueue.emplace_back(c);
+}
 
 int Engine::LiveComponentCount() {
     EngineDetail::CompactComponents();
@@ -269,11 +275,17 @@ void Engine::SendApplicationQuit() {
     state.quitting = true;
 }
 
-bool Engine::IsQuitting() { return State().quitting; }
+bool Engine::IsQuitting() {
+    return State().quitting;
+}
 
-void Engine::RequestQuit() { State().quitRequested = true; }
+void Engine::RequestQuit() {
+    State().quitRequested = true;
+}
 
-bool Engine::QuitRequested() { return State().quitRequested; }
+bool Engine::QuitRequested() {
+    return State().quitRequested;
+}
 
 void Engine::Reset() {
     SceneManager::UnloadAll();

@@ -13,8 +13,10 @@ namespace lt::platform {
 GameObject::GameObject(std::string name, bool rect, Scene* scene) : _scene(scene) {
     SetName(std::move(name));
     std::unique_ptr<Transform> t;
-    if (rect) t = std::make_unique<RectTransform>();
-    else t = std::make_unique<Transform>();
+    if (rect)
+        t = std::make_unique<RectTransform>();
+    else
+        t = std::make_unique<Transform>();
     _transform = t.get();
     t->_gameObject = this;
     _components.push_back(std::move(t));
@@ -32,7 +34,8 @@ GameObject* GameObject::Create(std::string name, bool rect, Scene* scene) {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
-    GameObject* go = Create(std::move(name), rect, parent ? parent->gameObject()->scene() : nullptr);
+    GameObject* go =
+        Create(std::move(name), rect, parent ? parent->gameObject()->scene() : nullptr);
     if (parent) go->transform()->SetParent(parent, false);
     return go;
 }

@@ -53,7 +53,8 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyRequested(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyRequested(c.get()))
+                return t;
         return nullptr;
     }
     template <typename T>

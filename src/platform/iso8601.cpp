@@ -7,7 +7,9 @@
 namespace lt::platform {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One to `maxDigits` decimal digits at `pos`; no sign or space, so "T-1:30" is not an hour.
 std::optional<int> ReadNumber(std::string_view s, std::size_t& pos, int maxDigits) {

@@ -10,7 +10,7 @@
 namespace lt::platform {
 
 class Iso8601 {
-  public:
+public:
     static constexpr std::int64_t kFractionTicks = 10'000'000;  // 100 ns ticks in a second
 
     struct Fields {

@@ -74,8 +74,8 @@ std::vector<GameObject*> ObjectPath::FindAll(std::string_view path, std::string*
     std::size_t start = 0;
     while (start <= path.size()) {
         auto slash = path.find('/', start);
-        auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos
-                                                                        : slash - start);
+        auto part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         Segment seg;
         if (!ParseSegment(part, seg, error)) return {};
         segments.push_back(std::move(seg));
@@ -107,7 +107,8 @@ std::vector<GameObject*> ObjectPath::FindAll(std::string_view path, std::string*
         }
         for (GameObject* go : context) {
             std::vector<GameObject*> children;
-            if (!go) children = Roots();
+            if (!go)
+                children = Roots();
             else
                 for (Transform* t : go->transform()->children()) {
                     GameObject* c = t->gameObject();
@@ -118,8 +119,10 @@ std::vector<GameObject*> ObjectPath::FindAll(std::string_view path, std::string*
         }
         Dedupe(next);
         if (seg.index >= 0) {
-            if (seg.index < static_cast<int>(next.size())) next = {next[static_cast<std::size_t>(seg.index)]};
-            else next.clear();
+            if (seg.index < static_cast<int>(next.size()))
+                next = {next[static_cast<std::size_t>(seg.index)]};
+            else
+                next.clear();
         }
         context.swap(next);
     }

@@ -34,15 +34,22 @@ const std::filesystem::path& Paths::DataDir() {
     std::error_code ec;
     if (!std::filesystem::exists(dir, ec)) {
         std::filesystem::create_directories(dir, ec);
-        if (ec) Log::Error("Cannot create the data directory " + dir.string() + ": " + ec.message());
+        if (ec)
+            Log::Error("Cannot create the data directory " + dir.string() + ": " + ec.message());
     }
     return dir;
 }
 
-void Paths::SetDataDir(std::filesystem::path dir) { DataDirStorage() = std::move(dir); }
+void Paths::SetDataDir(std::filesystem::path dir) {
+    DataDirStorage() = std::move(dir);
+}
 
-const std::filesystem::path& Paths::ContentDir() { return ContentDirStorage(); }
+const std::filesystem::path& Paths::ContentDir() {
+    return ContentDirStorage();
+}
 
-void Paths::SetContentDir(std::filesystem::path dir) { ContentDirStorage() = std::move(dir); }
+void Paths::SetContentDir(std::filesystem::path dir) {
+    ContentDirStorage() = std::move(dir);
+}
 
 }  // namespace lt::platform

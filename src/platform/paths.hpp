@@ -6,7 +6,8 @@ namespace lt::platform {
 
 class Paths {
 public:
-    // --data-dir, else $XDG_DATA_HOME/looptroupe, else ~/.local/share/looptroupe. Created on demand.
+    // --data-dir, else $XDG_DATA_HOME/looptroupe, else ~/.local/share/looptroupe. Created on
+    // demand.
     static const std::filesystem::path& DataDir();
     static void SetDataDir(std::filesystem::path dir);
 

@@ -10,7 +10,9 @@ std::mt19937_64& Engine() {
 }
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Engine().seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -24,6 +26,8 @@ float Random::Range(float min, float max) {
     return dist(Engine());
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace lt::platform

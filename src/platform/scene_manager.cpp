@@ -52,7 +52,9 @@ void Scene::AddRoot(GameObject* go) {
     if (std::find(_roots.begin(), _roots.end(), go) == _roots.end()) _roots.push_back(go);
 }
 
-void Scene::RemoveRoot(GameObject* go) { std::erase(_roots, go); }
+void Scene::RemoveRoot(GameObject* go) {
+    std::erase(_roots, go);
+}
 
 void Scene::MoveRoot(GameObject* go, int index) {
     std::erase(_roots, go);
@@ -71,11 +73,17 @@ const SceneDefinition* SceneManager::Definition(int buildIndex) {
     return it == defs.end() ? nullptr : &it->second;
 }
 
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(State().definitions.size()); }
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(State().definitions.size());
+}
 
-Scene* SceneManager::GetActiveScene() { return State().active.get(); }
+Scene* SceneManager::GetActiveScene() {
+    return State().active.get();
+}
 
-Scene* SceneManager::PersistentScene() { return State().persistent.get(); }
+Scene* SceneManager::PersistentScene() {
+    return State().persistent.get();
+}
 
 void SceneManager::Activate(int buildIndex) {
     auto& state = State();

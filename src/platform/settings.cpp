@@ -17,7 +17,8 @@ const nlohmann::json* Lookup(const std::string& key) {
     std::size_t start = 0;
     while (start <= key.size()) {
         std::size_t dot = key.find('.', start);
-        std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (!node->is_object()) return nullptr;
         auto it = node->find(part);
         if (it == node->end()) return nullptr;
@@ -47,11 +48,17 @@ bool Settings::MergeFile(const std::filesystem::path& path) {
     }
 }
 
-void Settings::Merge(const nlohmann::json& object) { Root().merge_patch(object); }
+void Settings::Merge(const nlohmann::json& object) {
+    Root().merge_patch(object);
+}
 
-void Settings::Reset() { Root() = nlohmann::json::object(); }
+void Settings::Reset() {
+    Root() = nlohmann::json::object();
+}
 
-bool Settings::Has(const std::string& key) { return Lookup(key) != nullptr; }
+bool Settings::Has(const std::string& key) {
+    return Lookup(key) != nullptr;
+}
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     const auto* v = Lookup(key);

@@ -21,7 +21,9 @@ TraceState& State() {
     return state;
 }
 
-double Rounded(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+double Rounded(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ void Trace::Close() {
     State().file.reset();
 }
 
-bool Trace::Enabled() { return State().file || !State().observers.empty(); }
+bool Trace::Enabled() {
+    return State().file || !State().observers.empty();
+}
 
 void Trace::Emit(std::string_view ev, const nlohmann::json& fields) {
     auto& state = State();

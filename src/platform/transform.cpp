@@ -15,8 +15,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();
 
-    if (_parent) std::erase(_parent->_children, this);
-    else if (gameObject()->scene()) gameObject()->scene()->RemoveRoot(gameObject());
+    if (_parent)
+        std::erase(_parent->_children, this);
+    else if (gameObject()->scene())
+        gameObject()->scene()->RemoveRoot(gameObject());
 
     bool wasActive = gameObject()->activeInHierarchy();
     _parent = newParent;
@@ -70,8 +72,12 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -108,7 +114,9 @@ Vec3 Transform::localPosition() const {
     return {o.x, o.y, _localPosition.z};
 }
 
-void Transform::SetLocalPosition(Vec3 p) { _localPosition = p; }
+void Transform::SetLocalPosition(Vec3 p) {
+    _localPosition = p;
+}
 
 Affine2D Transform::LocalMatrix() const {
     return Affine2D::TRS(localPosition(), _localRotation, _localScale);
@@ -230,8 +238,8 @@ void RectTransform::SetSize(Vec2 size) {
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
     Rect r = rect();
     Affine2D m = LocalToWorld();
-    Vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()},
-                       {r.xMax(), r.yMin()}};
+    Vec2 corners[4] = {
+        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     for (int i = 0; i < 4; ++i) {
         Vec2 p = m.Apply(corners[i]);
         out[i] = {p.x, p.y, m.tz};

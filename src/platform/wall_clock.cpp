@@ -42,7 +42,9 @@ void WallClock::Set(TimePoint moment) {
     s.unscaledAtSet = Time::unscaledTime();
 }
 
-void WallClock::UseSystemClock() { State().fixed = false; }
+void WallClock::UseSystemClock() {
+    State().fixed = false;
+}
 
 int WallClock::UtcOffsetMinutes(TimePoint moment) {
     std::tm local = LocalTm(std::chrono::system_clock::to_time_t(moment));
@@ -53,9 +55,14 @@ std::string WallClock::ToIso8601Local(TimePoint moment, int fractionDigits) {
     auto secs = std::chrono::floor<std::chrono::seconds>(moment);
     auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(moment - secs).count() / 100;
     std::tm local = LocalTm(std::chrono::system_clock::to_time_t(secs));
-    Iso8601::Fields fields{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                           local.tm_hour,        local.tm_min,     local.tm_sec,
-                           ticks,                static_cast<int>(local.tm_gmtoff / 60)};
+    Iso8601::Fields fields{local.tm_year + 1900,
+                           local.tm_mon + 1,
+                           local.tm_mday,
+                           local.tm_hour,
+                           local.tm_min,
+                           local.tm_sec,
+                           ticks,
+                           static_cast<int>(local.tm_gmtoff / 60)};
     return Iso8601::Format(fields, std::max(fractionDigits, 0));
 }
 
@@ -83,7 +90,7 @@ std::optional<WallClock::TimePoint> WallClock::ParseIso8601(std::string_view tex
 
 WallClock::LocalParts WallClock::ToLocal(TimePoint moment) {
     std::tm local = LocalTm(std::chrono::system_clock::to_time_t(moment));
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,     local.tm_hour,
             local.tm_min,         local.tm_sec,     local.tm_yday + 1, local.tm_wday};
 }
 

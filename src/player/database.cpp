@@ -27,8 +27,8 @@ std::optional<GameData> Database::LoadData() {
     std::string aside = std::string(kKey) + ".unreadable." + platform::DateTime::Now().ToIso8601();
     platform::PlayerPrefs::SetString(aside, text);
     platform::PlayerPrefs::Save();
-    platform::Log::Warning("The saved game cannot be read (" + error + "); it was kept as '" + aside +
-                           "' and the game starts from new data");
+    platform::Log::Warning("The saved game cannot be read (" + error + "); it was kept as '" +
+                           aside + "' and the game starts from new data");
     return std::nullopt;
 }
 

@@ -1,9 +1,8 @@
 #include "player/game_data.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "services/analytic_event.hpp"
 #include "services/analytic_manager.hpp"
@@ -73,11 +72,16 @@ void ReadMap(const Json& obj, const char* key, SerializedDictionary<std::string,
 
 const char* TutIdName(TutId id) {
     switch (id) {
-        case TutId::Tut1: return "Tut1";
-        case TutId::Tut2: return "Tut2";
-        case TutId::CampaignTut0: return "CampaignTut0";
-        case TutId::CampaignTut1: return "CampaignTut1";
-        case TutId::CampaignTut2: return "CampaignTut2";
+        case TutId::Tut1:
+            return "Tut1";
+        case TutId::Tut2:
+            return "Tut2";
+        case TutId::CampaignTut0:
+            return "CampaignTut0";
+        case TutId::CampaignTut1:
+            return "CampaignTut1";
+        case TutId::CampaignTut2:
+            return "CampaignTut2";
     }
     return "Tut1";
 }

@@ -1,37 +1,42 @@
 #include "player/game_manager.hpp"
 
-
 #include "ads/ad_manager.hpp"
 #include "ads/admob_manager.hpp"
 #include "content/album_config.hpp"
-#include "freeplay/gameplay_controller.hpp"
-#include "freeplay/play_screen.hpp"
 #include "content/config_manager.hpp"
 #include "foundation/event_global_manager.hpp"
-#include "platform/date_time.hpp"
+#include "freeplay/gameplay_controller.hpp"
+#include "freeplay/play_screen.hpp"
 #include "platform/application_settings.hpp"
+#include "platform/date_time.hpp"
 #include "platform/services/network.hpp"
 #include "platform/time.hpp"
 #include "platform/trace.hpp"
 #include "player/database.hpp"
 #include "player/loading_manager.hpp"
-#include "ui/gui_manager.hpp"
 #include "services/analytic_event.hpp"
 #include "services/analytic_manager.hpp"
 #include "services/game_services.hpp"
 #include "services/push_notification_manager.hpp"
 #include "services/remote_config_manager.hpp"
+#include "ui/gui_manager.hpp"
 
 namespace lt {
 
 const char* SceneIndexName(SceneIndex index) {
     switch (index) {
-        case SceneIndex::None: return "None";
-        case SceneIndex::Logo: return "Logo";
-        case SceneIndex::Splash: return "Splash";
-        case SceneIndex::Main: return "Main";
-        case SceneIndex::Gameplay: return "Gameplay";
-        case SceneIndex::Campaign: return "Campaign";
+        case SceneIndex::None:
+            return "None";
+        case SceneIndex::Logo:
+            return "Logo";
+        case SceneIndex::Splash:
+            return "Splash";
+        case SceneIndex::Main:
+            return "Main";
+        case SceneIndex::Gameplay:
+            return "Gameplay";
+        case SceneIndex::Campaign:
+            return "Campaign";
     }
     return "None";
 }
@@ -52,7 +57,8 @@ void GameManager::OnEnable() {
 
 void GameManager::OnDestroy() {
     if (EventGlobalManager::Exists())
-        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(this, &GameManager::UpdateGraphicSetting);
+        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(
+            this, &GameManager::UpdateGraphicSetting);
 }
 
 void GameManager::Start() {
@@ -74,12 +80,15 @@ void GameManager::SetupPushNotification() {
     if (auto* cfg = ConfigManager::Instance(); cfg && cfg->IsLoaded())
         minutes = cfg->gameCfg().maxOfflineRemindMinute;
     _secondToRemindComeback = PushNotificationManager::SecondToRemindComeback(minutes);
-    if (data.setting.requestedPn) SetupRemindOfflinePushNotification();
-    else if (auto* pn = PushNotificationManager::Instance()) pn->StartRequest();
+    if (data.setting.requestedPn)
+        SetupRemindOfflinePushNotification();
+    else if (auto* pn = PushNotificationManager::Instance())
+        pn->StartRequest();
 }
 
 void GameManager::SetupRemindOfflinePushNotification() {
-    if (auto* pn = PushNotificationManager::Instance()) pn->ArmRemindComeback(_secondToRemindComeback);
+    if (auto* pn = PushNotificationManager::Instance())
+        pn->ArmRemindComeback(_secondToRemindComeback);
     Database::SaveData(data);
 }
 
@@ -103,7 +112,8 @@ void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
         if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd("SelectAlbum", false);
     AnalyticManager::LogEvent(AnalyticEvent::PlayAlbum, AnalyticParam::id, albumConfig.albumId);
     if (data.user.isFirstTimeOpen) {
-        AnalyticManager::LogEvent(AnalyticEvent::FirstPlayAlbum, AnalyticParam::id, albumConfig.albumId);
+        AnalyticManager::LogEvent(AnalyticEvent::FirstPlayAlbum, AnalyticParam::id,
+                                  albumConfig.albumId);
         data.user.isFirstTimeOpen = false;
     }
 }
@@ -161,7 +171,8 @@ std::string GameManager::GameVersion() const {
 }
 
 bool GameManager::EnableAds() {
-    if (RemoteConfigManager::Exists() && !RemoteConfigManager::Instance()->shouldShowAds) return false;
+    if (RemoteConfigManager::Exists() && !RemoteConfigManager::Instance()->shouldShowAds)
+        return false;
     if (!GameManager::Exists()) return true;
     auto* gm = GameManager::Instance();
     if (platform::DateTime::Now() < gm->data.user.noAdsUntil) return false;

@@ -15,7 +15,8 @@ void LoadingManager::SetSceneAction(SceneIndex scene, SceneAction action) {
 
 void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
     if (action || overrideNullAction) SetSceneAction(type, std::move(action));
-    if (auto* gui = GUIManager::Instance(); gui && gui->loadingUi) gui->loadingUi->SetProgressImmediate(0);
+    if (auto* gui = GUIManager::Instance(); gui && gui->loadingUi)
+        gui->loadingUi->SetProgressImmediate(0);
     if (auto* hub = EventGlobalManager::Instance()) hub->OnStartLoadScene.Dispatch();
     StartCoroutine(LoadRoutine(type));
 }
@@ -26,8 +27,8 @@ platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {
     auto op = platform::SceneManager::LoadSceneAsync(static_cast<int>(type));
     op->allowSceneActivation = false;
     float aoaWait = 0;
-    platform::Ref<UILoading> loading = GUIManager::Instance() ? GUIManager::Instance()->loadingUi
-                                                              : platform::Ref<UILoading>();
+    platform::Ref<UILoading> loading =
+        GUIManager::Instance() ? GUIManager::Instance()->loadingUi : platform::Ref<UILoading>();
     auto firstAdShownOrOff = [] {
         return !GameManager::EnableAds() || MaxMediationController::showedFirstOpenAd;
     };
@@ -47,7 +48,8 @@ platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {
     }
     // Whatever the previous scene held alone (textures, text) is released with it.
     if (auto* hub = EventGlobalManager::Instance()) hub->OnFinishLoadScene.Dispatch();
-    if (auto it = _sceneLoadedSpecialAction.find(type); it != _sceneLoadedSpecialAction.end() && it->second)
+    if (auto it = _sceneLoadedSpecialAction.find(type);
+        it != _sceneLoadedSpecialAction.end() && it->second)
         it->second();
     if (auto* gui = GUIManager::Instance()) gui->FinishLoading();
     _currentScene = type;

@@ -15,14 +15,15 @@ void LogoSceneController::Start() {
     auto sequence = platform::TweenManager::NewSequence();
     sequence.AppendInterval(3.0f);
     if (image) {
-        sequence.Append(platform::TweenManager::To(
-            [image] { return image ? image->color.a : 1.0f; },
-            [image](float a) {
-                if (image) image->color.a = a;
-            },
-            1.0f, 0.3f));
+        sequence.Append(
+            platform::TweenManager::To([image] { return image ? image->color.a : 1.0f; },
+                                       [image](float a) {
+                                           if (image) image->color.a = a;
+                                       },
+                                       1.0f, 0.3f));
     }
-    sequence.AppendCallback([] { platform::SceneManager::LoadSceneAsync(static_cast<int>(SceneIndex::Splash)); });
+    sequence.AppendCallback(
+        [] { platform::SceneManager::LoadSceneAsync(static_cast<int>(SceneIndex::Splash)); });
     sequence.SetTarget(this, life);
 }
 

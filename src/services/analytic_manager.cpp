@@ -20,12 +20,14 @@ std::string AnalyticManager::GetCorrectEventName(const std::string& name) {
     return GameSettingSource::Current().analyticsEventPrefix + "_" + name;
 }
 
-void AnalyticManager::SetAnalyticsUserProperty(const std::string& eventName, const std::string& property) {
+void AnalyticManager::SetAnalyticsUserProperty(const std::string& eventName,
+                                               const std::string& property) {
     if (!AnalyticsReady()) return;
     platform::Analytics::SetUserProperty(GetCorrectEventName(eventName), property);
 }
 
-void AnalyticManager::LogEvent(const std::string& eventName, const std::vector<AnalyticParameter>& parameters) {
+void AnalyticManager::LogEvent(const std::string& eventName,
+                               const std::vector<AnalyticParameter>& parameters) {
     if (!AnalyticsReady()) return;
     std::vector<platform::AnalyticsParameter> sent;
     sent.reserve(parameters.size());

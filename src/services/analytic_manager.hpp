@@ -18,7 +18,8 @@ class AnalyticManager : public Singleton<AnalyticManager> {
 public:
     static std::string GetCorrectEventName(const std::string& name);
     static void SetAnalyticsUserProperty(const std::string& eventName, const std::string& property);
-    static void LogEvent(const std::string& eventName, const std::vector<AnalyticParameter>& parameters);
+    static void LogEvent(const std::string& eventName,
+                         const std::vector<AnalyticParameter>& parameters);
     static void LogEvent(const std::string& eventName, const std::string& paramName,
                          const std::string& paramValue);
     static void LogEvent(const std::string& eventName);

@@ -15,10 +15,16 @@ using lt::platform::PlayerPrefs;
 
 constexpr const char* kCurrency = "USD";
 
-std::string RevenueKey(AdFormat type) { return std::string(AnalyticsRevenueAds::kRevenueKeyPrefix) + AdFormatName(type); }
-std::string TimeKey(AdFormat type) { return std::string(AnalyticsRevenueAds::kTimeKeyPrefix) + AdFormatName(type); }
+std::string RevenueKey(AdFormat type) {
+    return std::string(AnalyticsRevenueAds::kRevenueKeyPrefix) + AdFormatName(type);
+}
+std::string TimeKey(AdFormat type) {
+    return std::string(AnalyticsRevenueAds::kTimeKeyPrefix) + AdFormatName(type);
+}
 
-std::string NowText() { return lt::platform::DateTime::Now().ToIso8601(); }
+std::string NowText() {
+    return lt::platform::DateTime::Now().ToIso8601();
+}
 
 // The remote tuning, or its defaults when remote configuration is gone (the application quits).
 struct Threshold {
@@ -44,8 +50,8 @@ void AnalyticsRevenueAds::SendEvent(const ImpressionData& data, AdFormat type) {
     SendEventAttribution(data);
 }
 
-std::vector<lt::platform::AnalyticsParameter> AnalyticsRevenueAds::EventParameters(const ImpressionData& data,
-                                                                                     double value) {
+std::vector<lt::platform::AnalyticsParameter> AnalyticsRevenueAds::EventParameters(
+    const ImpressionData& data, double value) {
     return {
         {"ad_platform", lt::platform::Settings::GetString(kAdPlatformSetting, kDefaultAdPlatform)},
         {"ad_source", data.NetworkName},
@@ -80,21 +86,25 @@ void AnalyticsRevenueAds::SendEventThreshold(const ImpressionData& data, AdForma
 }
 
 void AnalyticsRevenueAds::SendEventAttribution(const ImpressionData& data) {
-    lt::platform::AdRevenueConnector::LogAdRevenue(data.NetworkName, lt::platform::MediationNetwork::ApplovinMax,
-                                                   data.Revenue, kCurrency,
-                                                   {{"country", data.CountryCode},
-                                                    {"ad_unit", data.AdUnitIdentifier},
-                                                    {"ad_type", data.AdFormat},
-                                                    {"placement", data.Placement}});
+    lt::platform::AdRevenueConnector::LogAdRevenue(
+        data.NetworkName, lt::platform::MediationNetwork::ApplovinMax, data.Revenue, kCurrency,
+        {{"country", data.CountryCode},
+         {"ad_unit", data.AdUnitIdentifier},
+         {"ad_type", data.AdFormat},
+         {"placement", data.Placement}});
 }
 
-double AnalyticsRevenueAds::GetRevenueCache(AdFormat type) { return PlayerPrefs::GetFloat(RevenueKey(type), 0.0f); }
+double AnalyticsRevenueAds::GetRevenueCache(AdFormat type) {
+    return PlayerPrefs::GetFloat(RevenueKey(type), 0.0f);
+}
 
 void AnalyticsRevenueAds::SetRevenueCache(AdFormat type, double rev) {
     PlayerPrefs::SetFloat(RevenueKey(type), static_cast<float>(rev));
 }
 
-std::string AnalyticsRevenueAds::GetTimeLogin(AdFormat type) { return PlayerPrefs::GetString(TimeKey(type), NowText()); }
+std::string AnalyticsRevenueAds::GetTimeLogin(AdFormat type) {
+    return PlayerPrefs::GetString(TimeKey(type), NowText());
+}
 
 void AnalyticsRevenueAds::SetTimeLogin(AdFormat type, const std::string& time) {
     PlayerPrefs::SetString(TimeKey(type), time);

@@ -39,7 +39,8 @@ public:
     static bool CheckConditionDay(const std::string& stringTimeCheck, int maxDays);
 
 private:
-    static std::vector<lt::platform::AnalyticsParameter> EventParameters(const ImpressionData& data, double value);
+    static std::vector<lt::platform::AnalyticsParameter> EventParameters(const ImpressionData& data,
+                                                                         double value);
 };
 
 }  // namespace OrbelSdk

@@ -53,8 +53,10 @@ void GameServices::SetupAnalytics() {
     if (auto* remoteConfig = RemoteConfigManager::Instance()) remoteConfig->StartAsync();
 
     int dayOfYear = platform::WallClock::ToLocal(platform::WallClock::Now()).dayOfYear;
-    AnalyticManager::SetAnalyticsUserProperty(UserProperties::lastTimeLogin, std::to_string(dayOfYear));
-    AnalyticManager::SetAnalyticsUserProperty(UserProperties::gameVersion, GameSettingSource::Current().gameVersion);
+    AnalyticManager::SetAnalyticsUserProperty(UserProperties::lastTimeLogin,
+                                              std::to_string(dayOfYear));
+    AnalyticManager::SetAnalyticsUserProperty(UserProperties::gameVersion,
+                                              GameSettingSource::Current().gameVersion);
     platform::Analytics::SetSessionTimeoutDuration(std::chrono::minutes(kSessionTimeoutMinutes));
 
     platform::Ref<GameServices> self(this);
@@ -68,14 +70,17 @@ void GameServices::SetupAnalytics() {
 
 void GameServices::InitAttribution() {
     platform::Attribution::SetIsDebug(false);
-    platform::Attribution::SetHost("", platform::Settings::GetString(kAttributionHostSetting, kDefaultAttributionHost));
+    platform::Attribution::SetHost(
+        "", platform::Settings::GetString(kAttributionHostSetting, kDefaultAttributionHost));
     platform::Attribution::InitSDK(platform::Settings::GetString(kAttributionDevKeySetting),
                                    GameSettingSource::Current().appstoreId);
     platform::Attribution::StartSDK();
     platform::AdRevenueConnector::Start();
 }
 
-void GameServices::OnTokenReceived(const platform::TokenReceivedEventArgs& e) { messagingToken = e.token; }
+void GameServices::OnTokenReceived(const platform::TokenReceivedEventArgs& e) {
+    messagingToken = e.token;
+}
 
 void GameServices::OnMessageReceived(const platform::MessageReceivedEventArgs&) {}
 

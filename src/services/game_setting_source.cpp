@@ -20,6 +20,8 @@ ZOGameSetting GameSettingSource::Current() {
     return ZOGameSetting{};
 }
 
-void GameSettingSource::SetProvider(Provider provider) { CurrentProvider() = std::move(provider); }
+void GameSettingSource::SetProvider(Provider provider) {
+    CurrentProvider() = std::move(provider);
+}
 
 }  // namespace lt

@@ -18,19 +18,23 @@ namespace {
 
 using platform::LocalNotifications;
 
-SettingData* SavedSettings(GameManager* gm) { return gm ? &gm->data.setting : nullptr; }
+SettingData* SavedSettings(GameManager* gm) {
+    return gm ? &gm->data.setting : nullptr;
+}
 
 // A date-time without offset is read as local wall time, like one with the local offset.
 platform::WallClock::TimePoint ToTimePoint(const platform::DateTime& time) {
     if (time.kind() == platform::DateTime::Kind::Unspecified)
         if (auto local = platform::WallClock::ParseIso8601(time.ToIso8601())) return *local;
-    return platform::WallClock::TimePoint(std::chrono::duration_cast<platform::WallClock::TimePoint::duration>(
-        std::chrono::nanoseconds(time.ticks() * 100)));
+    return platform::WallClock::TimePoint(
+        std::chrono::duration_cast<platform::WallClock::TimePoint::duration>(
+            std::chrono::nanoseconds(time.ticks() * 100)));
 }
 
 // One cell of the listing: no tab or line break of a text may split its line.
 std::string Cell(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -44,7 +48,9 @@ void PushNotificationManager::StartRequest() {
     RequestAuthorization();
 }
 
-void PushNotificationManager::RequestAuthorization() { RequestNotificationChannelForAndroid(); }
+void PushNotificationManager::RequestAuthorization() {
+    RequestNotificationChannelForAndroid();
+}
 
 void PushNotificationManager::RequestNotificationChannelForAndroid() {
     platform::NotificationChannel channel;
@@ -62,14 +68,19 @@ void PushNotificationManager::RequestNotificationChannelForAndroid() {
     gm->SetupRemindOfflinePushNotification();
 }
 
-void PushNotificationManager::ScheduleNotification(PushNotificationType type, const std::string& title,
-                                                   const std::string& content, long long timer, long long interval) {
-    ScheduleNotification(type, title, content, platform::DateTime::Now().AddSeconds(static_cast<double>(timer)),
+void PushNotificationManager::ScheduleNotification(PushNotificationType type,
+                                                   const std::string& title,
+                                                   const std::string& content, long long timer,
+                                                   long long interval) {
+    ScheduleNotification(type, title, content,
+                         platform::DateTime::Now().AddSeconds(static_cast<double>(timer)),
                          interval);
 }
 
-void PushNotificationManager::ScheduleNotification(PushNotificationType type, const std::string& title,
-                                                   const std::string& content, const platform::DateTime& triggerTime,
+void PushNotificationManager::ScheduleNotification(PushNotificationType type,
+                                                   const std::string& title,
+                                                   const std::string& content,
+                                                   const platform::DateTime& triggerTime,
                                                    long long interval) {
     auto* setting = SavedSettings(Gm());
     if (!setting || !setting->enablePn) return;
@@ -106,8 +117,8 @@ int PushNotificationManager::SecondToRemindComeback(int maxOfflineRemindMinute) 
 
 void PushNotificationManager::ArmRemindComeback(int secondToRemindComeback) {
     CancelNotification(PushNotificationType::RemindComeback);
-    ScheduleNotification(PushNotificationType::RemindComeback, kRemindComebackTitle, kRemindComebackText,
-                         static_cast<long long>(secondToRemindComeback),
+    ScheduleNotification(PushNotificationType::RemindComeback, kRemindComebackTitle,
+                         kRemindComebackText, static_cast<long long>(secondToRemindComeback),
                          static_cast<long long>(secondToRemindComeback) * 60);
 }
 
@@ -122,10 +133,11 @@ void PushNotificationManager::WriteScheduledList(std::ostream& out) {
     out << "type\tid\tchannel\ttitle\ttext\tfire_at\trepeat_s\n";
     for (const auto& s : LocalNotifications::Scheduled()) {
         auto type = typeOfId.find(s.id);
-        out << (type == typeOfId.end() ? "-" : Cell(type->second)) << '\t' << s.id << '\t' << Cell(s.channel) << '\t'
-            << Cell(s.notification.title) << '\t' << Cell(s.notification.text) << '\t'
-            << platform::FormatLocalIso8601(s.notification.fireTime) << '\t' << s.notification.repeatInterval.count()
-            << '\n';
+        out << (type == typeOfId.end() ? "-" : Cell(type->second)) << '\t' << s.id << '\t'
+            << Cell(s.channel) << '\t' << Cell(s.notification.title) << '\t'
+            << Cell(s.notification.text) << '\t'
+            << platform::FormatLocalIso8601(s.notification.fireTime) << '\t'
+            << s.notification.repeatInterval.count() << '\n';
     }
 }
 

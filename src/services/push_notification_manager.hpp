@@ -24,11 +24,12 @@ public:
     void RequestNotificationChannelForAndroid();
 
     // Fires `timer` seconds from now; repeats every `interval` seconds when that is 1 or more.
-    void ScheduleNotification(PushNotificationType type, const std::string& title, const std::string& content,
-                              long long timer, long long interval);
+    void ScheduleNotification(PushNotificationType type, const std::string& title,
+                              const std::string& content, long long timer, long long interval);
     // Fires at the local date-time `triggerTime`.
-    void ScheduleNotification(PushNotificationType type, const std::string& title, const std::string& content,
-                              const platform::DateTime& triggerTime, long long interval);
+    void ScheduleNotification(PushNotificationType type, const std::string& title,
+                              const std::string& content, const platform::DateTime& triggerTime,
+                              long long interval);
     // Cancels the notification stored for the reminder; the removal is saved by the next save.
     void CancelNotification(PushNotificationType noti);
 
@@ -36,7 +37,8 @@ public:
     // maxOfflineRemindMinute + 30 minutes after the start and then repeats every
     // maxOfflineRemindMinute + 30 hours (60 times the first delay).
     static constexpr const char* kRemindComebackTitle = "Where are you?";
-    static constexpr const char* kRemindComebackText = "You have received a surprise gift. Claim it now!";
+    static constexpr const char* kRemindComebackText =
+        "You have received a surprise gift. Claim it now!";
     static int SecondToRemindComeback(int maxOfflineRemindMinute);
     // Replaces the stored come-back reminder by one `secondToRemindComeback` seconds from now
     // (none while notifications are off). The caller saves.

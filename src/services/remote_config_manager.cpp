@@ -27,11 +27,19 @@ std::string FloatText(float value) {
     return std::string(buffer, result.ptr);
 }
 
-double Widen(float value) { return std::strtod(FloatText(value).c_str(), nullptr); }
+double Widen(float value) {
+    return std::strtod(FloatText(value).c_str(), nullptr);
+}
 
-std::string Text(bool value) { return value ? "true" : "false"; }
-std::string Text(int value) { return std::to_string(value); }
-std::string Text(float value) { return FloatText(value); }
+std::string Text(bool value) {
+    return value ? "true" : "false";
+}
+std::string Text(int value) {
+    return std::to_string(value);
+}
+std::string Text(float value) {
+    return FloatText(value);
+}
 
 int NarrowToInt(long long value) {
     if (value > INT_MAX) return INT_MAX;
@@ -39,9 +47,15 @@ int NarrowToInt(long long value) {
     return static_cast<int>(value);
 }
 
-bool ReadBool(const char* key) { return RemoteConfig::GetValue(key).BooleanValue(); }
-int ReadInt(const char* key) { return NarrowToInt(RemoteConfig::GetValue(key).LongValue()); }
-float ReadFloat(const char* key) { return static_cast<float>(RemoteConfig::GetValue(key).DoubleValue()); }
+bool ReadBool(const char* key) {
+    return RemoteConfig::GetValue(key).BooleanValue();
+}
+int ReadInt(const char* key) {
+    return NarrowToInt(RemoteConfig::GetValue(key).LongValue());
+}
+float ReadFloat(const char* key) {
+    return static_cast<float>(RemoteConfig::GetValue(key).DoubleValue());
+}
 
 // Writes the value to its target (if the owner handed one over) and says so in the debug log.
 template <typename T>
@@ -67,7 +81,8 @@ void RemoteConfigManager::StartAsync() {
     if (_started) return;
     _started = true;
     float interCooldown = _targets.interCooldown ? _targets.interCooldown() : kDefaultInterCooldown;
-    float delayFirstInter = _targets.delayFirstInter ? _targets.delayFirstInter() : kDefaultDelayFirstInter;
+    float delayFirstInter =
+        _targets.delayFirstInter ? _targets.delayFirstInter() : kDefaultDelayFirstInter;
     std::vector<std::pair<std::string, platform::RemoteConfigDefault>> defaults = {
         {P::MinValueRevenue, Widen(minValueRevenue)},
         {P::ConfigMaxDaySendRevenue, static_cast<long long>(configMaxDaySendRevenue)},
@@ -83,22 +98,24 @@ void RemoteConfigManager::StartAsync() {
         {P::EnableCampaign, enableCampaign},
         {P::EnableCampaignTut, enableCampaignTut},
     };
-    RemoteConfig::SetDefaultsAsync(defaults, OnMainThread<>(this, [](RemoteConfigManager& m) { m.FetchDataAsync(); }));
+    RemoteConfig::SetDefaultsAsync(
+        defaults, OnMainThread<>(this, [](RemoteConfigManager& m) { m.FetchDataAsync(); }));
 }
 
 void RemoteConfigManager::FetchDataAsync() {
     // Zero cache expiration: always ask the server, never a cached result.
-    RemoteConfig::FetchAsync(std::chrono::seconds(0), OnMainThread<platform::TaskStatus>(
-                                                          this, [](RemoteConfigManager& m, platform::TaskStatus) {
-                                                              m.OnFetchCompleted();
-                                                          }));
+    RemoteConfig::FetchAsync(
+        std::chrono::seconds(0),
+        OnMainThread<platform::TaskStatus>(
+            this, [](RemoteConfigManager& m, platform::TaskStatus) { m.OnFetchCompleted(); }));
 }
 
 void RemoteConfigManager::OnFetchCompleted() {
     // A failed, throttled or pending fetch leaves the run on the defaults; there is no retry.
     if (RemoteConfig::Info().lastFetchStatus != platform::LastFetchStatus::Success) return;
     RemoteConfig::ActivateAsync(OnMainThread<platform::ActivateResult>(
-        this, [](RemoteConfigManager& m, platform::ActivateResult result) { m.OnActivated(result); }));
+        this,
+        [](RemoteConfigManager& m, platform::ActivateResult result) { m.OnActivated(result); }));
 }
 
 void RemoteConfigManager::OnActivated(const platform::ActivateResult& result) {
@@ -119,14 +136,17 @@ void RemoteConfigManager::ApplyValues() {
     Apply(P::AppResumeAds, ReadBool(P::AppResumeAds), _targets.setShouldShowResumeAds);
     Apply<int>(P::ConfigMaxDaySendRevenue, ReadInt(P::ConfigMaxDaySendRevenue),
                [this](int v) { configMaxDaySendRevenue = v; });
-    Apply<float>(P::MinValueRevenue, ReadFloat(P::MinValueRevenue), [this](float v) { minValueRevenue = v; });
+    Apply<float>(P::MinValueRevenue, ReadFloat(P::MinValueRevenue),
+                 [this](float v) { minValueRevenue = v; });
     Apply<bool>(P::AdsEnabled, ReadBool(P::AdsEnabled), [this](bool v) { shouldShowAds = v; });
     Apply(P::TryGetAOATime, ReadInt(P::TryGetAOATime), _targets.setTryGetAoaTime);
     Apply(P::GDPR, ReadBool(P::GDPR), _targets.setEnableGdpr);
     Apply(P::InterAdsCooldown, ReadFloat(P::InterAdsCooldown), _targets.setInterCooldown);
     Apply(P::DelayFirstInter, ReadFloat(P::DelayFirstInter), _targets.setDelayFirstInter);
-    Apply<bool>(P::EnableCampaign, ReadBool(P::EnableCampaign), [this](bool v) { enableCampaign = v; });
-    Apply<bool>(P::EnableCampaignTut, ReadBool(P::EnableCampaignTut), [this](bool v) { enableCampaignTut = v; });
+    Apply<bool>(P::EnableCampaign, ReadBool(P::EnableCampaign),
+                [this](bool v) { enableCampaign = v; });
+    Apply<bool>(P::EnableCampaignTut, ReadBool(P::EnableCampaignTut),
+                [this](bool v) { enableCampaignTut = v; });
     isReady = true;
 }
 

@@ -11,12 +11,12 @@ namespace lt {
 
 class RemoteConfigManager : public Singleton<RemoteConfigManager> {
 public:
-    bool isReady = false;                // fetched values have been applied
-    bool shouldShowAds = true;           // "AdsEnabled"
-    bool enableCampaign = true;          // "EnableCampaign"
-    bool enableCampaignTut = true;       // "EnableCampaignTut"
-    int configMaxDaySendRevenue = 1;     // "config_max_day_send_revenue"
-    float minValueRevenue = 0.1f;        // "min_value_revenue", US dollars
+    bool isReady = false;             // fetched values have been applied
+    bool shouldShowAds = true;        // "AdsEnabled"
+    bool enableCampaign = true;       // "EnableCampaign"
+    bool enableCampaignTut = true;    // "EnableCampaignTut"
+    int configMaxDaySendRevenue = 1;  // "config_max_day_send_revenue"
+    float minValueRevenue = 0.1f;     // "min_value_revenue", US dollars
 
     // The facade's initial values, the defaults while no ad code has handed over its own.
     static constexpr float kDefaultInterCooldown = 30.0f;

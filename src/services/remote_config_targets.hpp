@@ -16,10 +16,10 @@ struct RemoteConfigTargets {
 
     std::function<void(bool)> setShouldShowOpenAds;    // "AppOpenAds"
     std::function<void(bool)> setShouldShowResumeAds;  // "AppResumeAds"
-    std::function<void(int)> setTryGetAoaTime;         // "TryGetAOATime", seconds; -1: no late retry
-    std::function<void(bool)> setEnableGdpr;           // "GDPR"
-    std::function<void(float)> setInterCooldown;       // "InterAdsCooldown", seconds
-    std::function<void(float)> setDelayFirstInter;     // "DelayFirstInter", seconds
+    std::function<void(int)> setTryGetAoaTime;      // "TryGetAOATime", seconds; -1: no late retry
+    std::function<void(bool)> setEnableGdpr;        // "GDPR"
+    std::function<void(float)> setInterCooldown;    // "InterAdsCooldown", seconds
+    std::function<void(float)> setDelayFirstInter;  // "DelayFirstInter", seconds
 };
 
 }  // namespace lt

@@ -26,7 +26,7 @@ enum class PressAnimType { None = 0, Scale = 1 };
 class ButtonAnim : public ZOBehaviour,
                    public platform::IPointerDownHandler,
                    public platform::IPointerUpHandler {
-  public:
+public:
     platform::SoundEventId btnSound;
     bool unscaleTime = false;
 
@@ -71,10 +71,10 @@ class ButtonAnim : public ZOBehaviour,
     void OnPointerDown(platform::PointerEventData& eventData) override;
     void OnPointerUp(platform::PointerEventData& eventData) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     bool Interactable() const;
     platform::Tween Timed(const platform::Tween& tween) const;
     void FindParts();

@@ -39,7 +39,7 @@ class UILoading;
 class UIPanel;
 
 class GUIManager : public Singleton<GUIManager> {
-  public:
+public:
     platform::Ref<platform::CanvasScaler> rootCanvasScaler;
     platform::Ref<platform::Canvas> layerLoading;
     platform::Ref<platform::Canvas> layerNotify;
@@ -117,11 +117,11 @@ class GUIManager : public Singleton<GUIManager> {
     static void ShowPanel(UiPanelType id);
     static void ResetHooksForTests();
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void BuildLayers();
     void Prune();
 

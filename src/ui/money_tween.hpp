@@ -12,7 +12,7 @@ class Text;
 namespace lt {
 
 class MoneyTween : public ZOBehaviour {
-  public:
+public:
     static constexpr float kCountTime = 0.2f;
 
     platform::Ref<platform::Text> moneyText;
@@ -22,11 +22,11 @@ class MoneyTween : public ZOBehaviour {
     void UpdateMoneyText(int money);
     int currentMoney() const { return _currentMoney; }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     int SavedMoney();
     int _currentMoney = 0;
 };

@@ -12,7 +12,7 @@ class CanvasGroup;
 namespace lt {
 
 class MovingHandTutorial : public ZOBehaviour {
-  public:
+public:
     static constexpr float kFadeTime = 0.2f;
     static constexpr float kPause = 0.5f;
     static constexpr float kMoveTime = 1.0f;
@@ -21,7 +21,7 @@ class MovingHandTutorial : public ZOBehaviour {
 
     void Init(platform::Vec3 sourcePos, platform::Vec3 targetPos);
 
-  private:
+private:
     platform::Coroutine Loop(platform::Vec3 sourcePos, platform::Vec3 targetPos);
 };
 

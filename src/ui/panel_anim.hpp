@@ -42,7 +42,7 @@ enum class AnimOutType {
 };
 
 class PanelAnim : public ZOBehaviour {
-  public:
+public:
     AnimInType animIn = AnimInType::None;
     bool animInFade = true;
     platform::UiEvent<> animInCompletedEvent;
@@ -87,7 +87,7 @@ class PanelAnim : public ZOBehaviour {
     // Whether `popup` takes part (either animation slides or scales).
     bool UsesPopupFrame() const;
 
-  private:
+private:
     platform::Transform* RootTransform() const;
     // `popup` when it takes part, else nullptr.
     platform::RectTransform* ActivePopup() const;

@@ -21,7 +21,7 @@ namespace lt {
 class UIPanel;
 
 class PanelTemplates {
-  public:
+public:
     using Builder = std::function<UIPanel*(platform::Transform* parent)>;
 
     static void Register(std::string templateName, Builder builder);

@@ -38,11 +38,16 @@ std::string_view UiPanelTypeName(UiPanelType id) {
 
 const char* PanelTypeName(PanelType type) {
     switch (type) {
-        case PanelType::None: return "None";
-        case PanelType::Screen: return "Screen";
-        case PanelType::Popup: return "Popup";
-        case PanelType::Notification: return "Notification";
-        case PanelType::Loading: return "Loading";
+        case PanelType::None:
+            return "None";
+        case PanelType::Screen:
+            return "Screen";
+        case PanelType::Popup:
+            return "Popup";
+        case PanelType::Notification:
+            return "Notification";
+        case PanelType::Loading:
+            return "Loading";
     }
     return "None";
 }

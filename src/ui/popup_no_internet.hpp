@@ -5,7 +5,7 @@
 namespace lt {
 
 class PopupNoInternet : public UIPanel {
-  public:
+public:
     static constexpr float kShowTime = 3.0f;
 
     static void Show();

@@ -12,7 +12,7 @@ class Text;
 namespace lt {
 
 class PopupNotification : public UIPanel {
-  public:
+public:
     platform::Ref<platform::Text> txtMessage;
 
     static void Show(const std::string& message, float duration);

@@ -6,7 +6,7 @@
 namespace lt {
 
 class PopupTutorial : public UIPanel {
-  public:
+public:
     static inline platform::Ref<PopupTutorial> Instance;
 
     static void Show();
@@ -15,7 +15,7 @@ class PopupTutorial : public UIPanel {
     void OnAppear() override;
     void OnDisappear() override;
 
-  private:
+private:
     void Init() {}
 };
 

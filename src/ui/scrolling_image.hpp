@@ -10,7 +10,7 @@
 namespace lt {
 
 class ScrollableImage : public platform::Image {
-  public:
+public:
     // Texture offset in texture units; the picture repeats, so only the fraction matters.
     platform::Vec2 textureOffset{0, 0};
 
@@ -18,14 +18,14 @@ class ScrollableImage : public platform::Image {
 };
 
 class ScrollingImage : public ZOBehaviour {
-  public:
+public:
     static constexpr float kMinDirection = 0.00001f;
 
     platform::Ref<ScrollableImage> image;  // its own by default
     platform::Vec2 direction{1, 0};
     float speed = 0.1f;
 
-  protected:
+protected:
     void OnEnable() override;
 };
 

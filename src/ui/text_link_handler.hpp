@@ -21,7 +21,7 @@ class Text;
 namespace lt {
 
 class TextLinkHandler : public ZOBehaviour, public platform::IPointerClickHandler {
-  public:
+public:
     struct Link {
         std::string id;
         std::size_t begin = 0;  // byte range in the shown text
@@ -44,10 +44,10 @@ class TextLinkHandler : public ZOBehaviour, public platform::IPointerClickHandle
     // Splits link marks from a text (exposed for tests and tools).
     static std::string StripLinks(const std::string& marked, std::vector<Link>* links);
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     // Byte index of the character under a point of the text's local space, if any.
     std::optional<std::size_t> CharacterAt(platform::Vec2 local) const;
 

@@ -17,7 +17,7 @@ class Text;
 namespace lt {
 
 class TextSizer : public ZOBehaviour {
-  public:
+public:
     enum class Mode { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
     platform::Ref<platform::Text> Text;  // the text of its own object by default
@@ -35,12 +35,12 @@ class TextSizer : public ZOBehaviour {
     // Sizes at the next frame even if nothing changed, and picks up a newly assigned text.
     virtual void Refresh();
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
     virtual void Step();
 
-  private:
+private:
     bool Controls(Mode axis) const;
 
     std::string _lastText;

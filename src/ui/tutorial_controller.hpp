@@ -41,13 +41,13 @@ struct CanvasSortingData {
 // otherwise sit dimmed under the hint with a lifted button on top of it. `Restore` puts the
 // canvas back as it was before the first raise.
 class CanvasOverHint {
-  public:
+public:
     // Raises `canvas` when the panel manager's overlay shows a hint; `above` orders several
     // raised canvases among themselves. Returns whether it is raised.
     bool RaiseIfHintShows(platform::Canvas* canvas, int above = 0);
     void Restore();
 
-  private:
+private:
     platform::Ref<platform::Canvas> _canvas;
     bool _overrideSorting = false;
     int _sortingLayerID = 0;
@@ -55,7 +55,7 @@ class CanvasOverHint {
 };
 
 class TutorialController : public ZOBehaviour {
-  public:
+public:
     // Builds one hand (or arrow) under the given parent.
     using HandTemplate = std::function<MovingHandTutorial*(platform::Transform* parent)>;
     using ArrowTemplate = std::function<platform::Transform*(platform::Transform* parent)>;
@@ -94,11 +94,11 @@ class TutorialController : public ZOBehaviour {
     void AddRenderersAndCanvases(const std::vector<platform::SortingGroup*>* renderers,
                                  const std::vector<platform::Canvas*>* canvases);
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void OnSceneLoaded();
     void BeginShow(const std::string& tutText, platform::Transform* textContainer);
     void FinishShow(const std::vector<platform::SortingGroup*>* renderers,

@@ -16,7 +16,7 @@ class Text;
 namespace lt {
 
 class UILoading : public ZOBehaviour {
-  public:
+public:
     static constexpr int kCounterAtFull = 666666;
 
     platform::Ref<platform::Text> viewCount;
@@ -35,7 +35,7 @@ class UILoading : public ZOBehaviour {
     // The counter's text for a bar value.
     static std::string CounterText(float value);
 
-  private:
+private:
     void ShowValue(float value);
     platform::Tween _barTween;
 };

@@ -25,7 +25,7 @@ class GUIManager;
 class PanelAnim;
 
 class UIPanel : public ZOBehaviour {
-  public:
+public:
     platform::Ref<GUIManager> gui;
     // While set, OnAppear of a class that tests it does nothing; OnDisappear clears it.
     bool isInited = false;
@@ -45,7 +45,7 @@ class UIPanel : public ZOBehaviour {
     // Deactivates the panel's object.
     virtual void Hide();
 
-  protected:
+protected:
     // Add listeners to global events here and remove them in UnregisterEvent (only while the
     // event hub still exists: it may be gone when the application quits).
     virtual void RegisterEvent() {}
@@ -56,7 +56,7 @@ class UIPanel : public ZOBehaviour {
     void ScheduleClose(float seconds);
     void CancelScheduledClose();
 
-  private:
+private:
     friend class GUIManager;
     // The creation step, run by the manager right after the template has built the panel.
     void OnCreated(GUIManager* manager);

@@ -13,7 +13,7 @@ class CanvasGroup;
 namespace lt {
 
 class UiTween {
-  public:
+public:
     static platform::Tween LocalMove(platform::Transform* t, platform::Vec3 to, float duration);
     static platform::Tween LocalMoveX(platform::Transform* t, float to, float duration);
     static platform::Tween LocalMoveY(platform::Transform* t, float to, float duration);

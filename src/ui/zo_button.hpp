@@ -9,7 +9,7 @@ namespace lt {
 class ButtonAnim;
 
 class ZOButton : public platform::Button {
-  public:
+public:
     platform::Ref<ButtonAnim> buttonAnim;
 
     // Activates the button; animates it in unless `instant` or it has no animation.

@@ -31,7 +31,7 @@ struct Request {
 };
 
 class AdFaultInjectionTest : public AdsWorld {
-  protected:
+protected:
     // Takes every ad and countdown off the screen and lets every answer arrive.
     void Drain() {
         platform::ServiceControl::SetNetworkAvailable(true);

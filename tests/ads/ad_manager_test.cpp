@@ -25,7 +25,7 @@ using platform::HouseAdView;
 using platform::MediationSdk;
 
 class AdManagerTest : public AdsWorld {
-  protected:
+protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;

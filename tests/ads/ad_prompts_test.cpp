@@ -20,7 +20,7 @@ namespace {
 using platform::MediationSdk;
 
 class PopupNoAdsTest : public AdsWorld {
-  protected:
+protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;

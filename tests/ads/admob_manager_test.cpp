@@ -32,7 +32,7 @@ bool HasLineStartingWith(const platform::LogCapture& log, const std::string& pre
 }
 
 class AdmobManagerTest : public AdsWorld {
-  protected:
+protected:
     AdmobManager* Admob() { return AdmobManager::Instance(); }
     // A new run of the ad network: not started, consent not yet asked in this run.
     void FreshNetwork() {
@@ -157,7 +157,7 @@ TEST_F(AdmobManagerTest, EveryBannerLoadReplacesTheViewAndCarriesAFreshRequestId
 }
 
 class ImmersiveAdTest : public AdmobManagerTest {
-  protected:
+protected:
     void SetUp() override {
         AdmobManagerTest::SetUp();
         if (HasFatalFailure()) return;

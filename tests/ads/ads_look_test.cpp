@@ -32,7 +32,7 @@ namespace {
 using platform::PixelImage;
 
 class AdsLookTest : public AdsWorld {
-  protected:
+protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;

@@ -17,7 +17,7 @@ class GameManager;
 namespace lt::testing {
 
 class AdsWorld : public UiWorld {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 

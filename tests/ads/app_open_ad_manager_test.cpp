@@ -22,7 +22,7 @@ namespace {
 using platform::HouseAdView;
 
 class AppOpenAdManagerTest : public AdsWorld {
-  protected:
+protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;

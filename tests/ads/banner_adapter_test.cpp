@@ -22,7 +22,7 @@ namespace lt::testing {
 namespace {
 
 class BannerAdapterTest : public AdsWorld {
-  protected:
+protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;

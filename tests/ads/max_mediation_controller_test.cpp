@@ -21,7 +21,7 @@ using platform::HouseAdView;
 using platform::MediationSdk;
 
 class MaxMediationTest : public AdsWorld {
-  protected:
+protected:
     void SetUp() override {
         AdsWorld::SetUp();
         if (HasFatalFailure()) return;

@@ -38,9 +38,11 @@ TEST(ContentDatabase, LoadsAValidFolderWithRecordsSharedByReference) {
     EXPECT_EQ(album.IndexOf(album.tracks[0]), 0);
     EXPECT_EQ(*group.scoreMap.Find(ScoreType::Perfect), 100);
     EXPECT_EQ(db.GameCfg().maxOfflineRemindMinute, 600);
-    EXPECT_EQ(db.AudioCfg().UiSound("click"), platform::SoundEventId::FromHex(ContentFixture::SoundHex(50)));
+    EXPECT_EQ(db.AudioCfg().UiSound("click"),
+              platform::SoundEventId::FromHex(ContentFixture::SoundHex(50)));
     EXPECT_TRUE(db.AudioCfg().UiSound("nothing").IsNull());
-    EXPECT_EQ(db.Stage().specialBackgroundTemplateMap.Find(BackgroundType::Disco)->c_str(), std::string("images/disco.png"));
+    EXPECT_EQ(db.Stage().specialBackgroundTemplateMap.Find(BackgroundType::Disco)->c_str(),
+              std::string("images/disco.png"));
     EXPECT_NE(db.GameCfg().extraFeatureConfig.nameList.text.find("Alpha"), std::string::npos);
 }
 
@@ -78,18 +80,28 @@ TEST(ContentDatabase, WrongTypesAreReportedWithFileAndField) {
     };
     const std::vector<Case> cases = {
         {"records/albums/a0.json", [](Json& j) { j["tempo"] = "fast"; }, "tempo"},
-        {"records/albums/a1.json", [](Json& j) { j["tracks"][0]["trackSounds"][0]["startPoints"][1] = "nine"; },
+        {"records/albums/a1.json",
+         [](Json& j) { j["tracks"][0]["trackSounds"][0]["startPoints"][1] = "nine"; },
          "tracks[0].trackSounds[0].startPoints[1]"},
-        {"records/albums/a2.json", [](Json& j) { j["tracks"][0]["trackSounds"][0]["sound"] = "xyz"; },
+        {"records/albums/a2.json",
+         [](Json& j) { j["tracks"][0]["trackSounds"][0]["sound"] = "xyz"; },
          "tracks[0].trackSounds[0].sound"},
         {"records/albums/a3.json", [](Json& j) { j["tracks"][0]["specialBackground"] = "Volcano"; },
          "tracks[0].specialBackground"},
         {"records/albums/a0.json", [](Json& j) { j["unlockWithAds"] = 1; }, "unlockWithAds"},
-        {"records/albums/a0.json", [](Json& j) { j["tracks"] = {{"trackId", "x"}}; }, "tracks"},
-        {"records/album_config_group.json", [](Json& j) { j["scoreMap"]["keyData"][1] = "Superb"; }, "scoreMap.keyData[1]"},
-        {"records/game_config.json", [](Json& j) { j["maxOfflineRemindMinute"] = 1.5; }, "maxOfflineRemindMinute"},
-        {"records/extra_feature_config.json", [](Json& j) { j["tierConfigs"][1]["rewardType"] = "Gem"; }, "tierConfigs[1].rewardType"},
-        {"records/extra_feature_config.json", [](Json& j) { j["rankToScoreCurve"][0]["value"] = "high"; }, "rankToScoreCurve[0].value"},
+        {"records/albums/a0.json",
+         [](Json& j) {
+             j["tracks"] = {{"trackId", "x"}};
+         },
+         "tracks"},
+        {"records/album_config_group.json", [](Json& j) { j["scoreMap"]["keyData"][1] = "Superb"; },
+         "scoreMap.keyData[1]"},
+        {"records/game_config.json", [](Json& j) { j["maxOfflineRemindMinute"] = 1.5; },
+         "maxOfflineRemindMinute"},
+        {"records/extra_feature_config.json",
+         [](Json& j) { j["tierConfigs"][1]["rewardType"] = "Gem"; }, "tierConfigs[1].rewardType"},
+        {"records/extra_feature_config.json",
+         [](Json& j) { j["rankToScoreCurve"][0]["value"] = "high"; }, "rankToScoreCurve[0].value"},
         {"records/sound_config.json", [](Json& j) { j["SfxVolume"] = "loud"; }, "SfxVolume"},
         {"records/stage_config.json", [](Json& j) { j["idleAnims"] = "idle"; }, "idleAnims"},
     };
@@ -101,7 +113,8 @@ TEST(ContentDatabase, WrongTypesAreReportedWithFileAndField) {
         EXPECT_FALSE(result.database) << k.field;
         bool named = false;
         for (const auto& e : result.errors) named |= e.file == k.file && e.field == k.field;
-        EXPECT_TRUE(named) << "expected " << k.file << ": " << k.field << ", got:\n" << Describe(result.errors);
+        EXPECT_TRUE(named) << "expected " << k.file << ": " << k.field << ", got:\n"
+                           << Describe(result.errors);
     }
 }
 
@@ -120,22 +133,31 @@ TEST(ContentDatabase, UnreadableFilesAreErrorsNotCrashes) {
 
 // Whatever shape a record file has, loading reports it and never crashes.
 TEST(ContentDatabase, AnyShapeOfFileIsAnErrorNotACrash) {
-    const std::vector<Json> shapes = {nullptr, 5, "text", Json::array({1, 2}), Json::object({{"tracks", 5}}),
-                                      Json::object({{"tracks", Json::array({7, "x", nullptr})}}),
-                                      Json::object({{"campaignConfig", {{"trackDatas", {{{"track", 3}}}}}}}),
-                                      Json::object({{"scoreMap", {{"keyData", 1}, {"valueData", {1}}}}}),
-                                      Json::object({{"tierConfigs", {{{"scoreRequire", "lots"}}}}}),
-                                      Json::object({{"rankToScoreCurve", {{{"time", nullptr}}}}})};
-    const std::vector<std::string> files = {"records/albums/a0.json", "records/album_config_group.json",
-                                            "records/extra_feature_config.json", "records/stage_config.json",
-                                            "records/sound_config.json", "records/game_config.json"};
+    const std::vector<Json> shapes = {
+        nullptr,
+        5,
+        "text",
+        Json::array({1, 2}),
+        Json::object({{"tracks", 5}}),
+        Json::object({{"tracks", Json::array({7, "x", nullptr})}}),
+        Json::object({{"campaignConfig", {{"trackDatas", {{{"track", 3}}}}}}}),
+        Json::object({{"scoreMap", {{"keyData", 1}, {"valueData", {1}}}}}),
+        Json::object({{"tierConfigs", {{{"scoreRequire", "lots"}}}}}),
+        Json::object({{"rankToScoreCurve", {{{"time", nullptr}}}}})};
+    const std::vector<std::string> files = {"records/albums/a0.json",
+                                            "records/album_config_group.json",
+                                            "records/extra_feature_config.json",
+                                            "records/stage_config.json",
+                                            "records/sound_config.json",
+                                            "records/game_config.json"};
     for (const auto& file : files)
         for (const auto& shape : shapes) {
             ContentFixture f;
             f.File(file) = shape;
             f.Write();
             auto result = ContentDatabase::Load(f.Dir());
-            if (shape.is_object()) continue;  // odd members: reaching here without a crash is the point
+            if (shape.is_object())
+                continue;  // odd members: reaching here without a crash is the point
             EXPECT_FALSE(result.database) << file << " " << shape.dump();
             bool named = false;
             for (const auto& e : result.errors) named |= e.file == file;
@@ -150,11 +172,14 @@ TEST(ContentDatabase, SerializedTablesFollowTheStoredListRules) {
     };
     const std::vector<Case> cases = {
         // A key stored twice keeps its last value.
-        {{{"keyData", {"Good", "Great", "Good"}}, {"valueData", {1, 2, 3}}}, {{ScoreType::Good, 3}, {ScoreType::Great, 2}}},
+        {{{"keyData", {"Good", "Great", "Good"}}, {"valueData", {1, 2, 3}}},
+         {{ScoreType::Good, 3}, {ScoreType::Great, 2}}},
         // The surplus of the longer list is ignored.
-        {{{"keyData", {"Good", "Great", "Perfect"}}, {"valueData", {1, 2}}}, {{ScoreType::Good, 1}, {ScoreType::Great, 2}}},
+        {{{"keyData", {"Good", "Great", "Perfect"}}, {"valueData", {1, 2}}},
+         {{ScoreType::Good, 1}, {ScoreType::Great, 2}}},
         // Keys by number, and a plain object.
-        {{{"keyData", {3, 0}}, {"valueData", {100, 0}}}, {{ScoreType::Perfect, 100}, {ScoreType::Miss, 0}}},
+        {{{"keyData", {3, 0}}, {"valueData", {100, 0}}},
+         {{ScoreType::Perfect, 100}, {ScoreType::Miss, 0}}},
         {{{"Perfect", 90}, {"Good", 40}}, {{ScoreType::Perfect, 90}, {ScoreType::Good, 40}}},
     };
     for (const auto& k : cases) {
@@ -174,8 +199,9 @@ TEST(ContentDatabase, SerializedTablesFollowTheStoredListRules) {
 
 TEST(ContentDatabase, DeploymentFieldsComeFromTheSettings) {
     platform::Settings::Reset();
-    platform::Settings::Merge({{"ads", {{"max", {{"rewardId", "reward-unit"}}}, {"admob", {{"appId", "app-1"}}}}},
-                               {"game", {{"packageName", "com.example.troupe"}}}});
+    platform::Settings::Merge(
+        {{"ads", {{"max", {{"rewardId", "reward-unit"}}}, {"admob", {{"appId", "app-1"}}}}},
+         {"game", {{"packageName", "com.example.troupe"}}}});
     ContentFixture f;
     f.Write();
     auto result = ContentDatabase::Load(f.Dir());

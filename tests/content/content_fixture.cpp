@@ -16,7 +16,8 @@ std::string ContentFixture::SoundHex(int n) {
 
 ContentFixture::ContentFixture() {
     std::random_device rd;
-    _dir = std::filesystem::temp_directory_path() / ("lt_content_" + std::to_string(rd()) + std::to_string(rd()));
+    _dir = std::filesystem::temp_directory_path() /
+           ("lt_content_" + std::to_string(rd()) + std::to_string(rd()));
     Json albums = Json::array();
     Json events = Json::array();
     for (int i = 0; i < 4; ++i) {
@@ -34,7 +35,8 @@ ContentFixture::ContentFixture() {
                         {"tracks",
                          {{{"trackId", "beat"},
                            {"kind", "beat"},
-                           {"trackSounds", {{{"sound", SoundHex(i)}, {"anim", "hit"}, {"startPoints", {1, 9}}}}},
+                           {"trackSounds",
+                            {{{"sound", SoundHex(i)}, {"anim", "hit"}, {"startPoints", {1, 9}}}}},
                            {"iconOn", "images/on.png"},
                            {"iconOff", "images/off.png"},
                            {"skin", "beat_skin"},
@@ -55,7 +57,8 @@ ContentFixture::ContentFixture() {
     File("records/game_config.json") = {{"maxOfflineRemindMinute", 600}};
     File("records/album_config_group.json") = {
         {"albumConfigs", albums},
-        {"scoreMap", {{"keyData", {"Miss", "Good", "Great", "Perfect"}}, {"valueData", {0, 50, 80, 100}}}},
+        {"scoreMap",
+         {{"keyData", {"Miss", "Good", "Great", "Perfect"}}, {"valueData", {0, 50, 80, 100}}}},
         {"bonusPerfectStreakScore", 10}};
     File("records/extra_feature_config.json") = {
         {"onlineRewardInterval", 300},
@@ -64,27 +67,46 @@ ContentFixture::ContentFixture() {
         {"luckyWheelCoinRewardValues", {10, 20}},
         {"nameList", "records/names.json"},
         {"tierConfigs",
-         {{{"tierName", "Bronze"}, {"scoreRequire", 0}, {"icon", "images/tier.png"}, {"rewardType", "Coin"}, {"coinRewardValue", 5}},
-          {{"tierName", "Silver"}, {"scoreRequire", 100}, {"icon", "ui/atlas.json#tier_1"}, {"rewardType", "Gift"}}}},
-        {"rankToScoreCurve", {{{"time", 1}, {"value", 10000}}, {{"time", 100}, {"value", 1000}}, {{"time", 200}, {"value", 0}}}},
+         {{{"tierName", "Bronze"},
+           {"scoreRequire", 0},
+           {"icon", "images/tier.png"},
+           {"rewardType", "Coin"},
+           {"coinRewardValue", 5}},
+          {{"tierName", "Silver"},
+           {"scoreRequire", 100},
+           {"icon", "ui/atlas.json#tier_1"},
+           {"rewardType", "Gift"}}}},
+        {"rankToScoreCurve",
+         {{{"time", 1}, {"value", 10000}},
+          {{"time", 100}, {"value", 1000}},
+          {{"time", 200}, {"value", 0}}}},
         {"a", -10.0},
         {"b", 2000.0}};
     File("records/names.json") = {{"names", {"Alpha", "Beta"}}};
-    File("records/sound_config.json") = {{"MusicVolume", 0.9}, {"SfxVolume", 0.8},
-                                         {"uiSounds", {{"keyData", {"click"}}, {"valueData", {SoundHex(50)}}}}};
-    File("records/ui_config.json") = {{"panelInstances", {{"keyData", {"MainScreen"}}, {"valueData", {"MainScreen"}}}}};
+    File("records/sound_config.json") = {
+        {"MusicVolume", 0.9},
+        {"SfxVolume", 0.8},
+        {"uiSounds", {{"keyData", {"click"}}, {"valueData", {SoundHex(50)}}}}};
+    File("records/ui_config.json") = {
+        {"panelInstances", {{"keyData", {"MainScreen"}}, {"valueData", {"MainScreen"}}}}};
     File("records/game_setting.json") = {{"gameName", "Test Game"}};
     File("records/stage_config.json") = {
         {"performerSkeleton", "characters/performer.json"},
         {"defaultSkin", "default"},
         {"staticIdleAnim", "idle"},
         {"idleAnims", {"fidget"}},
-        {"specialBackgroundTemplateMap", {{"keyData", {"Disco"}}, {"valueData", {"images/disco.png"}}}}};
-    File("records/characters.json") = {{"characterConfigs", {{{"id", "Pink"}, {"skeletonData", "default"}}}}};
+        {"specialBackgroundTemplateMap",
+         {{"keyData", {"Disco"}}, {"valueData", {"images/disco.png"}}}}};
+    File("records/characters.json") = {
+        {"characterConfigs", {{{"id", "Pink"}, {"skeletonData", "default"}}}}};
     File("ui/atlas.json") = {{"sprites", {{"tier_1", {{"x", 0}}}}}};
     File("characters/performer.json") = {
         {"skins", {{"default", Json::object()}, {"beat_skin", Json::object()}}},
-        {"animations", {{"idle", Json::object()}, {"fidget", Json::object()}, {"hit", Json::object()}, {"groove", Json::object()}}}};
+        {"animations",
+         {{"idle", Json::object()},
+          {"fidget", Json::object()},
+          {"hit", Json::object()},
+          {"groove", Json::object()}}}};
 }
 
 ContentFixture::~ContentFixture() {
@@ -98,8 +120,8 @@ void ContentFixture::Write() {
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p) << json.dump(2);
     }
-    for (const char* f : {"images/artist.png", "images/cover.png", "images/bg.png", "images/on.png", "images/off.png",
-                          "images/tier.png", "images/disco.png", "audio/s.wav"}) {
+    for (const char* f : {"images/artist.png", "images/cover.png", "images/bg.png", "images/on.png",
+                          "images/off.png", "images/tier.png", "images/disco.png", "audio/s.wav"}) {
         std::filesystem::create_directories((_dir / f).parent_path());
         std::ofstream(_dir / f) << "x";
     }

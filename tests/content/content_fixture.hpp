@@ -15,7 +15,9 @@ public:
 
     // Every record file by its path relative to the content folder.
     nlohmann::json& File(const std::string& relative) { return _files[relative]; }
-    nlohmann::json& Album(int i) { return _files["records/albums/a" + std::to_string(i) + ".json"]; }
+    nlohmann::json& Album(int i) {
+        return _files["records/albums/a" + std::to_string(i) + ".json"];
+    }
     const std::filesystem::path& Dir() const { return _dir; }
 
     // Writes every file (and the pictures, samples and skeleton they name) to Dir().

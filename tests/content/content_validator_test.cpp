@@ -34,51 +34,88 @@ TEST(ValidateContent, NamesFileAndFieldOfEachBrokenRule) {
         const char* field;
     };
     const std::vector<Case> cases = {
-        {"start point 0", [](ContentFixture& f) { f.Album(0)["tracks"][0]["trackSounds"][0]["startPoints"][0] = 0; },
+        {"start point 0",
+         [](ContentFixture& f) { f.Album(0)["tracks"][0]["trackSounds"][0]["startPoints"][0] = 0; },
          "records/albums/a0.json", "tracks[0].trackSounds[0].startPoints[0]"},
-        {"start point past the loop", [](ContentFixture& f) { f.Album(1)["tracks"][0]["trackSounds"][0]["startPoints"][1] = 17; },
+        {"start point past the loop",
+         [](ContentFixture& f) {
+             f.Album(1)["tracks"][0]["trackSounds"][0]["startPoints"][1] = 17;
+         },
          "records/albums/a1.json", "tracks[0].trackSounds[0].startPoints[1]"},
-        {"track without start points", [](ContentFixture& f) { f.Album(2)["tracks"][0]["trackSounds"][0]["startPoints"] = Json::array(); },
+        {"track without start points",
+         [](ContentFixture& f) {
+             f.Album(2)["tracks"][0]["trackSounds"][0]["startPoints"] = Json::array();
+         },
          "records/albums/a2.json", "tracks[0].trackSounds"},
         {"campaign track of another album",
-         [](ContentFixture& f) { f.Album(3)["campaignConfig"]["trackDatas"][0]["track"] = "someone_elses"; },
+         [](ContentFixture& f) {
+             f.Album(3)["campaignConfig"]["trackDatas"][0]["track"] = "someone_elses";
+         },
          "records/albums/a3.json", "campaignConfig.trackDatas[0].track"},
-        {"campaign without entries", [](ContentFixture& f) { f.Album(0)["campaignConfig"]["trackDatas"] = Json::array(); },
+        {"campaign without entries",
+         [](ContentFixture& f) { f.Album(0)["campaignConfig"]["trackDatas"] = Json::array(); },
          "records/albums/a0.json", "campaignConfig.trackDatas"},
-        {"three albums", [](ContentFixture& f) { f.File("records/album_config_group.json")["albumConfigs"].erase(3); },
+        {"three albums",
+         [](ContentFixture& f) {
+             f.File("records/album_config_group.json")["albumConfigs"].erase(3);
+         },
          "records/album_config_group.json", "albumConfigs"},
         {"special background without template",
          [](ContentFixture& f) { f.Album(1)["tracks"][0]["specialBackground"] = "Horror"; },
          "records/stage_config.json", "specialBackgroundTemplateMap.Horror"},
         {"lowest tier above 0",
-         [](ContentFixture& f) { f.File("records/extra_feature_config.json")["tierConfigs"][0]["scoreRequire"] = 50; },
+         [](ContentFixture& f) {
+             f.File("records/extra_feature_config.json")["tierConfigs"][0]["scoreRequire"] = 50;
+         },
          "records/extra_feature_config.json", "tierConfigs[0].scoreRequire"},
-        {"no names", [](ContentFixture& f) { f.File("records/names.json")["names"] = Json::array(); }, "records/names.json", "names"},
+        {"no names",
+         [](ContentFixture& f) { f.File("records/names.json")["names"] = Json::array(); },
+         "records/names.json", "names"},
         {"sound not in the bank",
-         [](ContentFixture& f) { f.Album(2)["tracks"][0]["trackSounds"][0]["sound"] = std::string(31, '0') + "9"; },
+         [](ContentFixture& f) {
+             f.Album(2)["tracks"][0]["trackSounds"][0]["sound"] = std::string(31, '0') + "9";
+         },
          "records/albums/a2.json", "tracks[0].trackSounds[0].sound"},
-        {"preview not in the bank", [](ContentFixture& f) { f.Album(3)["preview"] = std::string(32, 'f'); },
+        {"preview not in the bank",
+         [](ContentFixture& f) { f.Album(3)["preview"] = std::string(32, 'f'); },
          "records/albums/a3.json", "preview"},
         {"ui sound not in the bank",
-         [](ContentFixture& f) { f.File("records/sound_config.json")["uiSounds"]["valueData"][0] = std::string(32, 'e'); },
+         [](ContentFixture& f) {
+             f.File("records/sound_config.json")["uiSounds"]["valueData"][0] = std::string(32, 'e');
+         },
          "records/sound_config.json", "uiSounds.click"},
-        {"missing icon", [](ContentFixture& f) { f.Album(0)["tracks"][0]["iconOff"] = "images/none.png"; },
+        {"missing icon",
+         [](ContentFixture& f) { f.Album(0)["tracks"][0]["iconOff"] = "images/none.png"; },
          "records/albums/a0.json", "tracks[0].iconOff"},
-        {"missing cover", [](ContentFixture& f) { f.Album(1)["albumIcon"] = "images/none.png"; }, "records/albums/a1.json", "albumIcon"},
-        {"missing skeleton", [](ContentFixture& f) { f.File("records/stage_config.json")["performerSkeleton"] = "characters/x.json"; },
+        {"missing cover", [](ContentFixture& f) { f.Album(1)["albumIcon"] = "images/none.png"; },
+         "records/albums/a1.json", "albumIcon"},
+        {"missing skeleton",
+         [](ContentFixture& f) {
+             f.File("records/stage_config.json")["performerSkeleton"] = "characters/x.json";
+         },
          "records/stage_config.json", "performerSkeleton"},
-        {"skin not in the skeleton", [](ContentFixture& f) { f.Album(2)["tracks"][0]["skin"] = "ghost"; },
+        {"skin not in the skeleton",
+         [](ContentFixture& f) { f.Album(2)["tracks"][0]["skin"] = "ghost"; },
          "records/albums/a2.json", "tracks[0].skin"},
-        {"animation not in the skeleton", [](ContentFixture& f) { f.Album(3)["tracks"][0]["trackSounds"][0]["anim"] = "moonwalk"; },
+        {"animation not in the skeleton",
+         [](ContentFixture& f) { f.Album(3)["tracks"][0]["trackSounds"][0]["anim"] = "moonwalk"; },
          "records/albums/a3.json", "tracks[0].trackSounds[0].anim"},
         {"tier badge missing from the atlas",
-         [](ContentFixture& f) { f.File("records/extra_feature_config.json")["tierConfigs"][1]["icon"] = "ui/atlas.json#tier_9"; },
+         [](ContentFixture& f) {
+             f.File("records/extra_feature_config.json")["tierConfigs"][1]["icon"] =
+                 "ui/atlas.json#tier_9";
+         },
          "records/extra_feature_config.json", "tierConfigs[1].icon"},
-        {"a and b not from the curve", [](ContentFixture& f) { f.File("records/extra_feature_config.json")["b"] = 1999.0; },
+        {"a and b not from the curve",
+         [](ContentFixture& f) { f.File("records/extra_feature_config.json")["b"] = 1999.0; },
          "records/extra_feature_config.json", "b"},
-        {"campaign ends before its last entry", [](ContentFixture& f) { f.Album(0)["campaignConfig"]["totalBeat"] = 0; },
+        {"campaign ends before its last entry",
+         [](ContentFixture& f) { f.Album(0)["campaignConfig"]["totalBeat"] = 0; },
          "records/albums/a0.json", "campaignConfig.totalBeat"},
-        {"bank sample missing", [](ContentFixture& f) { f.File("bank.json")["events"][0]["samples"][0] = "audio/gone.wav"; },
+        {"bank sample missing",
+         [](ContentFixture& f) {
+             f.File("bank.json")["events"][0]["samples"][0] = "audio/gone.wav";
+         },
          "bank.json", "events[0].samples[0]"},
     };
     for (const auto& k : cases) {
@@ -88,7 +125,8 @@ TEST(ValidateContent, NamesFileAndFieldOfEachBrokenRule) {
         auto errors = ValidateContent(f.Dir());
         bool named = false;
         for (const auto& e : errors) named |= e.file == k.file && e.field == k.field;
-        EXPECT_TRUE(named) << k.name << ": expected " << k.file << ": " << k.field << ", got:\n" << Describe(errors);
+        EXPECT_TRUE(named) << k.name << ": expected " << k.file << ": " << k.field << ", got:\n"
+                           << Describe(errors);
     }
 }
 

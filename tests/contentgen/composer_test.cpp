@@ -11,9 +11,13 @@
 namespace contentgen {
 namespace {
 
-int Pc(int pitch) { return ((pitch % 12) + 12) % 12; }
+int Pc(int pitch) {
+    return ((pitch % 12) + 12) % 12;
+}
 
-bool In(const std::vector<int>& pcs, int pitch) { return std::find(pcs.begin(), pcs.end(), Pc(pitch)) != pcs.end(); }
+bool In(const std::vector<int>& pcs, int pitch) {
+    return std::find(pcs.begin(), pcs.end(), Pc(pitch)) != pcs.end();
+}
 
 TEST(Composer, EveryLayerOfEveryAlbumSitsOnItsChords) {
     Sources sources = Sources::Load(std::string(LT_SOURCE_DIR) + "/content");
@@ -23,7 +27,8 @@ TEST(Composer, EveryLayerOfEveryAlbumSitsOnItsChords) {
             for (const SoundSource& sound : track.sounds)
                 for (std::size_t li = 0; li < sound.layers.size(); ++li) {
                     const LayerSource& layer = sound.layers[li];
-                    const std::string where = album.albumId + "/" + track.id + "_" + sound.id + " layer " + std::to_string(li);
+                    const std::string where = album.albumId + "/" + track.id + "_" + sound.id +
+                                              " layer " + std::to_string(li);
                     std::vector<Note> notes = ComposeLayer(layer, sound, album, 1234 + li);
                     ASSERT_FALSE(notes.empty()) << where;
                     for (const Note& n : notes) {
@@ -32,16 +37,22 @@ TEST(Composer, EveryLayerOfEveryAlbumSitsOnItsChords) {
                         EXPECT_GT(n.length, 0) << where;
                         if (layer.style.empty()) continue;
                         int bar = sound.offsetBars + static_cast<int>(n.start / 4);
-                        const Chord& chord = album.chords[static_cast<std::size_t>(bar % album.LoopBars())];
+                        const Chord& chord =
+                            album.chords[static_cast<std::size_t>(bar % album.LoopBars())];
                         const std::vector<int> pcs = chord.PitchClasses();
-                        const std::string at = where + " at beat " + std::to_string(n.start) + " on " + chord.symbol;
+                        const std::string at =
+                            where + " at beat " + std::to_string(n.start) + " on " + chord.symbol;
                         if (layer.style == "roots") {
-                            EXPECT_TRUE(Pc(n.pitch) == chord.bass || Pc(n.pitch) == (chord.root + 7) % 12) << at;
+                            EXPECT_TRUE(Pc(n.pitch) == chord.bass ||
+                                        Pc(n.pitch) == (chord.root + 7) % 12)
+                                << at;
                         } else if (layer.style == "melody") {
-                            EXPECT_TRUE(album.scale.Contains(n.pitch) || In(pcs, n.pitch)) << at << " leaves the key";
+                            EXPECT_TRUE(album.scale.Contains(n.pitch) || In(pcs, n.pitch))
+                                << at << " leaves the key";
                             bool onBeat = std::abs(n.start - std::round(n.start)) < 1e-9;
                             if (onBeat) {
-                                EXPECT_TRUE(In(pcs, n.pitch)) << at << " is not a chord tone on the beat";
+                                EXPECT_TRUE(In(pcs, n.pitch))
+                                    << at << " is not a chord tone on the beat";
                             }
                         } else {
                             EXPECT_TRUE(In(pcs, n.pitch)) << at << " is not a chord tone";
@@ -66,7 +77,8 @@ TEST(Composer, PatternStepsLandOnTheSixteenthGrid) {
     std::vector<Note> notes = ComposeLayer(layer, sound, album, 1);
     std::vector<double> starts;
     for (const Note& n : notes) starts.push_back(n.start);
-    EXPECT_EQ(starts, (std::vector<double>{0.0, 1.0, 2.0, 2.125, 3.0, 3.0 + 1.0 / 12, 3.0 + 2.0 / 12, 3.75}));
+    EXPECT_EQ(starts, (std::vector<double>{0.0, 1.0, 2.0, 2.125, 3.0, 3.0 + 1.0 / 12,
+                                           3.0 + 2.0 / 12, 3.75}));
     EXPECT_DOUBLE_EQ(notes[0].length, 0.25 * layer.gate);  // in "x.._" the rest ends the note
     EXPECT_DOUBLE_EQ(notes[1].length, 0.25 * layer.gate);
     layer.pattern = "x__.o_..";

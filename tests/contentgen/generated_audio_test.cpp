@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "generated_content.hpp"
@@ -18,7 +18,8 @@ using platform::audio::SampleData;
 
 constexpr int kRate = 48000;
 
-void ForEachSound(const std::function<void(const Json& album, const Json& track, const PlacedSample&)>& visit) {
+void ForEachSound(
+    const std::function<void(const Json& album, const Json& track, const PlacedSample&)>& visit) {
     const auto& content = GeneratedContent::Get();
     for (const Json& a : content.Albums())
         for (const Json& t : a.at("tracks"))
@@ -33,7 +34,8 @@ std::string Name(const Json& album, const Json& track) {
 // and its start points sit on bar lines of the loop.
 TEST(GeneratedAudio, SoundsAreWholeBarsWithATailAndStartOnTheLoop) {
     ForEachSound([](const Json& a, const Json& t, const PlacedSample& s) {
-        const std::int64_t body = static_cast<std::int64_t>(s.bars) * 4 * FramesPerBeat(a.at("tempo"));
+        const std::int64_t body =
+            static_cast<std::int64_t>(s.bars) * 4 * FramesPerBeat(a.at("tempo"));
         EXPECT_GT(s.sample->FrameCount(), body) << Name(a, t) << " has no tail";
         EXPECT_LE(s.sample->FrameCount(), body + kRate * 3 / 2 + kRate / 50) << Name(a, t);
         for (int p : s.startPoints) {
@@ -53,7 +55,8 @@ TEST(GeneratedAudio, RepeatsAreSeamless) {
     ForEachSound([](const Json& a, const Json& t, const PlacedSample& s) {
         const SampleData& x = *s.sample;
         const std::int64_t n = x.FrameCount();
-        const std::int64_t period = static_cast<std::int64_t>(s.bars) * 4 * FramesPerBeat(a.at("tempo"));
+        const std::int64_t period =
+            static_cast<std::int64_t>(s.bars) * 4 * FramesPerBeat(a.at("tempo"));
         auto rms = [&](std::int64_t from, std::int64_t to, int ch) {
             double sum = 0;
             for (std::int64_t i = from; i < to; ++i) sum += At(x, i, ch) * At(x, i, ch);
@@ -62,15 +65,20 @@ TEST(GeneratedAudio, RepeatsAreSeamless) {
         for (int ch = 0; ch < 2; ++ch) {
             EXPECT_LT(std::abs(At(x, 0, ch)), 1e-3f) << Name(a, t) << " starts with a click";
             EXPECT_LT(std::abs(At(x, n - 1, ch)), 1e-3f) << Name(a, t) << " ends with a click";
-            const double before = rms(period - 480, period, ch), after = rms(period, period + 480, ch);
-            if (before > 1e-3) EXPECT_GT(after, 0.25 * before) << Name(a, t) << " stops dead at the end of its bars";
+            const double before = rms(period - 480, period, ch),
+                         after = rms(period, period + 480, ch);
+            if (before > 1e-3)
+                EXPECT_GT(after, 0.25 * before)
+                    << Name(a, t) << " stops dead at the end of its bars";
             float ownSteepest = 0;
-            for (std::int64_t i = 1; i < n; ++i) ownSteepest = std::max(ownSteepest, std::abs(At(x, i, ch) - At(x, i - 1, ch)));
+            for (std::int64_t i = 1; i < n; ++i)
+                ownSteepest = std::max(ownSteepest, std::abs(At(x, i, ch) - At(x, i - 1, ch)));
             auto looped = [&](std::int64_t i) { return At(x, i, ch) + At(x, i - period, ch); };
             float seamSteepest = 0;
             for (std::int64_t i = period - 48; i < period + 96; ++i)
                 seamSteepest = std::max(seamSteepest, std::abs(looped(i) - looped(i - 1)));
-            EXPECT_LE(seamSteepest, ownSteepest * 2.f + 1e-4f) << Name(a, t) << " clicks at the seam";
+            EXPECT_LE(seamSteepest, ownSteepest * 2.f + 1e-4f)
+                << Name(a, t) << " clicks at the seam";
         }
     });
 }
@@ -79,7 +87,8 @@ double LoopRmsDb(const PlacedSample& s, int tempo) {
     const std::int64_t period = static_cast<std::int64_t>(s.bars) * 4 * FramesPerBeat(tempo);
     std::vector<double> loop(static_cast<std::size_t>(period * 2), 0.0);
     for (std::int64_t i = 0; i < s.sample->FrameCount(); ++i)
-        for (int ch = 0; ch < 2; ++ch) loop[static_cast<std::size_t>((i % period) * 2 + ch)] += At(*s.sample, i, ch);
+        for (int ch = 0; ch < 2; ++ch)
+            loop[static_cast<std::size_t>((i % period) * 2 + ch)] += At(*s.sample, i, ch);
     double sum = 0;
     for (double v : loop) sum += v * v;
     return 10 * std::log10(sum / static_cast<double>(loop.size()));
@@ -145,13 +154,15 @@ TEST(GeneratedAudio, MusicAndInterfaceSoundsAreOnTheirBuses) {
         ASSERT_TRUE(preview) << a.at("albumId");
         EXPECT_EQ(preview->bus, MixBus::Music);
         for (const Json& t : a.at("tracks"))
-            for (const Json& ts : t.at("trackSounds")) EXPECT_EQ(content.Event(ts.at("sound"))->bus, MixBus::Music);
+            for (const Json& ts : t.at("trackSounds"))
+                EXPECT_EQ(content.Event(ts.at("sound"))->bus, MixBus::Music);
     }
     std::ifstream in(std::string(LT_CONTENT_DIR) + "/records/sound_config.json");
     Json sound = Json::parse(in);
     const Json& names = sound.at("uiSounds").at("keyData");
-    for (const char* required : {"click", "panel_open", "panel_close", "coin", "reward", "grade_perfect", "grade_great",
-                                 "grade_good", "grade_miss", "countdown"})
+    for (const char* required :
+         {"click", "panel_open", "panel_close", "coin", "reward", "grade_perfect", "grade_great",
+          "grade_good", "grade_miss", "countdown"})
         EXPECT_NE(std::find(names.begin(), names.end(), required), names.end()) << required;
     for (const Json& id : sound.at("uiSounds").at("valueData")) {
         const auto* e = content.Event(id);

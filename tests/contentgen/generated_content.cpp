@@ -25,7 +25,8 @@ GeneratedContent::GeneratedContent() {
     }
 }
 
-const platform::audio::SoundEventDescription* GeneratedContent::Event(const std::string& hex) const {
+const platform::audio::SoundEventDescription* GeneratedContent::Event(
+    const std::string& hex) const {
     auto it = _events.find(hex);
     return it == _events.end() ? nullptr : it->second;
 }
@@ -34,8 +35,11 @@ std::vector<PlacedSample> GeneratedContent::Track(const nlohmann::json& track) c
     std::vector<PlacedSample> out;
     for (const auto& ts : track.at("trackSounds")) {
         const auto* e = Event(ts.at("sound"));
-        if (!e) throw std::runtime_error("sound of " + track.at("trackId").get<std::string>() + " not in the bank");
-        out.push_back({e->samples.at(0).get(), ts.at("startPoints").get<std::vector<int>>(), ts.at("bars").get<int>()});
+        if (!e)
+            throw std::runtime_error("sound of " + track.at("trackId").get<std::string>() +
+                                     " not in the bank");
+        out.push_back({e->samples.at(0).get(), ts.at("startPoints").get<std::vector<int>>(),
+                       ts.at("bars").get<int>()});
     }
     return out;
 }

@@ -34,7 +34,9 @@ private:
     std::map<std::string, const platform::audio::SoundEventDescription*> _events;
 };
 
-inline int FramesPerBeat(int tempo) { return 48000 * 60 / tempo; }
+inline int FramesPerBeat(int tempo) {
+    return 48000 * 60 / tempo;
+}
 
 // The left/right sample at frame i (0 outside the sample).
 inline float At(const platform::audio::SampleData& s, std::int64_t frame, int channel) {

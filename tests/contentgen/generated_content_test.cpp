@@ -1,4 +1,6 @@
 // What the generator made, checked against what the game and the players need of it.
+#include "generated_content.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <set>
 
 #include "content/content_validator.hpp"
-#include "generated_content.hpp"
 
 namespace lt::testing {
 namespace {
@@ -32,7 +33,8 @@ TEST(GeneratedContent, AlbumsDifferInGenreKeyAndTempo) {
     for (const Json& a : albums) {
         const std::string id = a.at("albumId");
         genres.insert(a.at("genre").get<std::string>());
-        keys.insert(a.at("key").get<std::string>().substr(0, a.at("key").get<std::string>().find(' ')));
+        keys.insert(
+            a.at("key").get<std::string>().substr(0, a.at("key").get<std::string>().find(' ')));
         int tempo = a.at("tempo");
         tempos.insert(tempo);
         EXPECT_GE(tempo, 85) << id;
@@ -50,14 +52,16 @@ TEST(GeneratedContent, AlbumsDifferInGenreKeyAndTempo) {
             locked += t.at("isLocked").get<bool>();
             if (t.at("specialBackground") != "None") backgrounds.insert(t.at("specialBackground"));
         }
-        for (const char* k : {"beat", "effect", "melody", "voice"}) EXPECT_GE(kinds[k], 2) << id << " " << k;
+        for (const char* k : {"beat", "effect", "melody", "voice"})
+            EXPECT_GE(kinds[k], 2) << id << " " << k;
     }
     EXPECT_EQ(genres.size(), albums.size());
     EXPECT_EQ(keys.size(), albums.size());
     EXPECT_EQ(tempos.size(), albums.size());
     EXPECT_GE(unlockWithAds, 2);
     EXPECT_GE(locked, 1);
-    EXPECT_EQ(backgrounds, (std::set<std::string>{"Horror", "Disco", "Christmas", "TrapStem", "NewYear"}));
+    EXPECT_EQ(backgrounds,
+              (std::set<std::string>{"Horror", "Disco", "Christmas", "TrapStem", "NewYear"}));
 }
 
 // Every tap is playable (entries 8 beats apart, each on a start point of its track, the stage never
@@ -88,14 +92,17 @@ TEST(GeneratedContent, CampaignsArePlayableAndStarsFollowTheBestScore) {
             bool onStart = false;
             for (const Json& ts : track->at("trackSounds"))
                 for (int p : ts.at("startPoints")) onStart |= p == inLoop;
-            EXPECT_TRUE(onStart) << id << " entry at " << e.at("startBeat") << " is silent until a later start point";
+            EXPECT_TRUE(onStart) << id << " entry at " << e.at("startBeat")
+                                 << " is silent until a later start point";
         }
         std::sort(starts.begin(), starts.end());
-        for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], 8) << id;
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            EXPECT_GE(starts[i] - starts[i - 1], 8) << id;
         EXPECT_GT(c.at("totalBeat").get<int>(), starts.back()) << id;
         for (int beat = 1; beat <= c.at("totalBeat").get<int>(); ++beat) {
             int onStage = 0;
-            for (const Json& e : entries) onStage += e.at("startBeat") <= beat && beat < e.at("endBeat");
+            for (const Json& e : entries)
+                onStage += e.at("startBeat") <= beat && beat < e.at("endBeat");
             EXPECT_LE(onStage, 7) << id << " beat " << beat;
         }
         int best = 0, streak = 0;

@@ -1,6 +1,7 @@
 // Runs the generator itself: same sources give the same bytes whatever the thread count, an
 // unchanged input is skipped, and faulty sources are refused naming file and field.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -22,7 +22,8 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        path = fs::temp_directory_path() / ("lt_contentgen_" + std::to_string(rd()) + std::to_string(rd()));
+        path = fs::temp_directory_path() /
+               ("lt_contentgen_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(path);
     }
     ~TempDir() {
@@ -44,9 +45,11 @@ struct RunResult {
     std::string out, err;
 };
 
-RunResult Generate(const fs::path& sources, const fs::path& out, const std::string& extra, const fs::path& logs) {
-    std::string cmd = std::string(LT_CONTENTGEN_BINARY) + " --sources '" + sources.string() + "' --out '" + out.string() + "' " +
-                      extra + " > '" + (logs / "out.txt").string() + "' 2> '" + (logs / "err.txt").string() + "'";
+RunResult Generate(const fs::path& sources, const fs::path& out, const std::string& extra,
+                   const fs::path& logs) {
+    std::string cmd = std::string(LT_CONTENTGEN_BINARY) + " --sources '" + sources.string() +
+                      "' --out '" + out.string() + "' " + extra + " > '" +
+                      (logs / "out.txt").string() + "' 2> '" + (logs / "err.txt").string() + "'";
     int status = std::system(cmd.c_str());
     return {WEXITSTATUS(status), ReadAll(logs / "out.txt"), ReadAll(logs / "err.txt")};
 }
@@ -54,7 +57,8 @@ RunResult Generate(const fs::path& sources, const fs::path& out, const std::stri
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file()) files[fs::relative(e.path(), dir).generic_string()] = ReadAll(e.path());
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), dir).generic_string()] = ReadAll(e.path());
     return files;
 }
 
@@ -96,14 +100,20 @@ TEST(Generator, FaultySourcesNameFileAndField) {
     };
     const std::vector<Case> cases = {
         {"albums/lofi.json", [](Json& j) { j["tempo"] = 200; }, "albums/lofi.json: tempo:"},
-        {"albums/disco.json", [](Json& j) { j["chords"][2] = "H7"; }, "albums/disco.json: chords[2]:"},
-        {"albums/trap.json", [](Json& j) { j["tracks"][3]["sounds"][0]["layers"][0]["pattern"] = "x..q"; },
+        {"albums/disco.json", [](Json& j) { j["chords"][2] = "H7"; },
+         "albums/disco.json: chords[2]:"},
+        {"albums/trap.json",
+         [](Json& j) { j["tracks"][3]["sounds"][0]["layers"][0]["pattern"] = "x..q"; },
          "albums/trap.json: tracks[3].sounds[0].layers[0].pattern:"},
-        {"albums/xmas.json", [](Json& j) { j["tracks"].erase(j["tracks"].begin(), j["tracks"].begin() + 4); },
+        {"albums/xmas.json",
+         [](Json& j) { j["tracks"].erase(j["tracks"].begin(), j["tracks"].begin() + 4); },
          "albums/xmas.json: tracks:"},
-        {"campaigns/haunted.json", [](Json& j) { j["entries"][1]["startBeat"] = 5; }, "campaigns/haunted.json: entries"},
-        {"campaigns/newyear.json", [](Json& j) { j["entries"][2]["track"] = "kazoo"; }, "campaigns/newyear.json: entries[2].track:"},
-        {"campaigns/lofi.json", [](Json& j) { j["totalBeat"] = 100; }, "campaigns/lofi.json: entries[0].endBeat:"},
+        {"campaigns/haunted.json", [](Json& j) { j["entries"][1]["startBeat"] = 5; },
+         "campaigns/haunted.json: entries"},
+        {"campaigns/newyear.json", [](Json& j) { j["entries"][2]["track"] = "kazoo"; },
+         "campaigns/newyear.json: entries[2].track:"},
+        {"campaigns/lofi.json", [](Json& j) { j["totalBeat"] = 100; },
+         "campaigns/lofi.json: entries[0].endBeat:"},
     };
     for (const auto& k : cases) {
         TempDir src, out, logs;
@@ -114,7 +124,8 @@ TEST(Generator, FaultySourcesNameFileAndField) {
         std::ofstream(file) << j.dump(2);
         RunResult r = Generate(src.path, out.path / "content", "--quiet", logs.path);
         EXPECT_NE(r.exitCode, 0) << k.expected;
-        EXPECT_NE(r.err.find(k.expected), std::string::npos) << "expected \"" << k.expected << "\" in: " << r.err;
+        EXPECT_NE(r.err.find(k.expected), std::string::npos)
+            << "expected \"" << k.expected << "\" in: " << r.err;
         EXPECT_FALSE(fs::exists(out.path / "content" / "content.hash"));
     }
 }

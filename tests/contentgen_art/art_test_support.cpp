@@ -39,7 +39,9 @@ std::string ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(ReadBytes(file)); }
+nlohmann::json ReadJson(const fs::path& file) {
+    return nlohmann::json::parse(ReadBytes(file));
+}
 
 Png ReadPng(const fs::path& file) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(file.string().c_str());
@@ -47,8 +49,8 @@ Png ReadPng(const fs::path& file) {
         cairo_surface_destroy(s);
         throw std::runtime_error("not a PNG: " + file.string());
     }
-    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
-                                                       cairo_image_surface_get_height(s));
+    cairo_surface_t* argb = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
     cairo_t* cr = cairo_create(argb);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -69,7 +71,11 @@ Png ReadPng(const fs::path& file) {
     return png;
 }
 
-AlbumStyle LofiStyle() { return {"album_lofi", "Midnight Noodles", Hex(0xff7eb6), Hex(0x7ad7f0), Hex(0xffd166), "lofi"}; }
-AlbumStyle DiscoStyle() { return {"album_disco", "Glitter Groove", Hex(0x9b5cff), Hex(0xff5fa2), Hex(0x4fe3ff), "disco"}; }
+AlbumStyle LofiStyle() {
+    return {"album_lofi", "Midnight Noodles", Hex(0xff7eb6), Hex(0x7ad7f0), Hex(0xffd166), "lofi"};
+}
+AlbumStyle DiscoStyle() {
+    return {"album_disco", "Glitter Groove", Hex(0x9b5cff), Hex(0xff5fa2), Hex(0x4fe3ff), "disco"};
+}
 
 }  // namespace art_test

@@ -15,12 +15,15 @@ std::vector<std::string> Performer(const fs::path& out, bool reversed) {
         [] { AddTrackSkin("lofi_beat", TrackKind::Beat, LofiStyle(), 0); },
         [] { AddTrackSkin("disco_vox", TrackKind::Voice, DiscoStyle(), 1); },
         [] {
-            AddSoundAnimation("vox", TrackKind::Voice,
-                              {{0.1, 0.4, 64, 0.9f, NoteRole::Vocal}, {0.9, 0.2, 62, 0.4f, NoteRole::Vocal}}, 2.0, 120);
+            AddSoundAnimation(
+                "vox", TrackKind::Voice,
+                {{0.1, 0.4, 64, 0.9f, NoteRole::Vocal}, {0.9, 0.2, 62, 0.4f, NoteRole::Vocal}}, 2.0,
+                120);
         },
         [] {
             AddSoundAnimation("drums", TrackKind::Beat,
-                              {{0, 0.1, 36, 1, NoteRole::Kick}, {0.5, 0.1, 38, 1, NoteRole::Snare}}, 60.0 / 92 * 4, 92);
+                              {{0, 0.1, 36, 1, NoteRole::Kick}, {0.5, 0.1, 38, 1, NoteRole::Snare}},
+                              60.0 / 92 * 4, 92);
         },
     };
     if (reversed) std::reverse(adds.begin(), adds.end());
@@ -35,16 +38,30 @@ struct Case {
 
 const Case kCases[] = {
     {"performer", [](const fs::path& out) { return Performer(out, false); }},
-    {"track_icons", [](const fs::path& out) { return WriteTrackIcons(out, "lofi_keys", TrackKind::Melody, LofiStyle(), 2); }},
-    {"cover", [](const fs::path& out) { return std::vector<std::string>{WriteAlbumCover(out, DiscoStyle())}; }},
-    {"artist", [](const fs::path& out) { return std::vector<std::string>{WriteArtistPicture(out, LofiStyle())}; }},
+    {"track_icons",
+     [](const fs::path& out) {
+         return WriteTrackIcons(out, "lofi_keys", TrackKind::Melody, LofiStyle(), 2);
+     }},
+    {"cover",
+     [](const fs::path& out) {
+         return std::vector<std::string>{WriteAlbumCover(out, DiscoStyle())};
+     }},
+    {"artist",
+     [](const fs::path& out) {
+         return std::vector<std::string>{WriteArtistPicture(out, LofiStyle())};
+     }},
     {"stage", [](const fs::path& out) { return WriteStageBackgrounds(out, LofiStyle(), 2); }},
-    {"special", [](const fs::path& out) { return std::vector<std::string>{WriteSpecialBackground(out, "NewYear")}; }},
+    {"special",
+     [](const fs::path& out) {
+         return std::vector<std::string>{WriteSpecialBackground(out, "NewYear")};
+     }},
     {"ui_atlas", [](const fs::path& out) { return WriteUiAtlas(out); }},
     {"ads", [](const fs::path& out) { return WriteAdCreatives(out); }},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SameArgumentsSameBytes : public ::testing::TestWithParam<Case> {};
 
@@ -70,7 +87,8 @@ TEST(PerformerDeterminism, OrderOfAddingSkinsAndSoundsDoesNotChangeTheFile) {
     const auto a = Performer(first.Path(), false);
     const auto b = Performer(second.Path(), true);
     ASSERT_EQ(a, b);
-    EXPECT_EQ(ReadBytes(first.Path() / "characters/performer.json"), ReadBytes(second.Path() / "characters/performer.json"));
+    EXPECT_EQ(ReadBytes(first.Path() / "characters/performer.json"),
+              ReadBytes(second.Path() / "characters/performer.json"));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ double MeanSaturation(const Png& png) {
 
 TEST(TrackIcons, OffIsTheOnTileGreyedWithTheSameShape) {
     ScratchDir dir("icons");
-    const auto files = WriteTrackIcons(dir.Path(), "album_lofi/beat 1", TrackKind::Beat, LofiStyle(), 0);
+    const auto files =
+        WriteTrackIcons(dir.Path(), "album_lofi/beat 1", TrackKind::Beat, LofiStyle(), 0);
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], "icons/tracks/album_lofi_beat_1_on.png");
     EXPECT_EQ(files[1], "icons/tracks/album_lofi_beat_1_off.png");
@@ -31,7 +32,8 @@ TEST(TrackIcons, OffIsTheOnTileGreyedWithTheSameShape) {
     ASSERT_EQ(on.width, 256);
     ASSERT_EQ(on.height, 256);
     ASSERT_EQ(off.pixels.size(), on.pixels.size());
-    for (size_t i = 0; i < on.pixels.size(); ++i) ASSERT_EQ(on.pixels[i] >> 24, off.pixels[i] >> 24) << "alpha differs at " << i;
+    for (size_t i = 0; i < on.pixels.size(); ++i)
+        ASSERT_EQ(on.pixels[i] >> 24, off.pixels[i] >> 24) << "alpha differs at " << i;
     EXPECT_GT(MeanSaturation(on), 4 * MeanSaturation(off));
     // The corners are transparent: a rounded tile, not a square.
     EXPECT_EQ(on.At(0, 0) >> 24, 0u);
@@ -43,7 +45,8 @@ TEST(TrackIcons, KindsAndVariantsLookDifferent) {
     int v = 0;
     for (TrackKind kind : {TrackKind::Beat, TrackKind::Effect, TrackKind::Melody, TrackKind::Voice})
         for (int variant : {0, 1}) {
-            const auto files = WriteTrackIcons(dir.Path(), "t" + std::to_string(v++), kind, LofiStyle(), variant);
+            const auto files =
+                WriteTrackIcons(dir.Path(), "t" + std::to_string(v++), kind, LofiStyle(), variant);
             EXPECT_TRUE(seen.insert(ReadBytes(dir.Path() / files[0])).second);
         }
 }
@@ -56,7 +59,8 @@ TEST(Backgrounds, StagePicturesAreFullHdAndDifferWithinAnAlbum) {
         const Png png = ReadPng(dir.Path() / f);
         EXPECT_EQ(png.width, 1920);
         EXPECT_EQ(png.height, 1080);
-        EXPECT_LT(fs::file_size(dir.Path() / f), 2u * 1024 * 1024) << f << " is too big for a phone";
+        EXPECT_LT(fs::file_size(dir.Path() / f), 2u * 1024 * 1024)
+            << f << " is too big for a phone";
     }
     EXPECT_NE(ReadBytes(dir.Path() / files[0]), ReadBytes(dir.Path() / files[1]));
     EXPECT_THROW(WriteStageBackgrounds(dir.Path(), DiscoStyle(), 0), std::invalid_argument);
@@ -85,8 +89,8 @@ TEST(AlbumPictures, CoverAndPortraitHaveTheirSizesAndAlbumsDiffer) {
     const std::string artist = WriteArtistPicture(dir.Path(), LofiStyle());
     const Png portrait = ReadPng(dir.Path() / artist);
     EXPECT_EQ(portrait.width, 256);
-    EXPECT_EQ(portrait.At(0, 0) >> 24, 0u);          // round picture
-    EXPECT_EQ(portrait.At(128, 128) >> 24, 255u);    // with a face in the middle
+    EXPECT_EQ(portrait.At(0, 0) >> 24, 0u);        // round picture
+    EXPECT_EQ(portrait.At(128, 128) >> 24, 255u);  // with a face in the middle
 }
 
 TEST(AdCreatives, FullScreenBannerAndMediumRectangleSizes) {

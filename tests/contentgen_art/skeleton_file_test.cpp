@@ -30,19 +30,26 @@ protected:
         skins.push_back(AddTrackSkin("lofi fx!", TrackKind::Effect, LofiStyle(), 1));
         skins.push_back(AddTrackSkin("disco_keys", TrackKind::Melody, DiscoStyle(), 1));
         skins.push_back(AddTrackSkin("disco_vox", TrackKind::Voice, DiscoStyle(), 0));
-        const auto drums = Notes({{0, 0.1, 36, 1, NoteRole::Kick}, {0.5, 0.1, 38, 0.8f, NoteRole::Snare},
-                                  {0.25, 0.05, 42, 0.5f, NoteRole::HiHat}, {1.0, 0.1, 36, 1, NoteRole::Kick}});
+        const auto drums = Notes({{0, 0.1, 36, 1, NoteRole::Kick},
+                                  {0.5, 0.1, 38, 0.8f, NoteRole::Snare},
+                                  {0.25, 0.05, 42, 0.5f, NoteRole::HiHat},
+                                  {1.0, 0.1, 36, 1, NoteRole::Kick}});
         lengths["drums"] = 60.0 / 96 * 8;  // two bars at 96 BPM, not a round number of seconds
-        anims["drums"] = AddSoundAnimation("lofi/drums 1", TrackKind::Beat, drums, lengths["drums"], 96);
-        const auto vox = Notes({{0.2, 0.6, 67, 0.9f, NoteRole::Vocal}, {1.5, 0.2, 64, 0.4f, NoteRole::Vocal}});
+        anims["drums"] =
+            AddSoundAnimation("lofi/drums 1", TrackKind::Beat, drums, lengths["drums"], 96);
+        const auto vox =
+            Notes({{0.2, 0.6, 67, 0.9f, NoteRole::Vocal}, {1.5, 0.2, 64, 0.4f, NoteRole::Vocal}});
         lengths["vox"] = 4;
         anims["vox"] = AddSoundAnimation("disco/vox", TrackKind::Voice, vox, lengths["vox"], 120);
         // A note running past the end and one after it: both must stay inside the animation.
-        const auto keys = Notes({{0.0, 0.5, 60, 0.7f, NoteRole::Chord}, {1.9, 3.0, 72, 0.7f, NoteRole::Melody},
+        const auto keys = Notes({{0.0, 0.5, 60, 0.7f, NoteRole::Chord},
+                                 {1.9, 3.0, 72, 0.7f, NoteRole::Melody},
                                  {2.5, 0.5, 74, 0.7f, NoteRole::Melody}});
         lengths["keys"] = 2;
-        anims["keys"] = AddSoundAnimation("disco/keys", TrackKind::Melody, keys, lengths["keys"], 120);
-        const auto fx = Notes({{0.1, 1.0, 60, 1, NoteRole::Effect}, {1.1, 0.5, 60, 0.5f, NoteRole::Effect}});
+        anims["keys"] =
+            AddSoundAnimation("disco/keys", TrackKind::Melody, keys, lengths["keys"], 120);
+        const auto fx =
+            Notes({{0.1, 1.0, 60, 1, NoteRole::Effect}, {1.1, 0.5, 60, 0.5f, NoteRole::Effect}});
         lengths["fx"] = 2;
         anims["fx"] = AddSoundAnimation("lofi/fx", TrackKind::Effect, fx, lengths["fx"], 120);
         written = FinishPerformer(dir->Path());
@@ -78,7 +85,9 @@ TEST_F(SkeletonFile, ListsEveryFileItWroteAndTheyExist) {
     EXPECT_EQ(written.front(), "characters/performer.json");
     for (const std::string& path : written) EXPECT_TRUE(fs::exists(dir->Path() / path)) << path;
     for (const auto& [name, skin] : json["skins"].items())
-        EXPECT_NE(std::find(written.begin(), written.end(), "characters/" + skin["atlas"].get<std::string>()), written.end())
+        EXPECT_NE(std::find(written.begin(), written.end(),
+                            "characters/" + skin["atlas"].get<std::string>()),
+                  written.end())
             << name;
 }
 
@@ -92,7 +101,8 @@ TEST_F(SkeletonFile, BonesFormOneTreeWithParentsFirst) {
             ++roots;
             continue;
         }
-        EXPECT_TRUE(seen.count(b["parent"].get<std::string>())) << name << " comes before its parent";
+        EXPECT_TRUE(seen.count(b["parent"].get<std::string>()))
+            << name << " comes before its parent";
         for (const char* member : {"x", "y", "rotation", "scaleX", "scaleY", "length"})
             EXPECT_TRUE(b[member].is_number()) << name << "." << member;
     }
@@ -113,12 +123,14 @@ TEST_F(SkeletonFile, SlotsNameBonesAndSetupAttachmentsThatSkinsProvide) {
         // A slot may be empty in one skin (no hat), but its setup attachment is someone's.
         bool provided = false;
         for (const auto& [skin, data] : json["skins"].items())
-            provided = provided || (data["attachments"].contains(name) &&
-                                    data["attachments"][name].contains(s["attachment"].get<std::string>()));
+            provided = provided ||
+                       (data["attachments"].contains(name) &&
+                        data["attachments"][name].contains(s["attachment"].get<std::string>()));
         EXPECT_TRUE(provided) << name << " shows " << s["attachment"] << " which no skin has";
     }
     // The body itself is in every skin.
-    for (const char* slot : {"shadow", "head", "torso", "eyes", "mouth", "brows", "hair", "hand_l", "hand_r"})
+    for (const char* slot :
+         {"shadow", "head", "torso", "eyes", "mouth", "brows", "hair", "hand_l", "hand_r"})
         EXPECT_TRUE(json["skins"]["default"]["attachments"].contains(slot)) << slot;
 }
 
@@ -132,14 +144,16 @@ TEST_F(SkeletonFile, EverySkinRegionLiesInsideItsAtlasPage) {
             EXPECT_TRUE(slots.count(slot)) << skinName << " has an unknown slot " << slot;
             for (const auto& [att, r] : list.items()) {
                 const int x = r["x"], y = r["y"], w = r["w"], h = r["h"];
-                EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= page.width && y + h <= page.height)
+                EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= page.width &&
+                            y + h <= page.height)
                     << skinName << "/" << slot << "/" << att;
                 ASSERT_EQ(r["pivot"].size(), 2u);
                 ASSERT_EQ(r["offset"].size(), 2u);
                 // Something is drawn in the region: it is not an empty cut.
                 bool opaque = false;
                 for (int yy = y; yy < y + h && !opaque; ++yy)
-                    for (int xx = x; xx < x + w && !opaque; ++xx) opaque = (page.At(xx, yy) >> 24) > 0;
+                    for (int xx = x; xx < x + w && !opaque; ++xx)
+                        opaque = (page.At(xx, yy) >> 24) > 0;
                 EXPECT_TRUE(opaque) << skinName << "/" << slot << "/" << att;
             }
         }
@@ -164,7 +178,8 @@ TEST_F(SkeletonFile, TimelinesNameExistingBonesAndSlotsWithSortedKeysInsideTheDu
                 last = t;
                 if (k.contains("curve")) {
                     const auto& c = k["curve"];
-                    EXPECT_TRUE((c.is_string() && (c == "linear" || c == "stepped")) || (c.is_array() && c.size() == 4))
+                    EXPECT_TRUE((c.is_string() && (c == "linear" || c == "stepped")) ||
+                                (c.is_array() && c.size() == 4))
                         << where;
                 }
             }
@@ -180,7 +195,8 @@ TEST_F(SkeletonFile, TimelinesNameExistingBonesAndSlotsWithSortedKeysInsideTheDu
                 checkKeys(tl["attachment"], name + "." + slot + ".attachment");
                 for (const auto& k : tl["attachment"]) {
                     if (!k["name"].is_null()) {
-                        EXPECT_TRUE(defaults[slot].contains(k["name"].get<std::string>())) << name << " shows " << k["name"];
+                        EXPECT_TRUE(defaults[slot].contains(k["name"].get<std::string>()))
+                            << name << " shows " << k["name"];
                     }
                 }
             }
@@ -196,7 +212,8 @@ TEST_F(SkeletonFile, HoldsTheIdleFidgetsEnterLeaveAndKindIdles) {
     for (const auto& [name, anim] : a.items())
         if (name.rfind("fidget_", 0) == 0) ++fidgets;
     EXPECT_GE(fidgets, 3);
-    for (TrackKind kind : {TrackKind::Beat, TrackKind::Effect, TrackKind::Melody, TrackKind::Voice}) {
+    for (TrackKind kind :
+         {TrackKind::Beat, TrackKind::Effect, TrackKind::Melody, TrackKind::Voice}) {
         const std::string idle = TrackIdleAnimation(kind);
         ASSERT_TRUE(a.contains(idle)) << idle;
         EXPECT_TRUE(a[idle]["loop"].get<bool>()) << idle;
@@ -218,12 +235,15 @@ TEST_F(SkeletonFile, TrackSkinsCarryTheirKindsAccessories) {
     struct Expect {
         size_t skin;
         std::vector<std::string> slots;
-    } expected[] = {{0, {"prop_l", "prop_r", "headwear"}}, {1, {"glow", "headwear", "prop_r"}},
-                    {2, {"prop_body", "headwear"}}, {3, {"prop_r"}}};
+    } expected[] = {{0, {"prop_l", "prop_r", "headwear"}},
+                    {1, {"glow", "headwear", "prop_r"}},
+                    {2, {"prop_body", "headwear"}},
+                    {3, {"prop_r"}}};
     for (const Expect& e : expected) {
         ASSERT_TRUE(all.contains(skins[e.skin])) << skins[e.skin];
         const auto& atts = all[skins[e.skin]]["attachments"];
-        for (const std::string& slot : e.slots) EXPECT_TRUE(atts.contains(slot)) << skins[e.skin] << " lacks " << slot;
+        for (const std::string& slot : e.slots)
+            EXPECT_TRUE(atts.contains(slot)) << skins[e.skin] << " lacks " << slot;
         for (const char* body : {"head", "torso", "hand_l", "hand_r", "leg_l", "foot_r"})
             EXPECT_TRUE(atts.contains(body)) << skins[e.skin] << " lacks " << body;
         for (const char* mouth : {"mouth_closed", "mouth_open", "mouth_wide", "mouth_smile"})

@@ -14,9 +14,13 @@ namespace {
 std::optional<std::string> Mouth(const Animation& a, double t) {
     return Sample(a.slots.at("mouth").attachment, t, std::nullopt);
 }
-double HeadNod(const Animation& a, double t) { return Sample(a.bones.at("head").translate, t, {0, 0})[0]; }
+double HeadNod(const Animation& a, double t) {
+    return Sample(a.bones.at("head").translate, t, {0, 0})[0];
+}
 
-bool IsOpen(const std::optional<std::string>& m) { return m == "mouth_open" || m == "mouth_wide"; }
+bool IsOpen(const std::optional<std::string>& m) {
+    return m == "mouth_open" || m == "mouth_wide";
+}
 
 TEST(SoundAnimation, MouthOpensOnSungNotesAndClosesBetweenThem) {
     const std::vector<NoteEvent> notes{{0.5, 0.3, 64, 0.5f, NoteRole::Vocal},
@@ -24,7 +28,8 @@ TEST(SoundAnimation, MouthOpensOnSungNotesAndClosesBetweenThem) {
                                        {3.0, 0.1, 60, 0.3f, NoteRole::Vocal}};
     const Animation a = SoundAnimation(TrackKind::Voice, notes, 4.0, 120);
     EXPECT_FALSE(IsOpen(Mouth(a, 0.2)));  // before the first note
-    for (const NoteEvent& n : notes) EXPECT_TRUE(IsOpen(Mouth(a, n.start + n.duration / 2))) << n.start;
+    for (const NoteEvent& n : notes)
+        EXPECT_TRUE(IsOpen(Mouth(a, n.start + n.duration / 2))) << n.start;
     EXPECT_FALSE(IsOpen(Mouth(a, 1.1)));  // between notes
     EXPECT_FALSE(IsOpen(Mouth(a, 2.6)));
     EXPECT_FALSE(IsOpen(Mouth(a, 3.6)));  // after the last
@@ -36,7 +41,8 @@ TEST(SoundAnimation, MouthOpensOnSungNotesAndClosesBetweenThem) {
 TEST(SoundAnimation, HeadNodsOnKicksAndSnaresAndRestsBetweenThem) {
     std::vector<NoteEvent> notes;
     for (int beat = 0; beat < 8; ++beat)
-        notes.push_back({beat * 0.5, 0.1, beat % 2 ? 38 : 36, 1.0f, beat % 2 ? NoteRole::Snare : NoteRole::Kick});
+        notes.push_back({beat * 0.5, 0.1, beat % 2 ? 38 : 36, 1.0f,
+                         beat % 2 ? NoteRole::Snare : NoteRole::Kick});
     notes.push_back({0.25, 0.05, 42, 1.0f, NoteRole::HiHat});  // hats do not move the head
     const Animation a = SoundAnimation(TrackKind::Beat, notes, 4.0, 120);
     for (int beat = 0; beat < 8; ++beat) {
@@ -44,7 +50,8 @@ TEST(SoundAnimation, HeadNodsOnKicksAndSnaresAndRestsBetweenThem) {
         EXPECT_LT(HeadNod(a, t + 0.04), -4.0) << "no nod at " << t;
         EXPECT_NEAR(HeadNod(a, t + 0.4), 0.0, 0.2) << "still nodding at " << t + 0.4;
     }
-    const Animation quiet = SoundAnimation(TrackKind::Beat, {{0.25, 0.05, 42, 1.0f, NoteRole::HiHat}}, 2.0, 120);
+    const Animation quiet =
+        SoundAnimation(TrackKind::Beat, {{0.25, 0.05, 42, 1.0f, NoteRole::HiHat}}, 2.0, 120);
     EXPECT_NEAR(HeadNod(quiet, 0.29), 0.0, 1e-9);
 }
 
@@ -55,18 +62,22 @@ TEST(SoundAnimation, HandsRiseHigherForHigherNotes) {
         return PoseBones(rigOnly, &a, t).at(hand)[5];
     };
     for (TrackKind kind : {TrackKind::Effect, TrackKind::Melody, TrackKind::Voice}) {
-        const std::vector<NoteEvent> notes{{0.0, 0.4, 55, 0.8f, NoteRole::Melody}, {0.5, 0.4, 79, 0.8f, NoteRole::Melody},
-                                           {1.0, 0.4, 55, 0.8f, NoteRole::Melody}, {1.5, 0.4, 79, 0.8f, NoteRole::Melody}};
+        const std::vector<NoteEvent> notes{{0.0, 0.4, 55, 0.8f, NoteRole::Melody},
+                                           {0.5, 0.4, 79, 0.8f, NoteRole::Melody},
+                                           {1.0, 0.4, 55, 0.8f, NoteRole::Melody},
+                                           {1.5, 0.4, 79, 0.8f, NoteRole::Melody}};
         const Animation a = SoundAnimation(kind, notes, 2.0, 120);
         // Effects alternate hands; the others lead with the left.
         const char* highHand = kind == TrackKind::Effect ? "hand_r" : "hand_l";
         const char* lowHand = "hand_l";
-        EXPECT_GT(handHeight(a, 0.8, highHand), handHeight(a, 0.3, lowHand) + 5) << static_cast<int>(kind);
+        EXPECT_GT(handHeight(a, 0.8, highHand), handHeight(a, 0.3, lowHand) + 5)
+            << static_cast<int>(kind);
     }
 }
 
 TEST(SoundAnimation, TorsoSwaysOnEffects) {
-    const Animation a = SoundAnimation(TrackKind::Effect, {{1.0, 1.0, 60, 1.0f, NoteRole::Effect}}, 3.0, 120);
+    const Animation a =
+        SoundAnimation(TrackKind::Effect, {{1.0, 1.0, 60, 1.0f, NoteRole::Effect}}, 3.0, 120);
     const auto& sway = a.bones.at("torso").rotate;
     EXPECT_NEAR(Sample(sway, 0.5, 0.0), 0.0, 1e-9);
     EXPECT_GT(std::abs(Sample(sway, 1.3, 0.0)), 4.0);
@@ -74,15 +85,18 @@ TEST(SoundAnimation, TorsoSwaysOnEffects) {
 }
 
 TEST(SoundAnimation, KeysStayInsideTheSoundAndTimelinesEndOnItsLength) {
-    const std::vector<NoteEvent> notes{{0.0, 9.0, 60, 1, NoteRole::Vocal}, {2.9, 1.0, 36, 1, NoteRole::Kick},
-                                       {3.5, 0.2, 36, 1, NoteRole::Kick}, {-1.0, 0.5, 60, 1, NoteRole::Melody}};
+    const std::vector<NoteEvent> notes{{0.0, 9.0, 60, 1, NoteRole::Vocal},
+                                       {2.9, 1.0, 36, 1, NoteRole::Kick},
+                                       {3.5, 0.2, 36, 1, NoteRole::Kick},
+                                       {-1.0, 0.5, 60, 1, NoteRole::Melody}};
     const double length = 3.0;
     const Animation a = SoundAnimation(TrackKind::Beat, notes, length, 140);
     EXPECT_EQ(a.duration, length);
     for (const auto& [bone, tl] : a.bones) {
         for (const auto* keys : {&tl.translate, &tl.scale}) {
             if (!keys->empty()) {
-                EXPECT_EQ(keys->back().time, length) << bone << " does not come back to rest at the end";
+                EXPECT_EQ(keys->back().time, length)
+                    << bone << " does not come back to rest at the end";
             }
         }
         if (!tl.rotate.empty()) {
@@ -107,13 +121,17 @@ TEST(Curve, InterpolatesLinearSteppedAndBezierKeys) {
 }
 
 TEST(Curve, AnimationsSurviveTheFileFormat) {
-    const Animation a = SoundAnimation(TrackKind::Voice, {{0.5, 0.3, 64, 0.9f, NoteRole::Vocal}}, 2.0, 100);
+    const Animation a =
+        SoundAnimation(TrackKind::Voice, {{0.5, 0.3, 64, 0.9f, NoteRole::Vocal}}, 2.0, 100);
     const Animation back = AnimationFromJson(nlohmann::json::parse(ToJson(a).dump()));
     EXPECT_EQ(back.duration, a.duration);
     EXPECT_EQ(Mouth(back, 0.6), Mouth(a, 0.6));
-    EXPECT_NEAR(Sample(back.bones.at("head").rotate, 0.55, 0), Sample(a.bones.at("head").rotate, 0.55, 0), 1e-3);
-    EXPECT_THROW(AnimationFromJson(nlohmann::json::parse(R"({"duration": 1, "bones": {"head": {"rotate": [{"time": 0.5, "value": 1}, {"time": 0.2, "value": 2}]}}})")),
-                 std::runtime_error);
+    EXPECT_NEAR(Sample(back.bones.at("head").rotate, 0.55, 0),
+                Sample(a.bones.at("head").rotate, 0.55, 0), 1e-3);
+    EXPECT_THROW(
+        AnimationFromJson(nlohmann::json::parse(
+            R"({"duration": 1, "bones": {"head": {"rotate": [{"time": 0.5, "value": 1}, {"time": 0.2, "value": 2}]}}})")),
+        std::runtime_error);
     EXPECT_THROW(AnimationFromJson(nlohmann::json::parse(R"({"bones": {}})")), std::runtime_error);
 }
 

@@ -37,7 +37,8 @@ TEST(AutomationE2E, BadScriptsFailWithTheLineNamed) {
         {{R"({"wait": -1})"}, ":1: \"wait\" needs"},
         {{R"({"wait_until": {"exists": "**/NoSuchThing"}, "timeout": 0.2})"}, ":1: timed out"},
         {{"not json at all"}, ":1: not a command"},
-        {{R"({"wait_until": {"beat_total": "four"}, "timeout": 0.2})"}, ":1: the beat_total condition needs"},
+        {{R"({"wait_until": {"beat_total": "four"}, "timeout": 0.2})"},
+         ":1: the beat_total condition needs"},
         // No stage, no clock: the beats never come.
         {{R"({"wait_until": {"beat_total": 4}, "timeout": 0.2})"}, ":1: timed out"},
     };

@@ -38,11 +38,14 @@ struct Script {
     Script& Tap(const std::string& path) { return Add({{"tap", path}}); }
     Script& Shot(const std::string& name) { return Add({{"screenshot", name}}); }
     Script& DragTrack(int button, int performer) {
-        return Add({{"drag", "**/PlayScreen/**/TrackButton[" + std::to_string(button) + "]/DragItem"},
-                    {"to", "**/Performer[" + std::to_string(performer) + "]"},
-                    {"duration", 0.4}});
+        return Add(
+            {{"drag", "**/PlayScreen/**/TrackButton[" + std::to_string(button) + "]/DragItem"},
+             {"to", "**/Performer[" + std::to_string(performer) + "]"},
+             {"duration", 0.4}});
     }
-    Script& TapTrack(int button) { return Tap("**/PlayScreen/**/TrackButton[" + std::to_string(button) + "]/DragItem"); }
+    Script& TapTrack(int button) {
+        return Tap("**/PlayScreen/**/TrackButton[" + std::to_string(button) + "]/DragItem");
+    }
     // Opens the performer's control panel and presses one of its buttons.
     Script& PanelButton(int performer, const std::string& button) {
         Tap("**/Performer[" + std::to_string(performer) + "]");
@@ -61,7 +64,8 @@ struct Script {
     }
     // From launch to the free-play screen of the second album card (the disco album).
     Script& OpenDiscoAlbum() {
-        // Full-screen ads close by themselves, so that the app-open ad does not cover the home screen.
+        // Full-screen ads close by themselves, so that the app-open ad does not cover the home
+        // screen.
         Add({{"ads", {{"autoClose", true}, {"closeDelay", 0.1}, {"rewardSeconds", 0.1}}}});
         Add({{"wait_until", {{"scene", "Main"}}}, {"timeout", 60}});
         Add({{"wait_until", {{"exists", "**/AlbumCard[1]/**/PlayButton"}}}, {"timeout", 20}});
@@ -72,7 +76,8 @@ struct Script {
 };
 
 // Trace lines of one kind that also match every field of `fields`.
-std::vector<json> Lines(const GameRun& run, const std::string& ev, const json& fields = json::object()) {
+std::vector<json> Lines(const GameRun& run, const std::string& ev,
+                        const json& fields = json::object()) {
     std::vector<json> out;
     for (const json& line : run.Events(ev)) {
         bool ok = true;
@@ -85,7 +90,8 @@ std::vector<json> Lines(const GameRun& run, const std::string& ev, const json& f
 // Index of the first "log" line whose text starts with `text` at or after `from`, or -1.
 int LogAt(const GameRun& run, const std::string& text, int from = 0) {
     for (std::size_t i = static_cast<std::size_t>(std::max(0, from)); i < run.trace.size(); ++i)
-        if (run.trace[i].value("ev", "") == "log" && run.trace[i].value("text", "").rfind(text, 0) == 0)
+        if (run.trace[i].value("ev", "") == "log" &&
+            run.trace[i].value("text", "").rfind(text, 0) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -100,7 +106,8 @@ int IndexOf(const GameRun& run, const json& line) {
 std::vector<std::pair<int, int>> Moves(const GameRun& run, const std::string& ev) {
     std::vector<std::pair<int, int>> out;
     for (const json& line : run.Events(ev))
-        out.emplace_back(line.value("performer", -1), line["track"].is_number() ? line["track"].get<int>() : -1);
+        out.emplace_back(line.value("performer", -1),
+                         line["track"].is_number() ? line["track"].get<int>() : -1);
     return out;
 }
 
@@ -116,7 +123,8 @@ float Peak(const std::vector<float>& wav, double from, double to) {
 class FreePlayE2E : public ::testing::Test {
 protected:
     GameRun Run(const Script& script, const std::vector<std::string>& args = {}) {
-        std::vector<std::string> all = {"--remote-config", remoteConfig.string(), "--screenshot-dir", shots.string()};
+        std::vector<std::string> all = {"--remote-config", remoteConfig.string(),
+                                        "--screenshot-dir", shots.string()};
         all.insert(all.end(), args.begin(), args.end());
         GameRun run = RunGame(dir.path(), dir / "data", script.lines, all);
         EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -126,8 +134,10 @@ protected:
     void RemoteValues(const json& values) { std::ofstream(remoteConfig) << values.dump(); }
 
     void SetUp() override {
-        if (const char* keep = std::getenv("LT_FREEPLAY_SCREENSHOT_DIR")) shots = keep;
-        else shots = dir / "shots";
+        if (const char* keep = std::getenv("LT_FREEPLAY_SCREENSHOT_DIR"))
+            shots = keep;
+        else
+            shots = dir / "shots";
         fs::create_directories(shots);
         remoteConfig = dir / "remote.json";
         RemoteValues({{"InterAdsCooldown", 600}, {"DelayFirstInter", 600}});
@@ -161,8 +171,9 @@ TEST_F(FreePlayE2E, AFirstSongBuiltByDragTapAndReplaceWithTheHintsAndTheSoloRule
     // Drag, replace (the old track of performer 3 is cleared first), tap, and the last tap with
     // no idle performer that sets nothing.
     using P = std::pair<int, int>;
-    EXPECT_EQ(Moves(run, "set_track"),
-              (std::vector<P>{{0, 0}, {1, 1}, {2, 2}, {3, 4}, {3, 5}, {4, 4}, {5, 6}, {6, 8}, {0, 9}}));
+    EXPECT_EQ(
+        Moves(run, "set_track"),
+        (std::vector<P>{{0, 0}, {1, 1}, {2, 2}, {3, 4}, {3, 5}, {4, 4}, {5, 6}, {6, 8}, {0, 9}}));
     EXPECT_EQ(Moves(run, "clear_track"), (std::vector<P>{{3, 4}, {0, 0}}));
 
     // The first track started the clock at once on its first start point.
@@ -187,21 +198,26 @@ TEST_F(FreePlayE2E, AFirstSongBuiltByDragTapAndReplaceWithTheHintsAndTheSoloRule
     // Special background in and out, and in again for the freed track.
     std::vector<std::string> backgrounds;
     for (const json& line : run.Events("log"))
-        if (line.value("text", "").rfind("Stage background: ", 0) == 0) backgrounds.push_back(line["text"]);
-    EXPECT_EQ(backgrounds, (std::vector<std::string>{"Stage background: Disco", "Stage background: normal",
-                                                     "Stage background: Disco"}));
+        if (line.value("text", "").rfind("Stage background: ", 0) == 0)
+            backgrounds.push_back(line["text"]);
+    EXPECT_EQ(backgrounds,
+              (std::vector<std::string>{"Stage background: Disco", "Stage background: normal",
+                                        "Stage background: Disco"}));
 
     // Solo mutes only performers with a track; unmuting one ends the solo, the rest stay muted.
     // The state a performer is left in by the solo and the unmute, read from the frame of the solo
     // up to the next track given (a new track starts a performer from Idle).
     auto stateAfter = [&](int performer) {
-        const json solo = Lines(run, "performer_state", {{"performer", 2}, {"new", "PlayingSolo"}})[0];
+        const json solo =
+            Lines(run, "performer_state", {{"performer", 2}, {"new", "PlayingSolo"}})[0];
         std::string state;
         for (const json& line : run.trace) {
             if (line.value("frame", -1) < solo["frame"].get<int>()) continue;
             const std::string ev = line.value("ev", "");
-            if (ev == "set_track" || (ev == "performer_state" && line.value("old", "") == "Idle")) break;
-            if (ev == "performer_state" && line.value("performer", -1) == performer) state = line.value("new", "");
+            if (ev == "set_track" || (ev == "performer_state" && line.value("old", "") == "Idle"))
+                break;
+            if (ev == "performer_state" && line.value("performer", -1) == performer)
+                state = line.value("new", "");
         }
         return state;
     };
@@ -221,7 +237,8 @@ TEST_F(FreePlayE2E, PauseStopsBeatsAndSoundsAndResumesInPhaseAndMutedPerformersA
     s.Add({{"wait_until", {{"beat_total", 20}}}, {"timeout", 20}});
     s.Tap("**/PlayScreen/**/PauseButton").Wait(1.5).Add({{"dump", pausedDump.string()}}).Wait(1.5);
     s.Tap("**/PlayScreen/**/PauseButton").Wait(3);
-    for (int performer = 0; performer < 3; ++performer) s.PanelButton(performer, "MuteButton").Wait(0.3);
+    for (int performer = 0; performer < 3; ++performer)
+        s.PanelButton(performer, "MuteButton").Wait(0.3);
     s.Wait(5).Add({{"app", "quit"}});
     const fs::path wavPath = dir / "freeplay.wav";
     GameRun run = Run(s, {"--record-audio", wavPath.string()});
@@ -262,7 +279,8 @@ TEST_F(FreePlayE2E, PauseStopsBeatsAndSoundsAndResumesInPhaseAndMutedPerformersA
     const double pausedAt = pauses[0]["rt"], resumedAt = pauses[1]["rt"];
     bool bridged = false;
     for (std::size_t i = 1; i < ticks.size(); ++i) {
-        EXPECT_NEAR(ticks[i]["due"].get<double>() - ticks[i - 1]["due"].get<double>(), kBeat, 1e-6) << i;
+        EXPECT_NEAR(ticks[i]["due"].get<double>() - ticks[i - 1]["due"].get<double>(), kBeat, 1e-6)
+            << i;
         EXPECT_EQ(ticks[i]["total"].get<int>(), ticks[i - 1]["total"].get<int>() + 1);
         const double before = ticks[i - 1]["rt"], after = ticks[i]["rt"];
         EXPECT_FALSE(before > pausedAt + 0.01 && after < resumedAt) << "a beat while paused";
@@ -281,14 +299,16 @@ TEST_F(FreePlayE2E, PauseStopsBeatsAndSoundsAndResumesInPhaseAndMutedPerformersA
     ASSERT_GE(afterPause.size(), 3u);
     for (const auto* part : {&beforePause, &afterPause}) {
         const long long first = (*part)[0]["sample"];
-        for (const json& line : *part) EXPECT_EQ((line["sample"].get<long long>() - first) % kBeatSamples, 0) << line;
+        for (const json& line : *part)
+            EXPECT_EQ((line["sample"].get<long long>() - first) % kBeatSamples, 0) << line;
     }
 
     // The output: sounding while playing, silent while paused and once every performer is muted.
     std::vector<float> wav = ReadWavLeft(wavPath);
     ASSERT_FALSE(wav.empty());
     // Output seconds of a trace moment, from a sound's start sample and its line.
-    const double offset = beforePause[0]["sample"].get<double>() / kRate - beforePause[0]["rt"].get<double>();
+    const double offset =
+        beforePause[0]["sample"].get<double>() / kRate - beforePause[0]["rt"].get<double>();
     auto out = [&](double rt) { return rt + offset; };
     EXPECT_GT(Peak(wav, out(pausedAt) - 1.5, out(pausedAt) - 0.1), 0.01f);
     EXPECT_LT(Peak(wav, out(pausedAt) + 0.6, out(resumedAt) - 0.1), 1e-4f);
@@ -312,7 +332,10 @@ TEST_F(FreePlayE2E, AGameBreakAdPausesBeforeItAndBringsTheCampaignHintWhichGoesW
     Script first;
     first.OpenDiscoAlbum().FollowDragHints();
     for (int button : {3, 5, 6, 8}) first.TapTrack(button).Wait(0.2);
-    first.Wait(0.4).Add({{"swipe", "**/Performer[0]"}, {"dir", "down"}}).Wait(0.5).Add({{"app", "quit"}});
+    first.Wait(0.4)
+        .Add({{"swipe", "**/Performer[0]"}, {"dir", "down"}})
+        .Wait(0.5)
+        .Add({{"app", "quit"}});
     ASSERT_EQ(Run(first).exitCode, 0);
 
     RemoteValues({{"InterAdsCooldown", 3}, {"DelayFirstInter", 3}});
@@ -340,11 +363,13 @@ TEST_F(FreePlayE2E, AGameBreakAdPausesBeforeItAndBringsTheCampaignHintWhichGoesW
     ASSERT_GE(hint, 0);
     EXPECT_NEAR(run.trace[static_cast<std::size_t>(hint)]["rt"].get<double>() - askedAt, 4.0, 0.05);
     for (const json& line : Lines(run, "ad", {{"placement", "GameBreak"}, {"step", "requested"}}))
-        EXPECT_LT(line["rt"].get<double>(), run.trace[static_cast<std::size_t>(hint)]["rt"].get<double>());
+        EXPECT_LT(line["rt"].get<double>(),
+                  run.trace[static_cast<std::size_t>(hint)]["rt"].get<double>());
     // Opening the campaign hides it as the scene starts to load.
     int load = -1;
     for (std::size_t i = static_cast<std::size_t>(hint); i < run.trace.size(); ++i)
-        if (run.trace[i].value("ev", "") == "scene_load_start" && run.trace[i].value("scene", "") == "Campaign") {
+        if (run.trace[i].value("ev", "") == "scene_load_start" &&
+            run.trace[i].value("scene", "") == "Campaign") {
             load = static_cast<int>(i);
             break;
         }

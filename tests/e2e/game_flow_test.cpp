@@ -19,10 +19,11 @@ std::vector<std::string> QuietAds(const TempDir& dir) {
 TEST(GameFlowE2E, FreshStartGoesLogoSplashMainSavesAndTheNextStartReadsTheSameData) {
     TempDir dir;
     auto args = QuietAds(dir);
-    auto first = RunGame(dir.path(), dir / "data",
-                         {R"({"wait_until": {"panel": "MainScreen"}, "timeout": 40})",
-                          R"({"dump": ")" + (dir / "first.json").string() + R"("})", R"({"app": "quit"})"},
-                         args);
+    auto first =
+        RunGame(dir.path(), dir / "data",
+                {R"({"wait_until": {"panel": "MainScreen"}, "timeout": 40})",
+                 R"({"dump": ")" + (dir / "first.json").string() + R"("})", R"({"app": "quit"})"},
+                args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     int logo = first.Find("scene_loaded", "scene", "Logo");
     int splash = first.Find("scene_loaded", "scene", "Splash");

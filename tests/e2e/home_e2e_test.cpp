@@ -15,7 +15,9 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string Line(const json& command) { return command.dump(); }
+std::string Line(const json& command) {
+    return command.dump();
+}
 
 // Names of the objects shown on screen (active, under active parents) in a dump_tree file.
 std::vector<std::string> ShownNames(const std::filesystem::path& treeFile) {
@@ -62,12 +64,15 @@ TEST_F(HomeE2E, AFirstRunShowsFourAlbumsUntilOneIsOpenedAndTheSecondOpeningAsksF
             Line({{"wait", 0.5}}),
         };
     };
-    std::vector<std::string> script = {quickAds, toHome, settle, Line({{"dump_tree", firstTree.string()}})};
-    auto add = [&](const std::vector<std::string>& lines) { script.insert(script.end(), lines.begin(), lines.end()); };
+    std::vector<std::string> script = {quickAds, toHome, settle,
+                                       Line({{"dump_tree", firstTree.string()}})};
+    auto add = [&](const std::vector<std::string>& lines) {
+        script.insert(script.end(), lines.begin(), lines.end());
+    };
     add(openCard(0));
     // Home again through the settings popup that the back key opens on the play screen.
-    add({Line({{"key", "back"}}), Line({{"wait", 0.6}}), Line({{"tap", "**/HomeButton"}}), toHome, settle,
-         Line({{"dump_tree", laterTree.string()}})});
+    add({Line({{"key", "back"}}), Line({{"wait", 0.6}}), Line({{"tap", "**/HomeButton"}}), toHome,
+         settle, Line({{"dump_tree", laterTree.string()}})});
     add(openCard(1));
     script.push_back(Line({{"app", "quit"}}));
     GameRun run = Run(script);
@@ -85,8 +90,10 @@ TEST_F(HomeE2E, AFirstRunShowsFourAlbumsUntilOneIsOpenedAndTheSecondOpeningAsksF
     for (std::size_t i = 0; i < run.trace.size(); ++i) {
         const json& line = run.trace[i];
         const std::string ev = line.value("ev", "");
-        if (ev == "scene_load_start" && line.value("scene", "") == "Gameplay") gameplayLoads.push_back(static_cast<int>(i));
-        if (ev == "ad" && line.value("placement", "") == "SelectAlbum" && line.value("step", "") == "requested")
+        if (ev == "scene_load_start" && line.value("scene", "") == "Gameplay")
+            gameplayLoads.push_back(static_cast<int>(i));
+        if (ev == "ad" && line.value("placement", "") == "SelectAlbum" &&
+            line.value("step", "") == "requested")
             selectAlbum.push_back(static_cast<int>(i));
     }
     ASSERT_EQ(gameplayLoads.size(), 2u);

@@ -34,8 +34,8 @@ TEST(EventRelayTest, IdentityIsObjectAndOperation) {
     EventRelay<int> relay;
     relay.AddListener(&a, &Listener::OnEvent);
     relay.AddListener(&a, &Listener::OnEvent);  // identical: nothing added
-    relay.AddListener(&a, &Listener::Other);     // same object, other operation
-    relay.AddListener(&b, &Listener::OnEvent);   // same operation, other object
+    relay.AddListener(&a, &Listener::Other);    // same object, other operation
+    relay.AddListener(&b, &Listener::OnEvent);  // same operation, other object
     EXPECT_EQ(relay.ListenerCount(), 3);
     relay.RemoveListener(&a, &Listener::OnEvent);
     relay.RemoveListener(&b, &Listener::Other);  // never added: nothing happens

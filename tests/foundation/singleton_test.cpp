@@ -1,7 +1,8 @@
+#include "foundation/singleton.hpp"
+
 #include <gtest/gtest.h>
 
 #include "foundation/event_global_manager.hpp"
-#include "foundation/singleton.hpp"
 #include "foundation/zo_behaviour.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
@@ -49,8 +50,9 @@ TEST_F(SingletonTest, AfterQuitItReturnsNoneWithTheWarningAndCreatesNothing) {
     platform::Engine::SendApplicationQuit();
     platform::LogCapture log;
     EXPECT_EQ(AudioService::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("[Singleton] Instance 'AudioService' already destroyed on application "
-                             "quit. Won't create again - returning null."));
+    EXPECT_TRUE(
+        log.Contains("[Singleton] Instance 'AudioService' already destroyed on application "
+                     "quit. Won't create again - returning null."));
 }
 
 TEST_F(SingletonTest, DuplicatesAreReportedWithTheErrorText) {
@@ -59,8 +61,9 @@ TEST_F(SingletonTest, DuplicatesAreReportedWithTheErrorText) {
     AudioService::ResetForTests();  // forget the instance so that the lookup runs
     platform::LogCapture log;
     EXPECT_NE(AudioService::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("[Singleton] Something went really wrong  - there should never be "
-                             "more than 1 singleton! Reopening the scene might fix it."));
+    EXPECT_TRUE(
+        log.Contains("[Singleton] Something went really wrong  - there should never be "
+                     "more than 1 singleton! Reopening the scene might fix it."));
 }
 
 TEST_F(SingletonTest, SceneSingletonFollowsTheScene) {

@@ -9,13 +9,13 @@ namespace lt {
 namespace {
 
 TEST(UtilsTest, TimeFormats) {
-    const std::pair<int, const char*> full[] = {{0, ""},          {-5, ""},        {1, "1s"},
-                                                {59, "59s"},      {60, "01m 00s"}, {3599, "59m 59s"},
-                                                {3600, "1h 00m"}, {86400, "0h 00m"}, {90061, "1h 01m"}};
+    const std::pair<int, const char*> full[] = {
+        {0, ""},           {-5, ""},         {1, "1s"},         {59, "59s"},      {60, "01m 00s"},
+        {3599, "59m 59s"}, {3600, "1h 00m"}, {86400, "0h 00m"}, {90061, "1h 01m"}};
     for (auto [s, want] : full) EXPECT_EQ(Utils::ToTimeFormat(s), want) << s;
-    const std::pair<int, const char*> compact[] = {{-1, ""},          {0, "00:00"},
-                                                   {3599, "59:59"},   {3600, "1:00:00"},
-                                                   {90000, "25:00:00"}, {61, "01:01"}};
+    const std::pair<int, const char*> compact[] = {
+        {-1, ""},          {0, "00:00"},        {3599, "59:59"},
+        {3600, "1:00:00"}, {90000, "25:00:00"}, {61, "01:01"}};
     for (auto [s, want] : compact) EXPECT_EQ(Utils::ToTimeFormatCompact(s), want) << s;
 }
 

@@ -47,7 +47,8 @@ TEST_F(BackgroundsTest, OneBackgroundIsBuiltPerTypeAnAlbumUses) {
     EXPECT_EQ(Alpha(BackgroundType::Christmas), -1.0f);
 }
 
-TEST_F(BackgroundsTest, ASpecialTrackFadesItsBackgroundInWithinHalfASecondAndClearingBringsTheNormalOneBack) {
+TEST_F(BackgroundsTest,
+       ASpecialTrackFadesItsBackgroundInWithinHalfASecondAndClearingBringsTheNormalOneBack) {
     album->tracks[1].specialBackground = BackgroundType::Disco;
     Play(*album);
     Performer(0)->SetTrack(album->tracks[1]);

@@ -35,7 +35,8 @@ protected:
     std::string Text() { return Overlay()->tutorialText->text; }
     int TutorialLayer() { return Overlay()->rootCanvas->sortingLayerID; }
     void FillStage(int count) {
-        for (int i = 0; i < count; ++i) Performer(i)->SetTrack(album->tracks[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i)
+            Performer(i)->SetTrack(album->tracks[static_cast<std::size_t>(i)]);
     }
     std::unique_ptr<AlbumConfig> album;
 };
@@ -93,7 +94,8 @@ struct NoDragHintCase {
     int performers;
 };
 
-class NoDragHintTest : public FreePlayTutorialsTest, public ::testing::WithParamInterface<NoDragHintCase> {};
+class NoDragHintTest : public FreePlayTutorialsTest,
+                       public ::testing::WithParamInterface<NoDragHintCase> {};
 
 TEST_P(NoDragHintTest, TheHintIsNotShownAndTut1IsDoneAfterItsAttempts) {
     const NoDragHintCase& c = GetParam();
@@ -117,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoDragHintTest,
                                            NoDragHintCase{"NoIdlePerformer", false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FreePlayTutorialsTest, TheSwipeHintComesWhenTheLastIdlePerformerGetsATrackAndEndsWithAClear) {
+TEST_F(FreePlayTutorialsTest,
+       TheSwipeHintComesWhenTheLastIdlePerformerGetsATrackAndEndsWithAClear) {
     User().ExecuteTut(TutId::Tut1);
     Play(*album, 3);
     FillStage(2);
@@ -267,7 +270,8 @@ struct CampaignHintCase {
     bool shown;
 };
 
-class CampaignHintTest : public FreePlayTutorialsTest, public ::testing::WithParamInterface<CampaignHintCase> {};
+class CampaignHintTest : public FreePlayTutorialsTest,
+                         public ::testing::WithParamInterface<CampaignHintCase> {};
 
 TEST_P(CampaignHintTest, ShownOnlyWhenEveryConditionHolds) {
     const CampaignHintCase& c = GetParam();

@@ -115,16 +115,19 @@ void FreePlayWorld::Play(const AlbumConfig& album, int count) {
     GameObject* cycling = GameObject::Create("Cycling", normalBackground->transform(), true);
     cycling->transform()->rectTransform()->StretchToParent();
     backgroundFade = cycling->AddComponent<BackgroundFade>();
-    backgroundFade->bgs = {Picture(cycling->transform(), "Picture0"), Picture(cycling->transform(), "Picture1")};
+    backgroundFade->bgs = {Picture(cycling->transform(), "Picture0"),
+                           Picture(cycling->transform(), "Picture1")};
     GameObject* specials = GameObject::Create("Specials", backdrop->transform(), true);
     specials->transform()->rectTransform()->StretchToParent();
     specialBackground = specials->AddComponent<SpecialBackgroundController>();
     specialBackground->normalBgCanvasGroup = normalBackground;
-    for (BackgroundType type : {BackgroundType::Horror, BackgroundType::Disco, BackgroundType::Christmas,
-                                BackgroundType::TrapStem, BackgroundType::NewYear})
-        specialBackground->specialBackgroundTemplateMap[type] = [type](platform::Transform* parent) {
-            return Picture(parent, std::string("Special") + ToString(type));
-        };
+    for (BackgroundType type :
+         {BackgroundType::Horror, BackgroundType::Disco, BackgroundType::Christmas,
+          BackgroundType::TrapStem, BackgroundType::NewYear})
+        specialBackground->specialBackgroundTemplateMap[type] =
+            [type](platform::Transform* parent) {
+                return Picture(parent, std::string("Special") + ToString(type));
+            };
 
     GameObject* stage = GameObject::Create("Stage");
     metronome = stage->AddComponent<Metronome>();
@@ -132,7 +135,8 @@ void FreePlayWorld::Play(const AlbumConfig& album, int count) {
     performers.clear();
     for (int i = 0; i < count; ++i) {
         GameObject* go = GameObject::Create("Performer", stage->transform());
-        go->transform()->SetLocalPosition({(i - (count - 1) / 2.0f) * kPerformerSpacing, kFeetY, 0});
+        go->transform()->SetLocalPosition(
+            {(i - (count - 1) / 2.0f) * kPerformerSpacing, kFeetY, 0});
         auto* area = go->AddComponent<platform::BoxCollider2D>();
         area->size = kPerformerSize;
         area->offset = {0, kPerformerSize.y / 2};
@@ -162,11 +166,17 @@ TrackButton* FreePlayWorld::Button(int i) const {
     return screen->TrackButtons()[static_cast<std::size_t>(i)].get();
 }
 
-PlayScreen* FreePlayWorld::Screen() const { return PlayScreen::Instance(); }
+PlayScreen* FreePlayWorld::Screen() const {
+    return PlayScreen::Instance();
+}
 
-TutorialController* FreePlayWorld::Overlay() { return Gui()->TutController(); }
+TutorialController* FreePlayWorld::Overlay() {
+    return Gui()->TutController();
+}
 
-Vec2 FreePlayWorld::ToScreen(Vec3 world) const { return camera->WorldToScreenPoint(world).xy(); }
+Vec2 FreePlayWorld::ToScreen(Vec3 world) const {
+    return camera->WorldToScreenPoint(world).xy();
+}
 
 Vec2 FreePlayWorld::PointerOverPerformer(int button, int performer) const {
     Vec3 centre = Performer(performer)->transform()->position() + Vec3{0, kPerformerSize.y / 2, 0};
@@ -174,7 +184,9 @@ Vec2 FreePlayWorld::PointerOverPerformer(int button, int performer) const {
     return ToScreen(centre + pivot);
 }
 
-Vec2 FreePlayWorld::IconCentre(int button) { return ScreenCentre(Button(button)->dragItem->gameObject()); }
+Vec2 FreePlayWorld::IconCentre(int button) {
+    return ScreenCentre(Button(button)->dragItem->gameObject());
+}
 
 void FreePlayWorld::PointerMove(Vec2 screen) {
     platform::InputEvent e;
@@ -185,7 +197,8 @@ void FreePlayWorld::PointerMove(Vec2 screen) {
 }
 
 void FreePlayWorld::SwipeDown(int performer) {
-    Vec2 from = ToScreen(Performer(performer)->transform()->position() + Vec3{0, kPerformerSize.y / 2, 0});
+    Vec2 from =
+        ToScreen(Performer(performer)->transform()->position() + Vec3{0, kPerformerSize.y / 2, 0});
     Vec2 to = from - Vec2{0, 0.25f * static_cast<float>(platform::Screen::height())};
     PointerDown(from);
     for (int i = 1; i <= 4; ++i) PointerMove(Vec2::Lerp(from, to, i / 4.0f));
@@ -211,10 +224,12 @@ void FreePlayWorld::RunGameTime(double seconds, double dt) {
     while (platform::Time::time() < end) Step(1, dt);
 }
 
-std::vector<nlohmann::json> FreePlayWorld::AdLines(const std::string& placement, const std::string& step) const {
+std::vector<nlohmann::json> FreePlayWorld::AdLines(const std::string& placement,
+                                                   const std::string& step) const {
     std::vector<nlohmann::json> out;
     for (const auto& line : Traced("ad"))
-        if (line.value("placement", "") == placement && line.value("step", "") == step) out.push_back(line);
+        if (line.value("placement", "") == placement && line.value("step", "") == step)
+            out.push_back(line);
     return out;
 }
 

@@ -57,7 +57,9 @@ protected:
     platform::Vec2 IconCentre(int button);
     // A press on the track's icon moved in a few steps to `to` and released there.
     void DragTrack(int button, platform::Vec2 to);
-    void DragTrackTo(int button, int performer) { DragTrack(button, PointerOverPerformer(button, performer)); }
+    void DragTrackTo(int button, int performer) {
+        DragTrack(button, PointerOverPerformer(button, performer));
+    }
     // A press released after `hold` seconds, without moving.
     void PressTrack(int button, double hold = 0.05);
     void PointerMove(platform::Vec2 screen);
@@ -67,7 +69,8 @@ protected:
     // Steps frames of `dt` until `seconds` of game time have passed.
     void RunGameTime(double seconds, double dt = 1.0 / 60.0);
     // The trace's `ad` lines of a step for a placement.
-    std::vector<nlohmann::json> AdLines(const std::string& placement, const std::string& step = "requested") const;
+    std::vector<nlohmann::json> AdLines(const std::string& placement,
+                                        const std::string& step = "requested") const;
     // Lets the ad backend start and load every kind of ad, with rewarded ads that reward and
     // close at once.
     void LoadAds();

@@ -1,9 +1,10 @@
 // The free-play controller: the clock runs exactly while some performer holds a track, starting
 // at the first track's first start point; solo stays consistent across performers.
+#include "freeplay/gameplay_controller.hpp"
+
 #include <gtest/gtest.h>
 
 #include "free_play_world.hpp"
-#include "freeplay/gameplay_controller.hpp"
 #include "music/metronome.hpp"
 #include "music/playable_character.hpp"
 
@@ -43,7 +44,8 @@ TEST_F(GameplayControllerTest, TheFirstTrackStartsTheClockAtOnceOnItsSmallestSta
     EXPECT_EQ(beats, (std::vector<int>{5, 6, 7}));
 }
 
-TEST_F(GameplayControllerTest, ClearingTheLastTrackStopsTheClockAndTheNextTrackStartsCycleOneAgain) {
+TEST_F(GameplayControllerTest,
+       ClearingTheLastTrackStopsTheClockAndTheNextTrackStartsCycleOneAgain) {
     Performer(0)->SetTrack(Track(2));
     Performer(1)->SetTrack(Track(3));
     RunGameTime(9);  // into the second cycle
@@ -74,11 +76,13 @@ TEST_F(GameplayControllerTest, ReplacingTheOnlyTrackRestartsTheClockAtTheNewTrac
 struct SoloCase {
     const char* name;
     std::vector<int> withTrack;  // performers given a track first
-    std::function<void(GameplayController&, std::vector<PlayableCharacter*>&, const AlbumConfig&)> act;
+    std::function<void(GameplayController&, std::vector<PlayableCharacter*>&, const AlbumConfig&)>
+        act;
     std::vector<S> expected;  // of performers 0..3
 };
 
-class SoloRulesTest : public GameplayControllerTest, public ::testing::WithParamInterface<SoloCase> {};
+class SoloRulesTest : public GameplayControllerTest,
+                      public ::testing::WithParamInterface<SoloCase> {};
 
 TEST_P(SoloRulesTest, StatesAfterTheAction) {
     const SoloCase& c = GetParam();
@@ -91,46 +95,45 @@ TEST_P(SoloRulesTest, StatesAfterTheAction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SoloRulesTest,
-    ::testing::Values(
-        SoloCase{"SoloMutesOnlyPerformersWithATrack",
-                 {0, 1, 2},
-                 [](auto& gc, auto& p, auto&) { gc.SetSoloCharacter(p[1]); },
-                 {S::Muted, S::PlayingSolo, S::Muted, S::Idle}},
-        SoloCase{"SoloingAnotherMovesTheSolo",
-                 {0, 1, 2},
-                 [](auto& gc, auto& p, auto&) {
-                     gc.SetSoloCharacter(p[1]);
-                     gc.SetSoloCharacter(p[2]);
-                 },
-                 {S::Muted, S::Muted, S::PlayingSolo, S::Idle}},
-        SoloCase{"UnmutingOneEndsTheSoloButLeavesTheOthersMuted",
-                 {0, 1, 2},
-                 [](auto& gc, auto& p, auto&) {
-                     gc.SetSoloCharacter(p[1]);
-                     p[0]->SetState(S::Playing);  // the mute toggle of performer 0
-                 },
-                 {S::Playing, S::Playing, S::Muted, S::Idle}},
-        SoloCase{"ClearingTheSoloedPerformerUnmutesEverybody",
-                 {0, 1, 2},
-                 [](auto& gc, auto& p, auto&) {
-                     gc.SetSoloCharacter(p[1]);
-                     p[1]->ClearTrack(true);
-                 },
-                 {S::Playing, S::Idle, S::Playing, S::Idle}},
-        SoloCase{"ANewTrackOnTheSoloedPerformerLeavesTheOthersMuted",
-                 {0, 1, 2},
-                 [](auto& gc, auto& p, auto& album) {
-                     gc.SetSoloCharacter(p[1]);
-                     p[1]->SetTrack(album.tracks[5]);
-                 },
-                 {S::Muted, S::Playing, S::Muted, S::Idle}},
-        SoloCase{"UnmuteAllEndsSoloAndMute",
-                 {0, 1, 2},
-                 [](auto& gc, auto& p, auto&) {
-                     gc.SetSoloCharacter(p[0]);
-                     gc.UnmuteAllCharacter();
-                 },
-                 {S::Playing, S::Playing, S::Playing, S::Idle}}),
+    ::testing::Values(SoloCase{"SoloMutesOnlyPerformersWithATrack",
+                               {0, 1, 2},
+                               [](auto& gc, auto& p, auto&) { gc.SetSoloCharacter(p[1]); },
+                               {S::Muted, S::PlayingSolo, S::Muted, S::Idle}},
+                      SoloCase{"SoloingAnotherMovesTheSolo",
+                               {0, 1, 2},
+                               [](auto& gc, auto& p, auto&) {
+                                   gc.SetSoloCharacter(p[1]);
+                                   gc.SetSoloCharacter(p[2]);
+                               },
+                               {S::Muted, S::Muted, S::PlayingSolo, S::Idle}},
+                      SoloCase{"UnmutingOneEndsTheSoloButLeavesTheOthersMuted",
+                               {0, 1, 2},
+                               [](auto& gc, auto& p, auto&) {
+                                   gc.SetSoloCharacter(p[1]);
+                                   p[0]->SetState(S::Playing);  // the mute toggle of performer 0
+                               },
+                               {S::Playing, S::Playing, S::Muted, S::Idle}},
+                      SoloCase{"ClearingTheSoloedPerformerUnmutesEverybody",
+                               {0, 1, 2},
+                               [](auto& gc, auto& p, auto&) {
+                                   gc.SetSoloCharacter(p[1]);
+                                   p[1]->ClearTrack(true);
+                               },
+                               {S::Playing, S::Idle, S::Playing, S::Idle}},
+                      SoloCase{"ANewTrackOnTheSoloedPerformerLeavesTheOthersMuted",
+                               {0, 1, 2},
+                               [](auto& gc, auto& p, auto& album) {
+                                   gc.SetSoloCharacter(p[1]);
+                                   p[1]->SetTrack(album.tracks[5]);
+                               },
+                               {S::Muted, S::Playing, S::Muted, S::Idle}},
+                      SoloCase{"UnmuteAllEndsSoloAndMute",
+                               {0, 1, 2},
+                               [](auto& gc, auto& p, auto&) {
+                                   gc.SetSoloCharacter(p[0]);
+                                   gc.UnmuteAllCharacter();
+                               },
+                               {S::Playing, S::Playing, S::Playing, S::Idle}}),
     [](const ::testing::TestParamInfo<SoloCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayControllerTest, TheSoloButtonOfAPerformersPanelReachesTheController) {

@@ -1,9 +1,10 @@
 // The free-play scene as the game builds it from the generated content: the stage's seven
 // performers wired to the controller in stage order, the album's cycling pictures behind them,
 // a template for every special background, and the loader-thread work before it.
+#include "app/scenes/gameplay_scene.hpp"
+
 #include <gtest/gtest.h>
 
-#include "app/scenes/gameplay_scene.hpp"
 #include "app/templates/freeplay_templates.hpp"
 #include "content/config_manager.hpp"
 #include "free_play_world.hpp"
@@ -30,7 +31,8 @@ namespace {
 class GameplaySceneTest : public FreePlayWorld {
 protected:
     const AlbumConfig& Album(const std::string& id) {
-        const AlbumConfig* album = ConfigManager::Instance()->gameCfg().albumConfigGroup.FindAlbum(id);
+        const AlbumConfig* album =
+            ConfigManager::Instance()->gameCfg().albumConfigGroup.FindAlbum(id);
         EXPECT_TRUE(album) << id;
         return *album;
     }
@@ -54,7 +56,9 @@ TEST_F(GameplaySceneTest, TheControllerHoldsTheStagesClockAndSevenPerformersInSt
         EXPECT_EQ(p->gameObject(), named[i]);
         EXPECT_EQ(p->stageIndex, static_cast<int>(i));
         EXPECT_EQ(p->beatClock.get(), gc->metronome.get());
-        if (i > 0) EXPECT_GT(p->transform()->position().x, gc->Characters()[i - 1]->transform()->position().x);
+        if (i > 0)
+            EXPECT_GT(p->transform()->position().x,
+                      gc->Characters()[i - 1]->transform()->position().x);
     }
 }
 

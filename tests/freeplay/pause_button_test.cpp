@@ -1,10 +1,11 @@
 // The pause button freezes the game (time scale 0, the clock, the performers' sounds) and
 // offers the "Unpause" interstitial at once when the player resumes.
+#include "freeplay/pause_button.hpp"
+
 #include <gtest/gtest.h>
 
 #include "foundation/event_global_manager.hpp"
 #include "free_play_world.hpp"
-#include "freeplay/pause_button.hpp"
 #include "freeplay/play_screen.hpp"
 #include "music/metronome.hpp"
 #include "music/playable_character.hpp"
@@ -24,7 +25,8 @@ protected:
         album = MakeAlbum();
         Play(*album);
         pause = Screen()->PauseButton();
-        EventGlobalManager::Instance()->OnGamePause.AddListener(this, 1, [this](bool p) { pauses.push_back(p); });
+        EventGlobalManager::Instance()->OnGamePause.AddListener(
+            this, 1, [this](bool p) { pauses.push_back(p); });
     }
     void TearDown() override {
         EventGlobalManager::Instance()->OnGamePause.RemoveListener(this, 1);

@@ -1,14 +1,15 @@
 // The play screen's controls around the track buttons: the campaign switch follows the remote
 // setting, the back key opens the settings with the home button, and the banner is asked for.
+#include "freeplay/play_screen.hpp"
+
 #include <gtest/gtest.h>
 
 #include "free_play_world.hpp"
-#include "freeplay/play_screen.hpp"
 #include "freeplay/track_button.hpp"
-#include "platform/transform.hpp"
 #include "home/popup_setting.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/input.hpp"
+#include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
 #include "services/remote_config_manager.hpp"
 
@@ -64,7 +65,8 @@ TEST_F(PlayScreenTest, ShowingTheScreenAsksForTheMediationBanner) {
     ASSERT_FALSE(lines.empty());
     bool banner = false;
     for (const auto& line : lines)
-        if (line.value("step", "") == "requested" && line.value("network", "") == "Max") banner = true;
+        if (line.value("step", "") == "requested" && line.value("network", "") == "Max")
+            banner = true;
     EXPECT_TRUE(banner);
 }
 
@@ -73,7 +75,8 @@ TEST_F(PlayScreenTest, ShowingTheScreenAgainRebuildsFreeButtons) {
     PlayScreen::Show();
     Step();
     ASSERT_EQ(Screen()->TrackButtons().size(), album->tracks.size());
-    EXPECT_EQ(Screen()->TrackButtons()[0]->transform()->parent()->childCount(), static_cast<int>(album->tracks.size()));
+    EXPECT_EQ(Screen()->TrackButtons()[0]->transform()->parent()->childCount(),
+              static_cast<int>(album->tracks.size()));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Track buttons: a drag puts the track on the performer under the dragged icon (replacing what it
 // played), a short press gives it to the first idle performer, and locked tracks cost an ad.
+#include "freeplay/track_button.hpp"
+
 #include <gtest/gtest.h>
 
 #include "free_play_world.hpp"
 #include "freeplay/dragable_item.hpp"
 #include "freeplay/play_screen.hpp"
-#include "freeplay/track_button.hpp"
 #include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
 #include "platform/transform.hpp"
@@ -132,7 +133,6 @@ TEST_F(TrackButtonTest, ATapWithNoIdlePerformerDoesNothing) {
 }
 
 TEST_F(TrackButtonTest, ALockedTrackTappedAndWatchedIsUnlockedButNotPlaced) {
-
     album->tracks[4].isLocked = true;
     Play(*album);
     LoadAds();
@@ -152,7 +152,6 @@ TEST_F(TrackButtonTest, ALockedTrackTappedAndWatchedIsUnlockedButNotPlaced) {
 }
 
 TEST_F(TrackButtonTest, ALockedTrackDroppedAndWatchedIsUnlockedAndPlaced) {
-
     album->tracks[4].isLocked = true;
     Play(*album);
     LoadAds();
@@ -167,7 +166,8 @@ TEST_F(TrackButtonTest, ALockedTrackDroppedAndWatchedIsUnlockedAndPlaced) {
     EXPECT_FALSE(Performer(2)->highlight->activeSelf());
 }
 
-TEST_F(TrackButtonTest, ALockedTrackWithoutAnAdStaysLockedLeavesNoPerformerLitAndALaterPressDropsNothing) {
+TEST_F(TrackButtonTest,
+       ALockedTrackWithoutAnAdStaysLockedLeavesNoPerformerLitAndALaterPressDropsNothing) {
     album->tracks[4].isLocked = true;
     Play(*album);  // the ad backend never started: no rewarded ad
     DragTrackTo(4, 2);

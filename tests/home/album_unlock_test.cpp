@@ -16,7 +16,7 @@ namespace lt::testing {
 namespace {
 
 class AlbumUnlockTest : public HomeWorld {
-  protected:
+protected:
     void SetUp() override {
         HomeWorld::SetUp();
         User().isFirstTimeOpen = false;

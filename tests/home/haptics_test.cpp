@@ -21,7 +21,7 @@ using platform::HapticType;
 
 // Records every rumble with the real time it started at.
 class RecordingBackend : public platform::HapticsBackend {
-  public:
+public:
     struct Rumble {
         double at;
         float low, high, seconds;
@@ -39,7 +39,7 @@ class RecordingBackend : public platform::HapticsBackend {
 };
 
 class HapticsTest : public HomeWorld {
-  protected:
+protected:
     void SetUp() override {
         HomeWorld::SetUp();
         backend = std::make_shared<RecordingBackend>();

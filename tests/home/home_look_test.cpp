@@ -20,7 +20,7 @@ namespace lt::testing {
 namespace {
 
 class HomeLookTest : public HomeWorld {
-  protected:
+protected:
     // The home scene's stage behind the main screen of a player with some progress.
     void ShowHome(bool firstRun) {
         app::BuildMainScene(*platform::SceneManager::GetActiveScene());
@@ -51,7 +51,9 @@ class HomeLookTest : public HomeWorld {
     // Whether the ad is what a tap reaches first anywhere on the object (its corners and centre).
     bool UnderTheAd(platform::GameObject* go) {
         platform::Rect r = ScreenRect(go);
-        const platform::Vec2 points[] = {r.center(), {r.x + 2, r.y + 2}, {r.x + r.width - 2, r.y + 2},
+        const platform::Vec2 points[] = {r.center(),
+                                         {r.x + 2, r.y + 2},
+                                         {r.x + r.width - 2, r.y + 2},
                                          {r.x + 2, r.y + r.height - 2},
                                          {r.x + r.width - 2, r.y + r.height - 2}};
         std::vector<platform::RaycastResult> hits;
@@ -101,7 +103,8 @@ TEST_F(HomeLookTest, TheSettingsControlsStayClearOfTheMediumRectangle) {
 }
 
 TEST_F(HomeLookTest, EveryCardButtonStaysClearOfTheMediumRectangleAndTheBanners) {
-    StartAds({{"mrec", {{"fill", 1}}}, {"banner", {{"fill", 1}}}, {"networkBanner", {{"fill", 1}}}});
+    StartAds(
+        {{"mrec", {{"fill", 1}}}, {"banner", {{"fill", 1}}}, {"networkBanner", {{"fill", 1}}}});
     ShowHome(true);
     ASSERT_TRUE(MRecVisible());
     auto cards = platform::ObjectPath::FindAll("**/MainScreen/**/AlbumCard");

@@ -34,7 +34,7 @@
 namespace lt::testing {
 
 class HomeWorld : public UiWorld {
-  protected:
+protected:
     void SetUp() override {
         UiWorld::SetUp();
         app::RegisterHomeTemplates();

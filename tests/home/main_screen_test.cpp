@@ -19,7 +19,7 @@ namespace lt::testing {
 namespace {
 
 class MainScreenTest : public HomeWorld {
-  protected:
+protected:
     MainScreen* Show() {
         MainScreen::Show();
         Step();

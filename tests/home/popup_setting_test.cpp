@@ -20,7 +20,7 @@ namespace lt::testing {
 namespace {
 
 class PopupSettingTest : public HomeWorld {
-  protected:
+protected:
     void SetUp() override {
         HomeWorld::SetUp();
         Hub()->OnUpdateSetting.AddListener(this, 1, [this] { ++settingUpdates; });

@@ -23,13 +23,14 @@ inline platform::SoundEventId SoundId(std::uint32_t word) {
     return id;
 }
 
-inline TrackConfig& AddTrack(AlbumConfig& album, std::initializer_list<SoundPlan> sounds, std::string skin = {},
-                             std::string idleAnim = {}) {
+inline TrackConfig& AddTrack(AlbumConfig& album, std::initializer_list<SoundPlan> sounds,
+                             std::string skin = {}, std::string idleAnim = {}) {
     TrackConfig& track = album.tracks.emplace_back();
     track.trackId = "track_" + std::to_string(album.tracks.size());
     track.skin = std::move(skin);
     track.idleAnim = std::move(idleAnim);
-    for (const SoundPlan& s : sounds) track.trackSounds.push_back({SoundId(s.id), s.anim, s.startPoints});
+    for (const SoundPlan& s : sounds)
+        track.trackSounds.push_back({SoundId(s.id), s.anim, s.startPoints});
     return track;
 }
 

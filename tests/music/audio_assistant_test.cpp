@@ -72,7 +72,8 @@ TEST_F(AudioAssistantTest, BusVolumesAreTheSavedSettingsTimesTheTuning) {
     EXPECT_FLOAT_EQ(sfx.GetVolume(), 0.7f);
 
     // Made as the splash scene makes it (on its own object).
-    SettingData& setting = platform::GameObject::Create("GameManager")->AddComponent<GameManager>()->data.setting;
+    SettingData& setting =
+        platform::GameObject::Create("GameManager")->AddComponent<GameManager>()->data.setting;
     setting.soundVolume = 0.5f;
     setting.musicVolume = 0.3f;
     setting.masterVolume = 0.9f;
@@ -93,8 +94,8 @@ TEST_F(AudioAssistantTest, BusVolumesAreTheSavedSettingsTimesTheTuning) {
 TEST_F(AudioAssistantTest, SceneLoadFadesOutEverySoundOnBothBuses) {
     StartRecording();
     Step();
-    std::vector<platform::EventInstance> playing{facade->PlaySfx(Id(kSfx)), facade->PlaySfx(Id(kMusic)),
-                                                 facade->PlaySfx(Id(kSfx))};
+    std::vector<platform::EventInstance> playing{
+        facade->PlaySfx(Id(kSfx)), facade->PlaySfx(Id(kMusic)), facade->PlaySfx(Id(kSfx))};
     Step(6);
     const std::int64_t stopAt = AudioEngine::Get().SamplesProduced();
     EventGlobalManager::Instance()->OnStartLoadScene.Dispatch();
@@ -107,7 +108,8 @@ TEST_F(AudioAssistantTest, SceneLoadFadesOutEverySoundOnBothBuses) {
     EXPECT_NEAR(out[static_cast<std::size_t>(stopAt - 1)], full, 1e-4);
     std::size_t fadeStart = static_cast<std::size_t>(stopAt);
     while (fadeStart < out.size() && out[fadeStart] > full - 1e-3f) ++fadeStart;
-    EXPECT_LT(fadeStart - static_cast<std::size_t>(stopAt), 1200u) << "the stop is heard within the frame";
+    EXPECT_LT(fadeStart - static_cast<std::size_t>(stopAt), 1200u)
+        << "the stop is heard within the frame";
     const auto fadeFrames = static_cast<std::size_t>(kFadeOut * testing::kRate);
     const float midway = out[fadeStart + fadeFrames / 2];
     EXPECT_GT(midway, 0.1f * full) << "a fade, not a cut";
@@ -143,7 +145,8 @@ TEST_F(AudioAssistantTest, ListensWhileItLivesAndLeavesTheHubAlone) {
     platform::GameObject::DestroyImmediate(EventGlobalManager::Instance()->gameObject());
     ASSERT_FALSE(EventGlobalManager::Exists());
     platform::GameObject::DestroyImmediate(late->gameObject());
-    EXPECT_FALSE(EventGlobalManager::Exists()) << "destroying the facade must not bring the hub back";
+    EXPECT_FALSE(EventGlobalManager::Exists())
+        << "destroying the facade must not bring the hub back";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // loop in lock-step (recordable to a WAV), a bank of small test sounds written to a temp folder,
 // the global event hub and the audio facade.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "foundation/event_global_manager.hpp"
@@ -64,12 +64,14 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("lt_music_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        dir = fs::temp_directory_path() /
+              ("lt_music_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::create_directories(dir);
         platform::Paths::SetDataDir(dir / "data");
         platform::AudioEngine::Get().Reset();
         hooks.push_back(platform::Engine::AddHook(platform::Engine::Phase::FrameStart, [] {
-            platform::AudioEngine::Get().BeginFrame(platform::Time::time(), platform::Time::unscaledTime(),
+            platform::AudioEngine::Get().BeginFrame(platform::Time::time(),
+                                                    platform::Time::unscaledTime(),
                                                     platform::Time::timeScale());
         }));
         hooks.push_back(platform::Engine::AddHook(platform::Engine::Phase::FrameEnd,
@@ -84,11 +86,16 @@ protected:
     }
 
     // A sound event `id` (first word) of `seconds` of a constant level on `bus`.
-    void AddSound(std::uint32_t id, const std::string& bus, double seconds, float level, double fadeOut = 0) {
+    void AddSound(std::uint32_t id, const std::string& bus, double seconds, float level,
+                  double fadeOut = 0) {
         const std::string file = "sound_" + std::to_string(id) + ".wav";
         WriteWav(dir / file, std::vector<float>(static_cast<std::size_t>(seconds * kRate), level));
-        events.push_back({{"id", HexId(id)}, {"name", "test/" + std::to_string(id)}, {"bus", bus},
-                          {"volume", 1.0}, {"fadeOut", fadeOut}, {"samples", {file}}});
+        events.push_back({{"id", HexId(id)},
+                          {"name", "test/" + std::to_string(id)},
+                          {"bus", bus},
+                          {"volume", 1.0},
+                          {"fadeOut", fadeOut},
+                          {"samples", {file}}});
     }
     // Writes and loads the bank of every AddSound so far.
     void LoadBank() {

@@ -23,7 +23,8 @@ protected:
         skeleton = stage.characters[0]->skeleton.get();
     }
     std::string Playing() {
-        auto* entry = skeleton->AnimationState() ? skeleton->AnimationState()->GetCurrent(0) : nullptr;
+        auto* entry =
+            skeleton->AnimationState() ? skeleton->AnimationState()->GetCurrent(0) : nullptr;
         return entry && entry->animation ? entry->animation->name : "";
     }
     bool Looping() { return skeleton->AnimationState()->GetCurrent(0)->loop; }

@@ -29,9 +29,12 @@ protected:
         album = testing::MakeAlbum(120, 16);
         clock = platform::GameObject::Create("Metronome")->AddComponent<Metronome>();
         clock->Init(album.get());
-        clock->onTick.AddListener(this, 1, [this](int beat) { ticks.push_back({beat, Time::time()}); });
+        clock->onTick.AddListener(this, 1, [this](int beat) {
+            ticks.push_back({beat, Time::time()});
+        });
         clock->onStartNewCycle.AddListener(this, 2, [this] { events.push_back("cycle"); });
-        clock->onTick.AddListener(this, 3, [this](int beat) { events.push_back("tick " + std::to_string(beat)); });
+        clock->onTick.AddListener(
+            this, 3, [this](int beat) { events.push_back("tick " + std::to_string(beat)); });
     }
 
     std::unique_ptr<AlbumConfig> album;
@@ -128,9 +131,11 @@ TEST_F(MetronomeTest, TimeToNextStartPointCountsPassedPointsInTheNextCycle) {
     for (const Case& c : {Case{9, 8}, Case{8, 1}, Case{1, 8}, Case{16, 1}, Case{10, 7}}) {
         clock->StopTicking();
         clock->StartTicking(c.startBeat);
-        EXPECT_NEAR(clock->GetTimeToPlayTrack(track), 0.5f * c.beatsAway, 1e-5) << "on beat " << c.startBeat;
+        EXPECT_NEAR(clock->GetTimeToPlayTrack(track), 0.5f * c.beatsAway, 1e-5)
+            << "on beat " << c.startBeat;
         Step(6);  // 0.1 s later the wait is 0.1 s shorter
-        EXPECT_NEAR(clock->GetTimeToPlayTrack(track), 0.5f * c.beatsAway - 0.1f, 1e-5) << "on beat " << c.startBeat;
+        EXPECT_NEAR(clock->GetTimeToPlayTrack(track), 0.5f * c.beatsAway - 0.1f, 1e-5)
+            << "on beat " << c.startBeat;
     }
 }
 

@@ -64,7 +64,8 @@ TEST_F(PlayableCharacterTest, ReplacingATrackClearsItBeforeSettingTheNewOne) {
     log.clear();
 
     performer->SetTrack(*beatThree);
-    const std::vector<std::string> expected{"clear 0", "state 0 Playing>Playing", "set 0 " + beatThree->trackId};
+    const std::vector<std::string> expected{"clear 0", "state 0 Playing>Playing",
+                                            "set 0 " + beatThree->trackId};
     EXPECT_EQ(log, expected);
     EXPECT_FALSE(first.IsValid()) << "the old sound is stopped (with its fade-out)";
     EXPECT_EQ(performer->Track(), beatThree);
@@ -126,7 +127,8 @@ TEST_F(PlayableCharacterTest, IdlePerformerIgnoresBeats) {
 }
 
 TEST_F(PlayableCharacterTest, DownwardSwipeClearsEvenAnIdlePerformer) {
-    for (Vector2Int other : {Vector2Int::up(), Vector2Int::left(), Vector2Int::right()}) performer->OnSwipe(other);
+    for (Vector2Int other : {Vector2Int::up(), Vector2Int::left(), Vector2Int::right()})
+        performer->OnSwipe(other);
     EXPECT_TRUE(log.empty()) << "only down clears";
     EXPECT_FALSE(performer->animator->IsTriggerSet(AnimatorParam::Deactive));
     performer->OnSwipe(Vector2Int::down());
@@ -206,7 +208,9 @@ TEST_F(PlayableCharacterTest, TapOpensThePanelOnlyWhilePlaying) {
 
 class TrackSchedulerTest : public PlayableCharacterTest {
 protected:
-    platform::Slider* Countdown(int i) { return stage.characters[static_cast<std::size_t>(i)]->scheduler->slider.get(); }
+    platform::Slider* Countdown(int i) {
+        return stage.characters[static_cast<std::size_t>(i)]->scheduler->slider.get();
+    }
 };
 
 TEST_F(TrackSchedulerTest, NoCountdownForTheFirstTrackOnTheStage) {
@@ -267,7 +271,8 @@ TEST_F(PlayableCharacterTest, EnterMotionPlaysOnTopOfTheTrackPoseAndGoesAway) {
     Step(12);  // the motion rises to +30 at 0.25 s, on top of the loop's own angle
     const float loopAngle = 90 + 40 * state->GetCurrent(0)->AnimationTime() / 2;
     const float motionAngle = 30 * state->GetCurrent(1)->AnimationTime() / 0.25f;
-    EXPECT_NEAR(performer->skeleton->Skeleton()->FindBone("arm")->rotation, loopAngle + motionAngle, 1e-3f);
+    EXPECT_NEAR(performer->skeleton->Skeleton()->FindBone("arm")->rotation, loopAngle + motionAngle,
+                1e-3f);
     EXPECT_GT(motionAngle, 20);
     Step(32);
     EXPECT_FALSE(state->GetCurrent(1)) << "the motion is over";

@@ -29,13 +29,16 @@ public:
     std::vector<PlayableCharacter*> characters;
     void SetSoloCharacter(PlayableCharacter* character) override {
         for (PlayableCharacter* p : characters) {
-            if (p == character) p->SetState(CharacterState::PlayingSolo);
-            else if (p->Track()) p->SetState(CharacterState::Muted);
+            if (p == character)
+                p->SetState(CharacterState::PlayingSolo);
+            else if (p->Track())
+                p->SetState(CharacterState::Muted);
         }
     }
     void UnmuteAllCharacter() override {
         for (PlayableCharacter* p : characters)
-            if (p->GetState() == CharacterState::PlayingSolo || p->GetState() == CharacterState::Muted)
+            if (p->GetState() == CharacterState::PlayingSolo ||
+                p->GetState() == CharacterState::Muted)
                 p->SetState(CharacterState::Playing);
     }
 };
@@ -49,7 +52,9 @@ protected:
         InitPerformers();
         Step(10);  // past the panels' first cooldown
     }
-    CharacterControlPanel* Panel(int i) { return stage.characters[static_cast<std::size_t>(i)]->controlPanel.get(); }
+    CharacterControlPanel* Panel(int i) {
+        return stage.characters[static_cast<std::size_t>(i)]->controlPanel.get();
+    }
     void Tap(Vec2 at) {
         Pointer(InputEvent::Type::PointerDown, at);
         Step();
@@ -60,8 +65,8 @@ protected:
     Vec2 EmptyPoint() const { return ScreenOf({0.0f, -4.5f, 0}); }
     Vec2 ButtonPoint(int performer, const char* name) {
         platform::Canvas::ForceUpdateCanvases();
-        auto* rt = dynamic_cast<platform::RectTransform*>(
-            Panel(performer)->root->transform()->Find(name));
+        auto* rt =
+            dynamic_cast<platform::RectTransform*>(Panel(performer)->root->transform()->Find(name));
         platform::Rect r;
         EXPECT_TRUE(platform::UiSystem::ScreenRectOf(rt, r)) << name;
         return r.center();
@@ -108,7 +113,8 @@ TEST_F(StageInputTest, PanelButtonsMuteSoloAndClearWithoutClosingOnTheirOwnPress
     EXPECT_TRUE(Panel(0)->soloOn->activeSelf());
     EXPECT_FALSE(Panel(0)->soloOff->activeSelf());
 
-    Tap(ButtonPoint(0, "MuteButton"));  // mute on a soloed performer mutes it; the others stay muted
+    Tap(ButtonPoint(0,
+                    "MuteButton"));  // mute on a soloed performer mutes it; the others stay muted
     EXPECT_EQ(stage.characters[0]->GetState(), CharacterState::Muted);
     EXPECT_EQ(stage.characters[1]->GetState(), CharacterState::Muted);
     EXPECT_TRUE(Panel(0)->muteOn->activeSelf());
@@ -165,17 +171,18 @@ TEST(SwipeDirectionTest, SectorsAreUneven) {
         Vector2Int expected;
     };
     const Case cases[] = {
-        {0, Vector2Int::right()},    {45, Vector2Int::right()},  {45.1f, Vector2Int::up()},
-        {90, Vector2Int::up()},      {135, Vector2Int::up()},    {135.1f, Vector2Int::left()},
-        {180, Vector2Int::left()},   {-165, Vector2Int::left()}, {-160, Vector2Int::left()},
-        {-159.9f, Vector2Int::down()}, {-150, Vector2Int::down()}, {-90, Vector2Int::down()},
-        {-20, Vector2Int::down()},   {-19.9f, Vector2Int::right()},
+        {0, Vector2Int::right()},      {45, Vector2Int::right()},     {45.1f, Vector2Int::up()},
+        {90, Vector2Int::up()},        {135, Vector2Int::up()},       {135.1f, Vector2Int::left()},
+        {180, Vector2Int::left()},     {-165, Vector2Int::left()},    {-160, Vector2Int::left()},
+        {-159.9f, Vector2Int::down()}, {-150, Vector2Int::down()},    {-90, Vector2Int::down()},
+        {-20, Vector2Int::down()},     {-19.9f, Vector2Int::right()},
     };
     for (const Case& c : cases) {
         const double r = c.degrees * 3.14159265358979 / 180.0;
         const Vec2 d{static_cast<float>(100 * std::cos(r)), static_cast<float>(100 * std::sin(r))};
         const Vector2Int got = Swipeable::DirectionOf(d);
-        EXPECT_TRUE(got == c.expected) << c.degrees << " degrees gave (" << got.x << ", " << got.y << ")";
+        EXPECT_TRUE(got == c.expected)
+            << c.degrees << " degrees gave (" << got.x << ", " << got.y << ")";
     }
 }
 
@@ -187,7 +194,8 @@ TEST_F(StageInputTest, APressThatStartsOnTheInterfaceIsNeitherTapNorSwipe) {
     swipe->onTap.AddListener(this, 2, [&] { ++events; });
     // An interface element over the performer (a track button being dragged over it, say).
     platform::Canvas* overlay = platform::DefaultControls::CreateCanvas("Overlay", 10);
-    platform::Image* cover = platform::DefaultControls::CreateImage("Cover", overlay->transform(), nullptr);
+    platform::Image* cover =
+        platform::DefaultControls::CreateImage("Cover", overlay->transform(), nullptr);
     cover->rectTransform()->StretchToParent();
     const Vec2 at = PerformerPoint(0);
     Pointer(InputEvent::Type::PointerMove, at);

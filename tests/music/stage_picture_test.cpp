@@ -27,7 +27,8 @@ constexpr int kWidth = 800, kHeight = 450;
 // Mean absolute difference per channel of two same-sized regions.
 double Difference(const PixelImage& a, const PixelImage& b) {
     double sum = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        sum += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
     return sum / static_cast<double>(a.rgba.size());
 }
 
@@ -35,7 +36,8 @@ PixelImage Crop(const PixelImage& from, int x, int y, int w, int h) {
     PixelImage out(w, h);
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col) {
-            const int sx = std::clamp(x + col, 0, from.width - 1), sy = std::clamp(y + row, 0, from.height - 1);
+            const int sx = std::clamp(x + col, 0, from.width - 1),
+                      sy = std::clamp(y + row, 0, from.height - 1);
             std::copy_n(from.At(sx, sy), 4, out.At(col, row));
         }
     return out;
@@ -74,13 +76,15 @@ protected:
     }
     // A performer's box on screen (pixels from the top left), feet at the bottom.
     platform::Rect PerformerBox(int i) {
-        const platform::Vec2 feet = ScreenOf(stage.characters[static_cast<std::size_t>(i)]->transform()->position());
+        const platform::Vec2 feet =
+            ScreenOf(stage.characters[static_cast<std::size_t>(i)]->transform()->position());
         const float w = 0.14f * kWidth, h = 0.44f * kHeight;
         return {feet.x - w / 2, static_cast<float>(kHeight) - feet.y - h + 0.02f * kHeight, w, h};
     }
     PixelImage CropPerformer(const PixelImage& frame, int i) {
         const platform::Rect r = PerformerBox(i);
-        return Crop(frame, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+        return Crop(frame, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                    static_cast<int>(r.height));
     }
 
     std::unique_ptr<platform::SdlDisplay> display;
@@ -96,7 +100,8 @@ TEST_F(StagePictureTest, DressedPerformersMidAnimationAndOnePerformerMovingWithI
     stage = StageBuilder::Build(StageSettings::FromContent(*content), &album);
     DriveLikeAController();
     hooks.push_back(platform::Engine::AddHook(platform::Engine::Phase::AfterUpdate, [] {
-        platform::TweenManager::Update(platform::Time::deltaTime(), platform::Time::unscaledDeltaTime());
+        platform::TweenManager::Update(platform::Time::deltaTime(),
+                                       platform::Time::unscaledDeltaTime());
     }));
     Step(30);
     const PixelImage empty = Shoot();
@@ -126,7 +131,8 @@ TEST_F(StagePictureTest, DressedPerformersMidAnimationAndOnePerformerMovingWithI
             << "performer " << i << " wears its track";
     // Idle performers are drawn too: hiding one changes its part of the picture.
     stage.characters[3]->skeleton->SetEnabled(false);
-    EXPECT_GT(Difference(CropPerformer(Shoot(), 3), CropPerformer(dressed, 3)), 3.0) << "idle performer 3 is drawn";
+    EXPECT_GT(Difference(CropPerformer(Shoot(), 3), CropPerformer(dressed, 3)), 3.0)
+        << "idle performer 3 is drawn";
     stage.characters[3]->skeleton->SetEnabled(true);
 
     // The singer (voice track, performer 4 unmuted) over one of its sounds, a frame every 0.1 s.
@@ -146,14 +152,16 @@ TEST_F(StagePictureTest, DressedPerformersMidAnimationAndOnePerformerMovingWithI
         sequence.push_back(CropPerformer(Shoot(), 4));
         Step(6);
     }
-    PixelImage strip(static_cast<int>(box.width) * static_cast<int>(sequence.size()), static_cast<int>(box.height));
+    PixelImage strip(static_cast<int>(box.width) * static_cast<int>(sequence.size()),
+                     static_cast<int>(box.height));
     for (std::size_t k = 0; k < sequence.size(); ++k)
         for (int row = 0; row < sequence[k].height; ++row)
             std::copy_n(sequence[k].At(0, row), sequence[k].width * 4,
                         strip.At(static_cast<int>(k) * sequence[k].width, row));
     Save(strip, "performer_moving.png");
     int moved = 0;
-    for (std::size_t k = 1; k < sequence.size(); ++k) moved += Difference(sequence[k], sequence[k - 1]) > 0.2 ? 1 : 0;
+    for (std::size_t k = 1; k < sequence.size(); ++k)
+        moved += Difference(sequence[k], sequence[k - 1]) > 0.2 ? 1 : 0;
     EXPECT_GE(moved, 5) << "the performer moves from frame to frame";
 }
 

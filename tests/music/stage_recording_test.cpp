@@ -17,9 +17,9 @@ namespace lt {
 namespace {
 
 constexpr int kLayers = 4;
-constexpr int kBurst = 960;        // 20 ms of noise per sound
-constexpr int kLeadIn = 240;       // silence before it, past the 1 ms start fade
-constexpr int kLayerGap = 1200;    // each layer's burst sits in its own 25 ms slot after the beat
+constexpr int kBurst = 960;      // 20 ms of noise per sound
+constexpr int kLeadIn = 240;     // silence before it, past the 1 ms start fade
+constexpr int kLayerGap = 1200;  // each layer's burst sits in its own 25 ms slot after the beat
 constexpr int kSoundFrames = kLeadIn + kLayers * kLayerGap;
 
 // The sound of layer L: silence, then its own noise in its slot, then silence.
@@ -35,7 +35,7 @@ std::vector<float> LayerSound(int layer, std::vector<float>& burst) {
 
 struct ExpectedBurst {
     int layer;
-    int tick;          // index of the tick since the clock started
+    int tick;  // index of the tick since the clock started
     bool muted;
 };
 
@@ -46,8 +46,12 @@ protected:
         for (int layer = 0; layer < kLayers; ++layer) {
             const std::string file = "layer" + std::to_string(layer) + ".wav";
             testing::WriteWav(dir / file, LayerSound(layer, bursts[layer]));
-            events.push_back({{"id", testing::HexId(10 + layer)}, {"name", "rec/" + std::to_string(layer)},
-                              {"bus", "bus:/Music"}, {"volume", 1.0}, {"fadeOut", 0.01}, {"samples", {file}}});
+            events.push_back({{"id", testing::HexId(10 + layer)},
+                              {"name", "rec/" + std::to_string(layer)},
+                              {"bus", "bus:/Music"},
+                              {"volume", 1.0},
+                              {"fadeOut", 0.01},
+                              {"samples", {file}}});
         }
         LoadBank();
         album->tempo = 97;  // 29690.72 samples a beat: the rounding of the grid matters
@@ -70,7 +74,8 @@ protected:
                 if (p->Track() && p->GetState() != CharacterState::Idle)
                     for (int point : p->Track()->trackSounds[0].startPoints)
                         if (point == beat)
-                            expected.push_back({p->stageIndex, tick, p->GetState() == CharacterState::Muted});
+                            expected.push_back(
+                                {p->stageIndex, tick, p->GetState() == CharacterState::Muted});
         });
     }
 
@@ -125,7 +130,8 @@ TEST_F(StageRecordingTest, EveryOnsetOnTheGridSilenceWhileMutedNothingLostAcross
     // real time spent paused before it), counted from the output's start, in samples.
     auto gridSample = [&](int tick) {
         const double gameTime = due[static_cast<std::size_t>(tick)];
-        const double realTime = gameTime + (gameTime >= resumedAtGameTime - 1e-9 ? pauseLength : 0.0);
+        const double realTime =
+            gameTime + (gameTime >= resumedAtGameTime - 1e-9 ? pauseLength : 0.0);
         return static_cast<std::int64_t>(std::llround((realTime - outputStart) * testing::kRate));
     };
 
@@ -137,10 +143,12 @@ TEST_F(StageRecordingTest, EveryOnsetOnTheGridSilenceWhileMutedNothingLostAcross
         const std::int64_t slot = kLeadIn + b.layer * kLayerGap;
         SCOPED_TRACE("layer " + std::to_string(b.layer) + " tick " + std::to_string(b.tick));
         ASSERT_LT(static_cast<std::size_t>(grid + slot + kBurst + 2), out.size());
-        for (std::int64_t n = grid + slot - 2; n < grid + slot + kBurst + 2; ++n) covered[static_cast<std::size_t>(n)] = true;
+        for (std::int64_t n = grid + slot - 2; n < grid + slot + kBurst + 2; ++n)
+            covered[static_cast<std::size_t>(n)] = true;
         if (b.muted) {
             for (std::int64_t n = grid + slot - 2; n < grid + slot + kBurst + 2; ++n)
-                ASSERT_EQ(out[static_cast<std::size_t>(n)], 0.0f) << "a muted performer is silent, sample " << n;
+                ASSERT_EQ(out[static_cast<std::size_t>(n)], 0.0f)
+                    << "a muted performer is silent, sample " << n;
             ++silent;
             continue;
         }
@@ -149,12 +157,15 @@ TEST_F(StageRecordingTest, EveryOnsetOnTheGridSilenceWhileMutedNothingLostAcross
         for (std::int64_t lag = -1; lag <= 1 && found < 0; ++lag) {
             bool same = true;
             for (int n = 0; n < kBurst && same; ++n)
-                same = std::fabs(out[static_cast<std::size_t>(grid + slot + lag + n)] - bursts[b.layer][static_cast<std::size_t>(n)]) < 1e-6f;
+                same = std::fabs(out[static_cast<std::size_t>(grid + slot + lag + n)] -
+                                 bursts[b.layer][static_cast<std::size_t>(n)]) < 1e-6f;
             if (same) found = grid + lag;
         }
         ASSERT_GE(found, 0) << "no exact burst within one sample of the grid at " << grid;
-        if (onsetOfTick[static_cast<std::size_t>(b.tick)] < 0) onsetOfTick[static_cast<std::size_t>(b.tick)] = found;
-        EXPECT_EQ(found, onsetOfTick[static_cast<std::size_t>(b.tick)]) << "every layer of a beat starts on one sample";
+        if (onsetOfTick[static_cast<std::size_t>(b.tick)] < 0)
+            onsetOfTick[static_cast<std::size_t>(b.tick)] = found;
+        EXPECT_EQ(found, onsetOfTick[static_cast<std::size_t>(b.tick)])
+            << "every layer of a beat starts on one sample";
         ++heard;
     }
     EXPECT_EQ(silent, 2) << "the mute covered beats 9 and 11 of the muted performer";

@@ -39,13 +39,17 @@ protected:
     void BuildStage(int scene = 3, int performers = 3) {
         platform::SceneManager::LoadScene(scene);
         hooks.push_back(platform::Engine::AddHook(platform::Engine::Phase::Input, [] {
-            platform::Input::ProcessQueue([](const platform::InputEvent& e) { platform::EventSystem::current()->Process(e); });
+            platform::Input::ProcessQueue([](const platform::InputEvent& e) {
+                platform::EventSystem::current()->Process(e);
+            });
         }));
         hooks.push_back(platform::Engine::AddHook(platform::Engine::Phase::AfterUpdate, [] {
-            platform::TweenManager::Update(platform::Time::deltaTime(), platform::Time::unscaledDeltaTime());
+            platform::TweenManager::Update(platform::Time::deltaTime(),
+                                           platform::Time::unscaledDeltaTime());
         }));
         // The frame lays the interface out before drawing (no drawing here).
-        hooks.push_back(platform::Engine::AddHook(platform::Engine::Phase::Render, [] { platform::Canvas::ForceUpdateCanvases(); }));
+        hooks.push_back(platform::Engine::AddHook(platform::Engine::Phase::Render,
+                                                  [] { platform::Canvas::ForceUpdateCanvases(); }));
         facade = CreateFacade();
         stage = StageBuilder::Build(MiniStageSettings(performers), album.get());
         ASSERT_EQ(stage.characters.size(), static_cast<std::size_t>(performers));
@@ -62,11 +66,15 @@ protected:
     void InitPerformers() {
         for (PlayableCharacter* p : stage.characters) {
             const int i = p->stageIndex;
-            p->Init([this, i](const TrackConfig& t) { log.push_back("set " + std::to_string(i) + " " + t.trackId); },
-                    [this, i] { log.push_back("clear " + std::to_string(i)); },
-                    [this, i](CharacterState o, CharacterState n) {
-                        log.push_back("state " + std::to_string(i) + " " + ToString(o) + ">" + ToString(n));
-                    });
+            p->Init(
+                [this, i](const TrackConfig& t) {
+                    log.push_back("set " + std::to_string(i) + " " + t.trackId);
+                },
+                [this, i] { log.push_back("clear " + std::to_string(i)); },
+                [this, i](CharacterState o, CharacterState n) {
+                    log.push_back("state " + std::to_string(i) + " " + ToString(o) + ">" +
+                                  ToString(n));
+                });
         }
     }
 
@@ -90,9 +98,12 @@ protected:
     }
 
     // Screen point of a world point through the stage camera.
-    platform::Vec2 ScreenOf(platform::Vec3 world) const { return stage.camera->WorldToScreenPoint(world).xy(); }
+    platform::Vec2 ScreenOf(platform::Vec3 world) const {
+        return stage.camera->WorldToScreenPoint(world).xy();
+    }
     platform::Vec2 PerformerPoint(int index) const {
-        return ScreenOf(stage.characters[static_cast<std::size_t>(index)]->transform()->position() + platform::Vec3{0, 1.5f, 0});
+        return ScreenOf(stage.characters[static_cast<std::size_t>(index)]->transform()->position() +
+                        platform::Vec3{0, 1.5f, 0});
     }
     static void Pointer(platform::InputEvent::Type type, platform::Vec2 at) {
         platform::InputEvent e;

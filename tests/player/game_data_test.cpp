@@ -18,8 +18,10 @@ protected:
         tzset();
     }
     void TearDown() override {
-        if (_hadTz) setenv("TZ", _oldTz.c_str(), 1);
-        else unsetenv("TZ");
+        if (_hadTz)
+            setenv("TZ", _oldTz.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     static platform::DateTime At(const char* iso) { return *platform::DateTime::Parse(iso); }
@@ -32,15 +34,16 @@ private:
 TEST_F(GameDataTest, DefaultDataIsWrittenInFieldOrderWithoutWhitespace) {
     GameData data;
     data.user.lastTimeLogOut = At("2024-03-05T14:07:33.1234567+01:00");
-    EXPECT_EQ(SerializeGameData(data),
-              R"({"setting":{"androidPnIndexes":{},"enablePn":false,"requestedPn":false,"haptic":true,)"
-              R"("masterVolume":1.0,"soundVolume":1.0,"musicVolume":1.0,"highPerformance":1,)"
-              R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-03-05T14:07:33.1234567+01:00",)"
-              R"("level":1,"money":0,"score":0,"name":"Player","luckyWheelProgress":0,"isConsentUpdated":false,)"
-              R"("isFirstTimeOpen":true,"lastFreeSpinTime":"0001-01-01T00:00:00","dailyRewardClaimedCount":0,)"
-              R"("lastDailyRewardClaimTime":"0001-01-01T00:00:00","tutExecutedMap":{},"albumBestScoreMap":{},)"
-              R"("albumUnlockedMap":{},"noAdsUntil":"0001-01-01T00:00:00","rated":false,"totalScoreOffset":0,)"
-              R"("sessionPlayed":0,"KeyCount":0}})");
+    EXPECT_EQ(
+        SerializeGameData(data),
+        R"({"setting":{"androidPnIndexes":{},"enablePn":false,"requestedPn":false,"haptic":true,)"
+        R"("masterVolume":1.0,"soundVolume":1.0,"musicVolume":1.0,"highPerformance":1,)"
+        R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-03-05T14:07:33.1234567+01:00",)"
+        R"("level":1,"money":0,"score":0,"name":"Player","luckyWheelProgress":0,"isConsentUpdated":false,)"
+        R"("isFirstTimeOpen":true,"lastFreeSpinTime":"0001-01-01T00:00:00","dailyRewardClaimedCount":0,)"
+        R"("lastDailyRewardClaimTime":"0001-01-01T00:00:00","tutExecutedMap":{},"albumBestScoreMap":{},)"
+        R"("albumUnlockedMap":{},"noAdsUntil":"0001-01-01T00:00:00","rated":false,"totalScoreOffset":0,)"
+        R"("sessionPlayed":0,"KeyCount":0}})");
 }
 
 TEST_F(GameDataTest, FilledDataMatchesTheGoldenTextAndReadsBackUnchanged) {
@@ -63,16 +66,17 @@ TEST_F(GameDataTest, FilledDataMatchesTheGoldenTextAndReadsBackUnchanged) {
     data.user.noAdsUntil = At("2024-07-01T08:03:00+02:00");
     data.user.SetKeyCount(2);
     const std::string text = SerializeGameData(data);
-    EXPECT_EQ(text,
-              R"({"setting":{"androidPnIndexes":{"RemindComeback":7},"enablePn":true,"requestedPn":true,)"
-              R"("haptic":true,"masterVolume":0.8,"soundVolume":0.0,"musicVolume":0.5,"highPerformance":0,)"
-              R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-07-01T08:00:00.5+02:00",)"
-              R"("level":1,"money":1234,"score":0,"name":"Ada \"Beats\"","luckyWheelProgress":0,)"
-              R"("isConsentUpdated":false,"isFirstTimeOpen":false,"lastFreeSpinTime":"2024-06-30T23:59:59+02:00",)"
-              R"("dailyRewardClaimedCount":0,"lastDailyRewardClaimTime":"0001-01-01T00:00:00",)"
-              R"("tutExecutedMap":{"Tut1":true},"albumBestScoreMap":{"album_lofi":4200},)"
-              R"("albumUnlockedMap":{"album_trap":true},"noAdsUntil":"2024-07-01T08:03:00+02:00","rated":false,)"
-              R"("totalScoreOffset":0,"sessionPlayed":0,"KeyCount":2}})");
+    EXPECT_EQ(
+        text,
+        R"({"setting":{"androidPnIndexes":{"RemindComeback":7},"enablePn":true,"requestedPn":true,)"
+        R"("haptic":true,"masterVolume":0.8,"soundVolume":0.0,"musicVolume":0.5,"highPerformance":0,)"
+        R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-07-01T08:00:00.5+02:00",)"
+        R"("level":1,"money":1234,"score":0,"name":"Ada \"Beats\"","luckyWheelProgress":0,)"
+        R"("isConsentUpdated":false,"isFirstTimeOpen":false,"lastFreeSpinTime":"2024-06-30T23:59:59+02:00",)"
+        R"("dailyRewardClaimedCount":0,"lastDailyRewardClaimTime":"0001-01-01T00:00:00",)"
+        R"("tutExecutedMap":{"Tut1":true},"albumBestScoreMap":{"album_lofi":4200},)"
+        R"("albumUnlockedMap":{"album_trap":true},"noAdsUntil":"2024-07-01T08:03:00+02:00","rated":false,)"
+        R"("totalScoreOffset":0,"sessionPlayed":0,"KeyCount":2}})");
     GameData back;
     ASSERT_TRUE(DeserializeGameData(text, back));
     EXPECT_EQ(SerializeGameData(back), text);
@@ -87,8 +91,9 @@ TEST_F(GameDataTest, ReadingClampsKeysKeepsDefaultsForMissingMembersAndIgnoresUn
         const char* text;
         int keys;
     };
-    for (auto [text, keys] : {Case{R"({"user":{"KeyCount":7}})", 3}, Case{R"({"user":{"KeyCount":-2}})", 0},
-                              Case{R"({"user":{"KeyCount":2,"futureField":[1,2]},"extra":true})", 2}}) {
+    for (auto [text, keys] :
+         {Case{R"({"user":{"KeyCount":7}})", 3}, Case{R"({"user":{"KeyCount":-2}})", 0},
+          Case{R"({"user":{"KeyCount":2,"futureField":[1,2]},"extra":true})", 2}}) {
         GameData data;
         ASSERT_TRUE(DeserializeGameData(text, data)) << text;
         EXPECT_EQ(data.user.KeyCount(), keys) << text;
@@ -97,8 +102,9 @@ TEST_F(GameDataTest, ReadingClampsKeysKeepsDefaultsForMissingMembersAndIgnoresUn
         EXPECT_TRUE(data.setting.haptic);
     }
     GameData wrongTypes;
-    ASSERT_TRUE(DeserializeGameData(R"({"user":{"money":"lots","name":5,"tutExecutedMap":{"Tut1":"yes","Tut2":true}}})",
-                                    wrongTypes));
+    ASSERT_TRUE(DeserializeGameData(
+        R"({"user":{"money":"lots","name":5,"tutExecutedMap":{"Tut1":"yes","Tut2":true}}})",
+        wrongTypes));
     EXPECT_EQ(wrongTypes.user.money, 0);
     EXPECT_EQ(wrongTypes.user.name, "Player");
     EXPECT_FALSE(wrongTypes.user.IsTutExecuted(TutId::Tut1));
@@ -125,8 +131,8 @@ TEST_F(GameDataTest, DateTimesKeepTheirSevenDigitsAndOffsets) {
         EXPECT_EQ(dt->ToIso8601(), out) << in;
     }
     // The shared reader takes a leap second; a saved date-time has none.
-    for (const char* bad : {"yesterday", "2024-13-01T00:00:00", "2024-01-01T00:00:00+1:00", "2024-01-01",
-                            "2024-01-01T00:00:60", "0000-12-31T00:00:00"})
+    for (const char* bad : {"yesterday", "2024-13-01T00:00:00", "2024-01-01T00:00:00+1:00",
+                            "2024-01-01", "2024-01-01T00:00:60", "0000-12-31T00:00:00"})
         EXPECT_FALSE(platform::DateTime::Parse(bad)) << bad;
 }
 

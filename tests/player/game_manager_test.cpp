@@ -58,8 +58,8 @@ TEST_F(GameManagerTest, CreationWritesTheDefaultsAtOnceAndASecondStartReadsThemB
 TEST_F(GameManagerTest, SpendingMoreThanTheBalanceChangesNothingButStillAnnouncesTheRefusal) {
     auto* gm = MakeManager();
     std::vector<bool> announced;
-    EventGlobalManager::Instance()->OnMoneyChange.AddListener(&announced, 1,
-                                                              [&](bool ok) { announced.push_back(ok); });
+    EventGlobalManager::Instance()->OnMoneyChange.AddListener(
+        &announced, 1, [&](bool ok) { announced.push_back(ok); });
     gm->AddMoney(99);
     EXPECT_FALSE(gm->SpendMoney(100));
     EXPECT_EQ(gm->data.user.money, 99);

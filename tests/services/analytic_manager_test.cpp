@@ -19,7 +19,8 @@ TEST_F(AnalyticManagerTest, EveryFormOfEventIsSentUnderThePrefixedNameAsGiven) {
 
     AnalyticManager::LogEvent(AnalyticEvent::PlayAlbum, AnalyticParam::id, "album_01");
     AnalyticManager::LogEvent("monetize_novideo_inter");
-    AnalyticManager::LogEvent(AnalyticEvent::WinCampaign, {{AnalyticParam::id, "album_02"}, {AnalyticParam::value, "3"}});
+    AnalyticManager::LogEvent(AnalyticEvent::WinCampaign,
+                              {{AnalyticParam::id, "album_02"}, {AnalyticParam::value, "3"}});
     gameSetting.analyticsEventPrefix = "looptroupe";
     AnalyticManager::LogEvent("Mixed Case-name.x");
 
@@ -87,7 +88,8 @@ TEST_F(AnalyticManagerTest, SetupSendsPrefixedPropertiesSessionTimeoutAndKeepsTh
     EXPECT_EQ(Analytics::UserProperty("zoPrototype_AppVersion"), "2.4");
     EXPECT_FALSE(Analytics::UserProperty("AppVersion"));
     EXPECT_EQ(Analytics::SessionTimeoutDuration(), std::chrono::minutes(30));
-    EXPECT_TRUE(RemoteConfigManager::Instance()->isReady) << "remote configuration starts with analytics";
+    EXPECT_TRUE(RemoteConfigManager::Instance()->isReady)
+        << "remote configuration starts with analytics";
     EXPECT_EQ(services->messagingToken, platform::PushMessaging::Token());
 
     platform::PushMessaging::DeliverMessage({.from = "server", .messageId = "m1", .title = "Hi"});
@@ -113,7 +115,8 @@ TEST_F(AnalyticManagerTest, AttributionStartsAtOnceWithTheKeyFromSettingsWhichIs
     EXPECT_EQ(records[0]["debug"], false);
     for (const char* file : {"attribution.jsonl", "analytics.jsonl"})
         EXPECT_EQ(ReadFile(dataDir / file).find(devKey), std::string::npos) << file;
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(devKey), std::string::npos) << line.text;
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find(devKey), std::string::npos) << line.text;
 }
 
 TEST_F(AnalyticManagerTest, FailedDependencyCheckMeansNoAnalyticsAndNoRemoteConfigForTheRun) {
@@ -123,7 +126,8 @@ TEST_F(AnalyticManagerTest, FailedDependencyCheckMeansNoAnalyticsAndNoRemoteConf
 
     EXPECT_TRUE(log.Contains("Could not resolve all analytics dependencies: UnavailableDisabled"));
     EXPECT_FALSE(GameServices::Instance()->AnalyticsInited());
-    EXPECT_EQ(platform::RemoteConfig::Info().lastFetchStatus, platform::LastFetchStatus::NoFetchYet);
+    EXPECT_EQ(platform::RemoteConfig::Info().lastFetchStatus,
+              platform::LastFetchStatus::NoFetchYet);
     EXPECT_FALSE(RemoteConfigManager::Instance()->isReady);
     EXPECT_TRUE(RemoteConfigManager::Instance()->shouldShowAds);
     EXPECT_TRUE(platform::Attribution::IsStarted());

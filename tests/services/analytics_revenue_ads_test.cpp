@@ -14,7 +14,8 @@ namespace {
 using lt::platform::PlayerPrefs;
 
 ImpressionData Impression(const char* format, double revenue) {
-    return {format, "unit-" + std::string(format), "VN", "HouseNetwork", "Inter_GameBreak", revenue};
+    return {format, "unit-" + std::string(format), "VN", "HouseNetwork", "Inter_GameBreak",
+            revenue};
 }
 
 class RevenueTest : public lt::testing::ServicesWorld {
@@ -29,7 +30,8 @@ protected:
     std::vector<nlohmann::ordered_json> Lines(const std::string& fileName) const {
         std::vector<nlohmann::ordered_json> lines;
         std::ifstream in(dataDir / fileName);
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::ordered_json::parse(line));
         return lines;
     }
 
@@ -45,7 +47,9 @@ TEST_F(RevenueTest, FourInterstitialsOfThreeCentsReachTheThresholdOnTheFourth) {
     const double expectedCache[] = {0.03, 0.06, 0.09, 0.0};
     for (int i = 0; i < 4; ++i) {
         AnalyticsRevenueAds::SendEvent(Impression("interstitial", 0.03), AdFormat::interstitial);
-        EXPECT_NEAR(AnalyticsRevenueAds::GetRevenueCache(AdFormat::interstitial), expectedCache[i], 1e-6) << i;
+        EXPECT_NEAR(AnalyticsRevenueAds::GetRevenueCache(AdFormat::interstitial), expectedCache[i],
+                    1e-6)
+            << i;
         EXPECT_EQ(Events("ad_impression_threshold").size(), i < 3 ? 0u : 1u) << i;
     }
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("revenueAdinterstitial", -1), 0.0f);
@@ -61,8 +65,9 @@ TEST_F(RevenueTest, FourInterstitialsOfThreeCentsReachTheThresholdOnTheFourth) {
     // The eight parameters, in their order, on every event.
     std::vector<std::string> names;
     for (auto& item : threshold["params"].items()) names.push_back(item.key());
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "currency", "value",
-                                               "placement", "country_code", "ad_format"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "currency",
+                                        "value", "placement", "country_code", "ad_format"}));
     EXPECT_EQ(threshold["params"]["ad_platform"], "max");
     EXPECT_EQ(threshold["params"]["ad_source"], "HouseNetwork");
     EXPECT_EQ(threshold["params"]["ad_unit_name"], "unit-interstitial");
@@ -91,7 +96,8 @@ TEST_F(RevenueTest, FormatsAccumulateSeparately) {
 
 TEST_F(RevenueTest, AnImpressionOnALaterDayReportsWhateverHasAccumulated) {
     SetClock("2025-06-14T23:59:00");
-    AnalyticsRevenueAds::SendEvent(Impression("banner", 0.5), AdFormat::banner);  // threshold, time stored
+    AnalyticsRevenueAds::SendEvent(Impression("banner", 0.5),
+                                   AdFormat::banner);  // threshold, time stored
     AnalyticsRevenueAds::SendEvent(Impression("banner", 0.04), AdFormat::banner);
     ASSERT_EQ(Events("ad_impression_threshold").size(), 1u);
 
@@ -106,7 +112,8 @@ TEST_F(RevenueTest, UnreadableStoredTimeReportsOnceAndIsRewritten) {
     PlayerPrefs::SetString("time_login_check_revbanner", "yesterday-ish");
     AnalyticsRevenueAds::SendEvent(Impression("banner", 0.001), AdFormat::banner);
     ASSERT_EQ(Events("ad_impression_threshold").size(), 1u);
-    EXPECT_TRUE(lt::platform::DateTime::Parse(PlayerPrefs::GetString("time_login_check_revbanner")));
+    EXPECT_TRUE(
+        lt::platform::DateTime::Parse(PlayerPrefs::GetString("time_login_check_revbanner")));
     AnalyticsRevenueAds::SendEvent(Impression("banner", 0.001), AdFormat::banner);
     EXPECT_EQ(Events("ad_impression_threshold").size(), 1u);
 }
@@ -119,14 +126,16 @@ TEST_F(RevenueTest, RemoteMinimumOfZeroMakesEveryImpressionAThresholdEvent) {
     SettleAll();
     ASSERT_EQ(lt::RemoteConfigManager::Instance()->minValueRevenue, 0.0f);
 
-    for (int i = 0; i < 3; ++i) AnalyticsRevenueAds::SendEvent(Impression("app_open_ad", 0.0001), AdFormat::app_open_ad);
+    for (int i = 0; i < 3; ++i)
+        AnalyticsRevenueAds::SendEvent(Impression("app_open_ad", 0.0001), AdFormat::app_open_ad);
     EXPECT_EQ(Events("ad_impression_threshold").size(), 3u);
 }
 
 TEST_F(RevenueTest, MaxDaysOfZeroMakesEveryImpressionDue) {
     lt::RemoteConfigManager::Instance()->configMaxDaySendRevenue = 0;
     PlayerPrefs::SetString("time_login_check_revbanner", lt::platform::DateTime::Now().ToIso8601());
-    for (int i = 0; i < 2; ++i) AnalyticsRevenueAds::SendEvent(Impression("banner", 0.0001), AdFormat::banner);
+    for (int i = 0; i < 2; ++i)
+        AnalyticsRevenueAds::SendEvent(Impression("banner", 0.0001), AdFormat::banner);
     EXPECT_EQ(Events("ad_impression_threshold").size(), 2u);
 }
 
@@ -137,11 +146,12 @@ TEST_F(RevenueTest, DayConditionCountsFromTheStartOfTheStoredCalendarDay) {
         int maxDays;
         bool due;
     };
-    for (auto c : {Case{"", 0, false}, Case{"not a time", 5, true}, Case{"2025-06-15T09:00:00", 1, false},
-                   Case{"2025-06-15T09:00:00", 0, true}, Case{"2025-06-14T23:59:59", 1, true},
-                   Case{"2025-06-13T08:00:00", 3, false}, Case{"2025-06-12T23:00:00", 3, true},
-                   Case{"2025-06-16T08:00:00", 1, false}}) {
-        EXPECT_EQ(AnalyticsRevenueAds::CheckConditionDay(c.stored, c.maxDays), c.due) << c.stored << " / " << c.maxDays;
+    for (auto c : {Case{"", 0, false}, Case{"not a time", 5, true},
+                   Case{"2025-06-15T09:00:00", 1, false}, Case{"2025-06-15T09:00:00", 0, true},
+                   Case{"2025-06-14T23:59:59", 1, true}, Case{"2025-06-13T08:00:00", 3, false},
+                   Case{"2025-06-12T23:00:00", 3, true}, Case{"2025-06-16T08:00:00", 1, false}}) {
+        EXPECT_EQ(AnalyticsRevenueAds::CheckConditionDay(c.stored, c.maxDays), c.due)
+            << c.stored << " / " << c.maxDays;
     }
     // The text the game writes (with the local offset) reads back the same way.
     SetClock("2025-06-14T18:00:00");
@@ -155,8 +165,9 @@ TEST_F(RevenueTest, EveryImpressionIsHandedToTheAttributionConnector) {
     lt::platform::Attribution::InitSDK("Ab12Cd34Ef56Gh78Ij90Kl", "id1234567");
     lt::platform::Attribution::StartSDK();
     lt::platform::AdRevenueConnector::Start();
-    AnalyticsRevenueAds::SendEvent({"video_reward", "unit-r", "DE", "HouseNetwork", "Reward_UnlockAlbum", 0.02},
-                                   AdFormat::video_rewarded);
+    AnalyticsRevenueAds::SendEvent(
+        {"video_reward", "unit-r", "DE", "HouseNetwork", "Reward_UnlockAlbum", 0.02},
+        AdFormat::video_rewarded);
 
     std::vector<nlohmann::ordered_json> revenue;
     for (auto& record : Lines("attribution.jsonl"))
@@ -166,8 +177,9 @@ TEST_F(RevenueTest, EveryImpressionIsHandedToTheAttributionConnector) {
     EXPECT_EQ(revenue[0]["mediation_network"], "applovin_max");
     EXPECT_DOUBLE_EQ(revenue[0]["revenue"].get<double>(), 0.02);
     EXPECT_EQ(revenue[0]["currency"], "USD");
-    EXPECT_EQ(revenue[0]["params"].dump(),
-              R"({"country":"DE","ad_unit":"unit-r","ad_type":"video_reward","placement":"Reward_UnlockAlbum"})");
+    EXPECT_EQ(
+        revenue[0]["params"].dump(),
+        R"({"country":"DE","ad_unit":"unit-r","ad_type":"video_reward","placement":"Reward_UnlockAlbum"})");
 }
 
 }  // namespace

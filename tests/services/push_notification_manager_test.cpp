@@ -59,14 +59,16 @@ TEST_F(PushNotificationManagerTest, FirstRequestRegistersTheChannelEnablesAndSav
     EXPECT_TRUE(Stored().enablePn);
 }
 
-TEST_F(PushNotificationManagerTest, ComebackReminderFiresAfterTheOfflineDelayAndRepeatsSixtyTimesLater) {
+TEST_F(PushNotificationManagerTest,
+       ComebackReminderFiresAfterTheOfflineDelayAndRepeatsSixtyTimesLater) {
     struct Case {
         int maxOfflineRemindMinute;
         long long firstDelay;
         long long repeat;
     };
     FirstStart();
-    for (auto c : {Case{720, 45000, 2'700'000}, Case{90, 2 * 3600, 120 * 3600}, Case{0, 30 * 60, 30 * 3600}}) {
+    for (auto c : {Case{720, 45000, 2'700'000}, Case{90, 2 * 3600, 120 * 3600},
+                   Case{0, 30 * 60, 30 * 3600}}) {
         SCOPED_TRACE(c.maxOfflineRemindMinute);
         int delay = PushNotificationManager::SecondToRemindComeback(c.maxOfflineRemindMinute);
         EXPECT_EQ(delay, c.firstDelay);
@@ -84,7 +86,8 @@ TEST_F(PushNotificationManagerTest, ComebackReminderFiresAfterTheOfflineDelayAnd
         EXPECT_EQ(n.style, platform::NotificationStyle::BigTextStyle);
         EXPECT_EQ(scheduled[0].channel, "GameNotification");
         EXPECT_EQ(Setting().androidPnIndexes.at("RemindComeback"), scheduled[0].id);
-        EXPECT_EQ(Stored().androidPnIndexes.at("RemindComeback"), scheduled[0].id) << "saved at once";
+        EXPECT_EQ(Stored().androidPnIndexes.at("RemindComeback"), scheduled[0].id)
+            << "saved at once";
     }
 }
 
@@ -104,7 +107,8 @@ TEST_F(PushNotificationManagerTest, EachStartReplacesTheReminderSoExactlyOneIsLe
     EXPECT_EQ(scheduled[0].notification.fireTime, platform::WallClock::Now() + seconds(45000));
 }
 
-TEST_F(PushNotificationManagerTest, WithNotificationsOffArmingCancelsTheOldReminderAndSchedulesNone) {
+TEST_F(PushNotificationManagerTest,
+       WithNotificationsOffArmingCancelsTheOldReminderAndSchedulesNone) {
     FirstStart();
     manager->ArmRemindComeback(45000);
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 1u);
@@ -127,12 +131,14 @@ TEST_F(PushNotificationManagerTest, NotificationAtADateTimeFiresOnceWhenNoInterv
     auto at = *platform::DateTime::Parse("2025-06-20T08:30:00");  // local, no offset
     auto before = LocalNotifications::Scheduled().size();
     log.Clear();
-    manager->ScheduleNotification(PushNotificationType::RemindComeback, "Title", "Come back", at, 0);
+    manager->ScheduleNotification(PushNotificationType::RemindComeback, "Title", "Come back", at,
+                                  0);
 
     auto scheduled = LocalNotifications::Scheduled();
     ASSERT_EQ(scheduled.size(), before + 1);
     int id = Setting().androidPnIndexes.at("RemindComeback");
-    auto it = std::find_if(scheduled.begin(), scheduled.end(), [&](const auto& s) { return s.id == id; });
+    auto it =
+        std::find_if(scheduled.begin(), scheduled.end(), [&](const auto& s) { return s.id == id; });
     ASSERT_NE(it, scheduled.end());
     EXPECT_EQ(it->notification.fireTime, *platform::WallClock::ParseIso8601("2025-06-20T08:30:00"));
     EXPECT_EQ(it->notification.repeatInterval, seconds(0));
@@ -154,9 +160,10 @@ TEST_F(PushNotificationManagerTest, ListingNamesTheReminderWithItsFireTime) {
     std::getline(lines, row);
     EXPECT_FALSE(std::getline(lines, extra));
     EXPECT_EQ(header, "type\tid\tchannel\ttitle\ttext\tfire_at\trepeat_s");
-    std::string expected = "RemindComeback\t" + std::to_string(Setting().androidPnIndexes.at("RemindComeback")) +
-                           "\tGameNotification\tWhere are you?\tYou have received a surprise gift. Claim it now!\t" +
-                           platform::FormatLocalIso8601(platform::WallClock::Now() + seconds(45000)) + "\t2700000";
+    std::string expected =
+        "RemindComeback\t" + std::to_string(Setting().androidPnIndexes.at("RemindComeback")) +
+        "\tGameNotification\tWhere are you?\tYou have received a surprise gift. Claim it now!\t" +
+        platform::FormatLocalIso8601(platform::WallClock::Now() + seconds(45000)) + "\t2700000";
     EXPECT_EQ(row, expected);
 }
 

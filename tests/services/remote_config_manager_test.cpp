@@ -59,7 +59,8 @@ protected:
     AdSide ad;
 };
 
-TEST_F(RemoteConfigManagerTest, ThirteenDefaultsAreRegisteredFromTheFieldsAsTheyStandAtRegistration) {
+TEST_F(RemoteConfigManagerTest,
+       ThirteenDefaultsAreRegisteredFromTheFieldsAsTheyStandAtRegistration) {
     manager->shouldShowAds = false;
     manager->enableCampaignTut = false;
     manager->configMaxDaySendRevenue = 3;
@@ -76,21 +77,31 @@ TEST_F(RemoteConfigManagerTest, ThirteenDefaultsAreRegisteredFromTheFieldsAsThey
     };
     for (auto c : {Case{P::MinValueRevenue, "0.25"}, Case{P::ConfigMaxDaySendRevenue, "3"},
                    Case{P::AdsEnabled, "false"}, Case{P::GDPR, "true"}, Case{P::AppOpenAds, "true"},
-                   Case{P::AppResumeAds, "true"}, Case{P::WaterfallTierCount, "3"}, Case{P::TestFillAOA, "false"},
-                   Case{P::TryGetAOATime, "-1"}, Case{P::InterAdsCooldown, "45.0"}, Case{P::DelayFirstInter, "12.5"},
+                   Case{P::AppResumeAds, "true"}, Case{P::WaterfallTierCount, "3"},
+                   Case{P::TestFillAOA, "false"}, Case{P::TryGetAOATime, "-1"},
+                   Case{P::InterAdsCooldown, "45.0"}, Case{P::DelayFirstInter, "12.5"},
                    Case{P::EnableCampaign, "true"}, Case{P::EnableCampaignTut, "false"}}) {
         auto value = RemoteConfig::GetValue(c.key);
         EXPECT_EQ(value.Source(), platform::ValueSource::DefaultValue) << c.key;
         EXPECT_EQ(value.StringValue(), c.text) << c.key;
     }
-    EXPECT_FLOAT_EQ(static_cast<float>(RemoteConfig::GetValue(P::MinValueRevenue).DoubleValue()), 0.25f);
+    EXPECT_FLOAT_EQ(static_cast<float>(RemoteConfig::GetValue(P::MinValueRevenue).DoubleValue()),
+                    0.25f);
 }
 
 TEST_F(RemoteConfigManagerTest, SuccessfulFetchAppliesElevenKeysInOrderThenIsReady) {
-    Serve({{"AppOpenAds", false}, {"AppResumeAds", false}, {"config_max_day_send_revenue", 4},
-           {"min_value_revenue", 0.5}, {"AdsEnabled", false}, {"TryGetAOATime", 20}, {"GDPR", false},
-           {"InterAdsCooldown", 12.5}, {"DelayFirstInter", 7}, {"EnableCampaign", false},
-           {"EnableCampaignTut", false}, {"WaterfallTierCount", 9}});
+    Serve({{"AppOpenAds", false},
+           {"AppResumeAds", false},
+           {"config_max_day_send_revenue", 4},
+           {"min_value_revenue", 0.5},
+           {"AdsEnabled", false},
+           {"TryGetAOATime", 20},
+           {"GDPR", false},
+           {"InterAdsCooldown", 12.5},
+           {"DelayFirstInter", 7},
+           {"EnableCampaign", false},
+           {"EnableCampaignTut", false},
+           {"WaterfallTierCount", 9}});
     Start();
 
     EXPECT_TRUE(manager->isReady);
@@ -107,11 +118,18 @@ TEST_F(RemoteConfigManagerTest, SuccessfulFetchAppliesElevenKeysInOrderThenIsRea
     EXPECT_EQ(ad.appliedDelay, 7.0f);
     EXPECT_EQ(ad.writes, 6) << "each target once";
 
-    std::vector<std::string> expected = {
-        "Fetch completed successfully!", "AppOpenAds - false", "AppResumeAds - false",
-        "config_max_day_send_revenue - 4", "min_value_revenue - 0.5", "AdsEnabled - false",
-        "TryGetAOATime - 20", "GDPR - false", "InterAdsCooldown - 12.5", "DelayFirstInter - 7",
-        "EnableCampaign - false", "EnableCampaignTut - false"};
+    std::vector<std::string> expected = {"Fetch completed successfully!",
+                                         "AppOpenAds - false",
+                                         "AppResumeAds - false",
+                                         "config_max_day_send_revenue - 4",
+                                         "min_value_revenue - 0.5",
+                                         "AdsEnabled - false",
+                                         "TryGetAOATime - 20",
+                                         "GDPR - false",
+                                         "InterAdsCooldown - 12.5",
+                                         "DelayFirstInter - 7",
+                                         "EnableCampaign - false",
+                                         "EnableCampaignTut - false"};
     std::vector<std::string> lines;
     for (const auto& line : log.Lines()) lines.push_back(line.text);
     auto first = std::find(lines.begin(), lines.end(), expected.front());

@@ -25,17 +25,20 @@ std::vector<nlohmann::json> GameRun::Events(const std::string& ev) const {
     return out;
 }
 
-int GameRun::Find(const std::string& ev, const std::string& field, const nlohmann::json& value) const {
+int GameRun::Find(const std::string& ev, const std::string& field,
+                  const nlohmann::json& value) const {
     for (std::size_t i = 0; i < trace.size(); ++i) {
         if (trace[i].value("ev", "") != ev) continue;
-        if (field.empty() || (trace[i].contains(field) && trace[i][field] == value)) return static_cast<int>(i);
+        if (field.empty() || (trace[i].contains(field) && trace[i][field] == value))
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 TempDir::TempDir() {
     std::random_device rd;
-    _path = std::filesystem::temp_directory_path() / ("lt-e2e-" + std::to_string(rd()) + std::to_string(rd()));
+    _path = std::filesystem::temp_directory_path() /
+            ("lt-e2e-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(_path);
 }
 
@@ -45,7 +48,8 @@ TempDir::~TempDir() {
 }
 
 GameRun RunGame(const std::filesystem::path& work, const std::filesystem::path& dataDir,
-                const std::vector<std::string>& scriptLines, const std::vector<std::string>& extraArgs) {
+                const std::vector<std::string>& scriptLines,
+                const std::vector<std::string>& extraArgs) {
     static int counter = 0;
     std::string tag = std::to_string(++counter);
     auto script = work / ("script" + tag + ".jsonl");
@@ -54,16 +58,18 @@ GameRun RunGame(const std::filesystem::path& work, const std::filesystem::path& 
         std::ofstream out(script);
         for (const auto& line : scriptLines) out << line << '\n';
     }
-    std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + Quote(LT_GAME_BINARY) +
-                          " --headless --data-dir " + Quote(dataDir.string()) + " --script " +
-                          Quote(script.string()) + " --trace " + Quote(trace.string());
+    std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") +
+                          Quote(LT_GAME_BINARY) + " --headless --data-dir " +
+                          Quote(dataDir.string()) + " --script " + Quote(script.string()) +
+                          " --trace " + Quote(trace.string());
     for (const auto& a : extraArgs) command += " " + Quote(a);
     command += " 2>&1";
     GameRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer;
         std::size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.output.append(buffer.data(), n);
         int status = pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

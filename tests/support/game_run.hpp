@@ -1,9 +1,8 @@
 #pragma once
 // Runs the built game headless with a script and collects what it wrote: the exit code, the
 // trace lines and the console output. Used by the end-to-end suites.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,8 @@ struct GameRun {
     // Trace lines with this "ev", in order.
     std::vector<nlohmann::json> Events(const std::string& ev) const;
     // Index of the first trace line with ev (and, if given, field == value), or -1.
-    int Find(const std::string& ev, const std::string& field = "", const nlohmann::json& value = {}) const;
+    int Find(const std::string& ev, const std::string& field = "",
+             const nlohmann::json& value = {}) const;
 };
 
 // A fresh temporary folder, removed when the object goes.

@@ -34,13 +34,16 @@ protected:
         platform::TweenManager::KillAll();
         platform::SdlFontRasterizer::Install();
         _input = platform::Engine::AddHook(platform::Engine::Phase::Input, [] {
-            platform::Input::ProcessQueue(
-                [](const platform::InputEvent& e) { platform::EventSystem::current()->Process(e); });
+            platform::Input::ProcessQueue([](const platform::InputEvent& e) {
+                platform::EventSystem::current()->Process(e);
+            });
         });
         _tweens = platform::Engine::AddHook(platform::Engine::Phase::AfterUpdate, [] {
-            platform::TweenManager::Update(platform::Time::deltaTime(), platform::Time::unscaledDeltaTime());
+            platform::TweenManager::Update(platform::Time::deltaTime(),
+                                           platform::Time::unscaledDeltaTime());
         });
-        _layout = platform::Engine::AddHook(platform::Engine::Phase::Render, [] { platform::UiSystem::Rebuild(); });
+        _layout = platform::Engine::AddHook(platform::Engine::Phase::Render,
+                                            [] { platform::UiSystem::Rebuild(); });
     }
     void TearDown() override {
         platform::Engine::RemoveHook(_input);
@@ -54,7 +57,8 @@ protected:
     }
 
     // An overlay canvas at 1:1 pixels (no scaler) unless `scaled`.
-    platform::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, bool scaled = false) {
+    platform::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0,
+                                 bool scaled = false) {
         auto* go = platform::GameObject::Create(name, true);
         auto* canvas = go->AddComponent<platform::Canvas>();
         canvas->sortingOrder = sortingOrder;
@@ -62,8 +66,8 @@ protected:
         return canvas;
     }
     // A rectangle at (x, y) from the parent's lower-left corner, w x h.
-    static platform::RectTransform* MakeRect(const std::string& name, platform::Transform* parent, float x, float y,
-                                             float w, float h) {
+    static platform::RectTransform* MakeRect(const std::string& name, platform::Transform* parent,
+                                             float x, float y, float w, float h) {
         auto* go = platform::GameObject::Create(name, parent, true);
         auto* rt = static_cast<platform::RectTransform*>(go->transform());
         rt->SetAnchors({0, 0}, {0, 0});
@@ -72,8 +76,8 @@ protected:
         rt->SetSizeDelta({w, h});
         return rt;
     }
-    static platform::Image* MakeImage(const std::string& name, platform::Transform* parent, float x, float y, float w,
-                                      float h) {
+    static platform::Image* MakeImage(const std::string& name, platform::Transform* parent, float x,
+                                      float y, float w, float h) {
         return MakeRect(name, parent, x, y, w, h)->gameObject()->AddComponent<platform::Image>();
     }
 
@@ -93,7 +97,8 @@ protected:
     // Down, moves in `steps` frames, up.
     void Drag(platform::Vec2 from, platform::Vec2 to, int steps = 5) {
         Down(from);
-        for (int i = 1; i <= steps; ++i) MoveTo(platform::Vec2::Lerp(from, to, static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            MoveTo(platform::Vec2::Lerp(from, to, static_cast<float>(i) / steps));
         Up(to);
     }
     // Taps the object a PATH names at its centre; fails the test when it cannot be reached.

@@ -24,7 +24,8 @@ inline std::vector<float> ReadWavLeft(const std::filesystem::path& path) {
         if (std::memcmp(&bytes[pos], "data", 4) == 0) {
             const std::size_t frames = std::min<std::size_t>(size, bytes.size() - pos - 8) / 8;
             left.resize(frames);
-            for (std::size_t i = 0; i < frames; ++i) std::memcpy(&left[i], &bytes[pos + 8 + i * 8], 4);
+            for (std::size_t i = 0; i < frames; ++i)
+                std::memcpy(&left[i], &bytes[pos + 8 + i * 8], 4);
             break;
         }
         pos += 8 + size;

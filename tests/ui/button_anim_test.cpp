@@ -18,7 +18,7 @@ namespace {
 using platform::Vec3;
 
 class ButtonAnimTest : public UiWorld {
-  protected:
+protected:
     void SetUp() override {
         UiWorld::SetUp();
         EnableSounds();

@@ -21,7 +21,7 @@ namespace {
 using platform::GameObject;
 
 class GuiManagerTest : public UiWorld {
-  protected:
+protected:
     ProbePanel* Open(UiPanelType id) {
         auto* panel = dynamic_cast<ProbePanel*>(Gui()->NewPanel(id));
         if (panel) panel->OnAppear();

@@ -24,7 +24,7 @@ using platform::GameObject;
 using platform::Vec2;
 
 class LayoutHelpersTest : public UiWorld {
-  protected:
+protected:
     platform::Transform* Layer() { return Gui()->layerScreen->transform(); }
 };
 

@@ -15,7 +15,7 @@ namespace lt::testing {
 namespace {
 
 class MoneyTweenTest : public UiWorld {
-  protected:
+protected:
     void SetUp() override {
         UiWorld::SetUp();
         // Created as the splash scene creates it (its creation step asks for itself).

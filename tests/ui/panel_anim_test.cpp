@@ -22,7 +22,7 @@ using platform::Vec3;
 constexpr auto kWheel = UiPanelType::PopupLuckyWheel;
 
 class PanelAnimTest : public UiWorld {
-  protected:
+protected:
     ProbePanel* Show(ProbeSetup setup) {
         RegisterProbe(kWheel, std::move(setup), true);
         auto* panel = dynamic_cast<ProbePanel*>(Gui()->NewPanel(kWheel));

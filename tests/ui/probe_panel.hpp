@@ -16,7 +16,7 @@
 namespace lt::testing {
 
 class ProbePanel : public UIPanel {
-  public:
+public:
     UiPanelType id = UiPanelType::None;
     int appears = 0;
     int disappears = 0;
@@ -35,7 +35,7 @@ class ProbePanel : public UIPanel {
         ++disappears;
     }
 
-  protected:
+protected:
     void RegisterEvent() override { ++registers; }
     void UnregisterEvent() override { ++unregisters; }
 };

@@ -49,7 +49,7 @@ platform::PixelImage Shrink(const platform::PixelImage& in, int width, int heigh
 }
 
 class ScreenshotsTest : public UiWorld {
-  protected:
+protected:
     void SetUp() override {
         UiWorld::SetUp();
         auto* gm = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();

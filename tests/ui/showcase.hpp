@@ -11,7 +11,7 @@ class RectTransform;
 namespace lt::testing {
 
 class ShowcaseScreen : public UIPanel {
-  public:
+public:
     UiPanelType GetId() const override { return UiPanelType::MainScreen; }
     platform::Canvas* trackCanvas = nullptr;  // a lifted control for the hand tutorial
     platform::RectTransform* trackButton = nullptr;
@@ -21,7 +21,7 @@ class ShowcaseScreen : public UIPanel {
 };
 
 class ShowcaseSettings : public UIPanel {
-  public:
+public:
     UiPanelType GetId() const override { return UiPanelType::PopupSetting; }
 };
 

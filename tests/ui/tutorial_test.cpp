@@ -25,7 +25,7 @@ using platform::SortingGroup;
 using platform::Vec3;
 
 class TutorialTest : public UiWorld {
-  protected:
+protected:
     void SetUp() override {
         UiWorld::SetUp();
         tut = Gui()->TutController();

@@ -15,7 +15,7 @@ namespace lt::testing {
 namespace {
 
 class UiAutomationTest : public UiWorld {
-  protected:
+protected:
     void SetUp() override {
         UiWorld::SetUp();
         app::Automation::RegisterBuiltins();

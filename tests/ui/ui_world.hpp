@@ -23,7 +23,7 @@ class GameObject;
 namespace lt::testing {
 
 class UiWorld : public platform::testing::ServicesTest {
-  protected:
+protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override;

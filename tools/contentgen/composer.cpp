@@ -39,11 +39,17 @@ std::vector<Onset> ExpandPattern(const LayerSource& layer, int bars, double swin
             continue;
         }
         holding = c != 'r' && c != 't';
-        float vel = c == 'o' ? 0.72f : c == '-' ? 0.45f : c == 'r' ? 0.6f : c == 't' ? 0.55f : c == 'X' ? 1.f : 0.92f;
+        float vel = c == 'o'   ? 0.72f
+                    : c == '-' ? 0.45f
+                    : c == 'r' ? 0.6f
+                    : c == 't' ? 0.55f
+                    : c == 'X' ? 1.f
+                               : 0.92f;
         if (c == 'r' || c == 't') {
             int n = c == 'r' ? 2 : 3;
             for (int k = 0; k < n; ++k)
-                out.push_back({s, stepStart(s) + k * 0.25 / n, 0.25 / n, vel * (k == 0 ? 1.f : 0.8f), c});
+                out.push_back(
+                    {s, stepStart(s) + k * 0.25 / n, 0.25 / n, vel * (k == 0 ? 1.f : 0.8f), c});
         } else {
             out.push_back({s, stepStart(s), 0.25, vel, c});
         }
@@ -56,7 +62,9 @@ const Chord& ChordAt(const AlbumSource& album, const SoundSource& sound, int ste
     return album.chords[static_cast<std::size_t>(bar % album.LoopBars())];
 }
 
-int OctaveBase(int octave) { return 12 * (octave + 1); }
+int OctaveBase(int octave) {
+    return 12 * (octave + 1);
+}
 
 std::vector<int> Voicing(const Chord& chord, int center) {
     std::vector<int> pcs = chord.PitchClasses();
@@ -72,14 +80,16 @@ std::vector<int> Voicing(const Chord& chord, int center) {
 
 art::NoteRole RoleOf(const LayerSource& layer) {
     static const std::map<std::string, art::NoteRole> roles = {
-        {"kick", art::NoteRole::Kick},   {"snare", art::NoteRole::Snare},   {"hihat", art::NoteRole::HiHat},
-        {"bass", art::NoteRole::Bass},   {"melody", art::NoteRole::Melody}, {"chord", art::NoteRole::Chord},
-        {"vocal", art::NoteRole::Vocal}, {"effect", art::NoteRole::Effect}};
+        {"kick", art::NoteRole::Kick},     {"snare", art::NoteRole::Snare},
+        {"hihat", art::NoteRole::HiHat},   {"bass", art::NoteRole::Bass},
+        {"melody", art::NoteRole::Melody}, {"chord", art::NoteRole::Chord},
+        {"vocal", art::NoteRole::Vocal},   {"effect", art::NoteRole::Effect}};
     if (auto it = roles.find(layer.role); it != roles.end()) return it->second;
     const std::string& i = layer.instrument;
     if (i == "kick" || i == "heartbeat") return art::NoteRole::Kick;
     if (i == "snare" || i == "clap" || i == "rim") return art::NoteRole::Snare;
-    if (i == "hat" || i == "openhat" || i == "shaker" || i.rfind("gmdrum:", 0) == 0) return art::NoteRole::HiHat;
+    if (i == "hat" || i == "openhat" || i == "shaker" || i.rfind("gmdrum:", 0) == 0)
+        return art::NoteRole::HiHat;
     if (i == "808") return art::NoteRole::Bass;
     if (i.rfind("vox", 0) == 0) return art::NoteRole::Vocal;
     if (i.rfind("fx:", 0) == 0) return art::NoteRole::Effect;
@@ -89,8 +99,8 @@ art::NoteRole RoleOf(const LayerSource& layer) {
     return art::NoteRole::Melody;
 }
 
-std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& sound, const AlbumSource& album,
-                               uint64_t seed) {
+std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& sound,
+                               const AlbumSource& album, uint64_t seed) {
     std::vector<Onset> onsets = ExpandPattern(layer, sound.bars, album.swing);
     std::vector<Note> notes;
     Rng rng(seed ^ static_cast<uint64_t>(layer.seed) * 0x9E37ull);
@@ -114,7 +124,8 @@ std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& soun
         float vel = o.velocity * static_cast<float>(0.94 + 0.06 * rng.Uniform());
         // The gate shortens a note by a fraction of one step, so held notes stay legato while
         // single steps get their staccato.
-        double len = o.length <= 0.25 ? o.length * layer.gate : o.length - (1.0 - layer.gate) * 0.25;
+        double len =
+            o.length <= 0.25 ? o.length * layer.gate : o.length - (1.0 - layer.gate) * 0.25;
         auto push = [&](int pitch, float v = -1.f) {
             notes.push_back({o.start, len, pitch, v < 0 ? vel : v, ""});
         };
@@ -127,7 +138,8 @@ std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& soun
             std::vector<int> v = Voicing(chord, center);
             int sum = 0;
             for (int p : v) sum += p;
-            center = (center * 2 + sum / static_cast<int>(v.size())) / 3;  // voice-lead, stay in register
+            center = (center * 2 + sum / static_cast<int>(v.size())) /
+                     3;  // voice-lead, stay in register
             center = std::clamp(center, base, base + 10);
             for (int p : v) push(p, vel * 0.8f);
         } else if (layer.style == "arp") {
@@ -155,7 +167,8 @@ std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& soun
             while (p < base + scale.root - 5) p += 12;
             bool lastNote = n + 1 == onsets.size();
             if (lastNote) p = NearestPitch(p, {chord.root, (chord.root + chord.intervals[1]) % 12});
-            if (!scale.Contains(p) && std::find(pcs.begin(), pcs.end(), ((p % 12) + 12) % 12) == pcs.end())
+            if (!scale.Contains(p) &&
+                std::find(pcs.begin(), pcs.end(), ((p % 12) + 12) % 12) == pcs.end())
                 p = scale.Snap(p);
             prevMelody = p;
             push(p);
@@ -169,11 +182,13 @@ std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& soun
             int p = tones[static_cast<std::size_t>(pick) % tones.size()];
             push(p);
             if (!layer.vowels.empty())
-                notes.back().vowel = layer.vowels[static_cast<std::size_t>(chopIndex - 1) % layer.vowels.size()];
+                notes.back().vowel =
+                    layer.vowels[static_cast<std::size_t>(chopIndex - 1) % layer.vowels.size()];
         } else {
             // Unpitched hits and effects; pitched effects take the chord root.
             int p = base + chord.root;
-            if (layer.instrument.rfind("gmdrum:", 0) == 0) p = std::stoi(layer.instrument.substr(7));
+            if (layer.instrument.rfind("gmdrum:", 0) == 0)
+                p = std::stoi(layer.instrument.substr(7));
             if (layer.instrument == "808") p = base + chord.bass;
             push(p);
             if (layer.instrument.rfind("vox", 0) == 0 && !layer.vowels.empty())

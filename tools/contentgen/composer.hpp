@@ -9,8 +9,8 @@
 
 namespace contentgen {
 
-std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& sound, const AlbumSource& album,
-                               uint64_t seed);
+std::vector<Note> ComposeLayer(const LayerSource& layer, const SoundSource& sound,
+                               const AlbumSource& album, uint64_t seed);
 
 art::NoteRole RoleOf(const LayerSource& layer);
 

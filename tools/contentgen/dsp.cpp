@@ -23,25 +23,45 @@ void Biquad::Set(Type type, double freq, double q, double gainDb) {
     double a0 = 1, b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     switch (type) {
         case Type::LowPass:
-            b0 = (1 - cw) / 2; b1 = 1 - cw; b2 = (1 - cw) / 2;
-            a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
+            b0 = (1 - cw) / 2;
+            b1 = 1 - cw;
+            b2 = (1 - cw) / 2;
+            a0 = 1 + alpha;
+            a1 = -2 * cw;
+            a2 = 1 - alpha;
             break;
         case Type::HighPass:
-            b0 = (1 + cw) / 2; b1 = -(1 + cw); b2 = (1 + cw) / 2;
-            a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
+            b0 = (1 + cw) / 2;
+            b1 = -(1 + cw);
+            b2 = (1 + cw) / 2;
+            a0 = 1 + alpha;
+            a1 = -2 * cw;
+            a2 = 1 - alpha;
             break;
         case Type::BandPass:
-            b0 = alpha; b1 = 0; b2 = -alpha;
-            a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
+            b0 = alpha;
+            b1 = 0;
+            b2 = -alpha;
+            a0 = 1 + alpha;
+            a1 = -2 * cw;
+            a2 = 1 - alpha;
             break;
         case Type::Peak: {
             double A = std::pow(10.0, gainDb / 40);
-            b0 = 1 + alpha * A; b1 = -2 * cw; b2 = 1 - alpha * A;
-            a0 = 1 + alpha / A; a1 = -2 * cw; a2 = 1 - alpha / A;
+            b0 = 1 + alpha * A;
+            b1 = -2 * cw;
+            b2 = 1 - alpha * A;
+            a0 = 1 + alpha / A;
+            a1 = -2 * cw;
+            a2 = 1 - alpha / A;
             break;
         }
     }
-    _b0 = b0 / a0; _b1 = b1 / a0; _b2 = b2 / a0; _a1 = a1 / a0; _a2 = a2 / a0;
+    _b0 = b0 / a0;
+    _b1 = b1 / a0;
+    _b2 = b2 / a0;
+    _a1 = a1 / a0;
+    _a2 = a2 / a0;
 }
 
 namespace {
@@ -73,7 +93,8 @@ struct Allpass {
 
 }  // namespace
 
-void AddReverb(const StereoBuffer& send, StereoBuffer& out, double roomSize, double damping, float wet) {
+void AddReverb(const StereoBuffer& send, StereoBuffer& out, double roomSize, double damping,
+               float wet) {
     // Freeverb tunings, scaled from 44.1 kHz.
     static constexpr std::array<int, 8> kComb = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
     static constexpr std::array<int, 4> kAllpass = {556, 441, 341, 225};
@@ -87,7 +108,8 @@ void AddReverb(const StereoBuffer& send, StereoBuffer& out, double roomSize, dou
         for (std::size_t i = 0; i < combs.size(); ++i)
             combs[i].buf.assign(static_cast<std::size_t>((kComb[i] + ch * spread) * scale), 0.f);
         for (std::size_t i = 0; i < allpasses.size(); ++i)
-            allpasses[i].buf.assign(static_cast<std::size_t>((kAllpass[i] + ch * spread) * scale), 0.f);
+            allpasses[i].buf.assign(static_cast<std::size_t>((kAllpass[i] + ch * spread) * scale),
+                                    0.f);
         const auto& in = ch == 0 ? send.left : send.right;
         auto& dst = ch == 0 ? out.left : out.right;
         std::size_t n = std::min(in.size(), dst.size());
@@ -112,7 +134,8 @@ void ApplyEdgeFades(StereoBuffer& buffer, std::size_t fadeInFrames, std::size_t 
     }
     for (std::size_t i = 0; i < fadeOutFrames; ++i) {
         // Raised-cosine so the very last sample is exactly zero.
-        float g = static_cast<float>(0.5 * (1 + std::cos(kPi * static_cast<double>(i + 1) / fadeOutFrames)));
+        float g = static_cast<float>(
+            0.5 * (1 + std::cos(kPi * static_cast<double>(i + 1) / fadeOutFrames)));
         buffer.left[n - fadeOutFrames + i] *= g;
         buffer.right[n - fadeOutFrames + i] *= g;
     }
@@ -142,8 +165,10 @@ void LimitPeaks(StereoBuffer& buffer, float ceiling, double releaseSeconds) {
             float t = need[j] + (1.f - need[j]) * d;
             target = std::min(target, t);
         }
-        if (target < g) g = target;
-        else g += (target - g) * release;
+        if (target < g)
+            g = target;
+        else
+            g += (target - g) * release;
         gain[i] = std::min(g, need[i]);
     }
     for (std::size_t i = 0; i < n; ++i) {

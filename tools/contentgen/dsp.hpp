@@ -10,7 +10,9 @@ namespace contentgen {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
-inline double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+inline double MidiToHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // Seeded generator (splitmix64): same seed, same numbers on every machine.
 class Rng {
@@ -22,7 +24,9 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    double Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }  // [0,1)
+    double Uniform() {
+        return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+    }  // [0,1)
     double Bipolar() { return Uniform() * 2.0 - 1.0; }
     int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
 
@@ -50,7 +54,8 @@ private:
 };
 
 // A plain Schroeder/Freeverb-style room: adds its wet signal to `out`.
-void AddReverb(const StereoBuffer& send, StereoBuffer& out, double roomSize, double damping, float wet);
+void AddReverb(const StereoBuffer& send, StereoBuffer& out, double roomSize, double damping,
+               float wet);
 
 // Linear ramps at both ends so that a file starts and ends on silence.
 void ApplyEdgeFades(StereoBuffer& buffer, std::size_t fadeInFrames, std::size_t fadeOutFrames);

@@ -9,8 +9,9 @@
 namespace contentgen {
 
 std::filesystem::path FindSoundfont() {
-    for (const char* p : {"/usr/share/sounds/sf3/MuseScore_General_Lite.sf3", "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3",
-                          "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+    for (const char* p :
+         {"/usr/share/sounds/sf3/MuseScore_General_Lite.sf3",
+          "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
         if (std::filesystem::exists(p)) return p;
     return {};
 }
@@ -49,7 +50,8 @@ FluidRenderer::FluidRenderer(const std::filesystem::path& soundfont) : _soundfon
     fluid_settings_setint(_settings, "synth.cpu-cores", 1);
     fluid_settings_setnum(_settings, "synth.gain", 0.5);
     _cacheKeeper = new_fluid_synth(_settings);
-    if (!_cacheKeeper || fluid_synth_sfload(_cacheKeeper, soundfont.string().c_str(), 1) == FLUID_FAILED)
+    if (!_cacheKeeper ||
+        fluid_synth_sfload(_cacheKeeper, soundfont.string().c_str(), 1) == FLUID_FAILED)
         throw std::runtime_error("cannot load soundfont " + soundfont.string());
 }
 
@@ -58,15 +60,16 @@ FluidRenderer::~FluidRenderer() {
     if (_settings) delete_fluid_settings(_settings);
 }
 
-void FluidRenderer::Render(const std::string& instrument, const std::vector<Note>& notes, double spb,
-                           StereoBuffer& out) {
+void FluidRenderer::Render(const std::string& instrument, const std::vector<Note>& notes,
+                           double spb, StereoBuffer& out) {
     const bool drums = instrument.rfind("gmdrum:", 0) == 0;
     const int program = drums ? 0 : std::stoi(instrument.substr(3));
     const int channel = drums ? 9 : 0;
     Synth fresh(_settings, _soundfont);
     fluid_synth_t* synth = fresh.synth;
     if (drums) fluid_synth_bank_select(synth, channel, 128);
-    if (fluid_synth_program_select(synth, channel, fresh.font, drums ? 128 : 0, program) != FLUID_OK)
+    if (fluid_synth_program_select(synth, channel, fresh.font, drums ? 128 : 0, program) !=
+        FLUID_OK)
         throw std::runtime_error("soundfont has no preset for " + instrument);
 
     struct Event {
@@ -100,8 +103,10 @@ void FluidRenderer::Render(const std::string& instrument, const std::vector<Note
     };
     for (const Event& e : events) {
         renderTo(std::min(e.frame, end));
-        if (e.on) fluid_synth_noteon(synth, channel, e.key, e.vel);
-        else fluid_synth_noteoff(synth, channel, e.key);
+        if (e.on)
+            fluid_synth_noteon(synth, channel, e.key, e.vel);
+        else
+            fluid_synth_noteoff(synth, channel, e.key);
     }
     renderTo(end);
     for (std::size_t i = 0; i < end; ++i) {

@@ -23,8 +23,8 @@ public:
     FluidRenderer& operator=(const FluidRenderer&) = delete;
 
     // `instrument` is "gm:<program>" or "gmdrum:<note>"; adds into `out` (grown as needed).
-    void Render(const std::string& instrument, const std::vector<Note>& notes, double secondsPerBeat,
-                StereoBuffer& out);
+    void Render(const std::string& instrument, const std::vector<Note>& notes,
+                double secondsPerBeat, StereoBuffer& out);
 
 private:
     std::filesystem::path _soundfont;

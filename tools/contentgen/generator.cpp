@@ -59,9 +59,12 @@ std::string ReadText(const fs::path& path) {
 
 void PrepareOut(const fs::path& out) {
     if (fs::exists(out)) {
-        bool empty = fs::is_directory(out) && fs::directory_iterator(out) == fs::directory_iterator();
+        bool empty =
+            fs::is_directory(out) && fs::directory_iterator(out) == fs::directory_iterator();
         if (!empty && !fs::exists(out / kMarker))
-            throw std::runtime_error(out.string() + " is not empty and was not made by contentgen; refusing to clear it");
+            throw std::runtime_error(
+                out.string() +
+                " is not empty and was not made by contentgen; refusing to clear it");
         for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path());
     }
     fs::create_directories(out);
@@ -70,23 +73,34 @@ void PrepareOut(const fs::path& out) {
 
 art::TrackKind ArtKind(Kind k) {
     switch (k) {
-        case Kind::Beat: return art::TrackKind::Beat;
-        case Kind::Effect: return art::TrackKind::Effect;
-        case Kind::Melody: return art::TrackKind::Melody;
-        case Kind::Voice: return art::TrackKind::Voice;
+        case Kind::Beat:
+            return art::TrackKind::Beat;
+        case Kind::Effect:
+            return art::TrackKind::Effect;
+        case Kind::Melody:
+            return art::TrackKind::Melody;
+        case Kind::Voice:
+            return art::TrackKind::Voice;
     }
     return art::TrackKind::Beat;
 }
 
 art::Rgb ParseColor(const std::string& file, const std::string& hex) {
-    if (hex.size() != 7 || hex[0] != '#') throw SourceError(file, "colour", "\"" + hex + "\" is not #rrggbb");
-    auto c = [&](int i) { return std::stoi(hex.substr(static_cast<std::size_t>(1 + 2 * i), 2), nullptr, 16) / 255.0; };
+    if (hex.size() != 7 || hex[0] != '#')
+        throw SourceError(file, "colour", "\"" + hex + "\" is not #rrggbb");
+    auto c = [&](int i) {
+        return std::stoi(hex.substr(static_cast<std::size_t>(1 + 2 * i), 2), nullptr, 16) / 255.0;
+    };
     return {c(0), c(1), c(2)};
 }
 
 art::AlbumStyle StyleOf(const AlbumSource& a) {
-    return {a.albumId, a.albumName, ParseColor(a.file, a.primary), ParseColor(a.file, a.secondary),
-            ParseColor(a.file, a.accent), a.genre};
+    return {a.albumId,
+            a.albumName,
+            ParseColor(a.file, a.primary),
+            ParseColor(a.file, a.secondary),
+            ParseColor(a.file, a.accent),
+            a.genre};
 }
 
 J SerializedTable(const J& object) {
@@ -163,7 +177,8 @@ private:
                     g.startPoints = StartPoints(sound, album);
                     _sounds.push_back(std::move(g));
                 }
-        Log("rendering " + std::to_string(_sounds.size()) + " sounds on " + std::to_string(_opt.jobs) + " threads");
+        Log("rendering " + std::to_string(_sounds.size()) + " sounds on " +
+            std::to_string(_opt.jobs) + " threads");
         const fs::path soundfont = _soundfont;
         ParallelFor(_sounds.size(), _opt.jobs, [&](std::size_t i) {
             thread_local std::unique_ptr<FluidRenderer> fluid;
@@ -183,7 +198,8 @@ private:
         for (std::size_t t = 0; t < a.tracks.size(); ++t) {
             std::vector<PlacedSound> placed;
             for (const auto& g : _sounds)
-                if (g.album == album && g.track == t) placed.push_back({&g.rendered.audio, g.startPoints});
+                if (g.album == album && g.track == t)
+                    placed.push_back({&g.rendered.audio, g.startPoints});
             loops.push_back(TrackLoop(placed, fpb * static_cast<std::size_t>(a.totalBeats), fpb));
         }
         return loops;
@@ -192,11 +208,13 @@ private:
     // One gain for all music, so that albums stay equally loud and no seven layers clip.
     void BalanceMix() {
         std::vector<float> worst(_src.albums.size());
-        ParallelFor(_src.albums.size(), _opt.jobs, [&](std::size_t a) { worst[a] = WorstMixPeak(TrackLoops(a), kMixLayers); });
+        ParallelFor(_src.albums.size(), _opt.jobs,
+                    [&](std::size_t a) { worst[a] = WorstMixPeak(TrackLoops(a), kMixLayers); });
         float peak = *std::max_element(worst.begin(), worst.end());
         _musicGain = std::min(1.f, kMixCeiling / peak);
         for (auto& g : _sounds) g.rendered.audio.Scale(_musicGain);
-        Log("music gain " + std::to_string(_musicGain) + " (worst seven-layer peak " + std::to_string(peak) + ")");
+        Log("music gain " + std::to_string(_musicGain) + " (worst seven-layer peak " +
+            std::to_string(peak) + ")");
     }
 
     void RenderPreviews() {
@@ -204,7 +222,8 @@ private:
         for (std::size_t a = 0; a < _src.albums.size(); ++a) {
             const AlbumSource& album = _src.albums[a];
             std::vector<StereoBuffer> loops = TrackLoops(a);
-            const std::size_t frames = FramesPerBeat(album.tempo) * static_cast<std::size_t>(album.previewBars * 4);
+            const std::size_t frames =
+                FramesPerBeat(album.tempo) * static_cast<std::size_t>(album.previewBars * 4);
             StereoBuffer mix(frames);
             for (const auto& id : album.previewTracks)
                 for (std::size_t t = 0; t < album.tracks.size(); ++t)
@@ -221,7 +240,9 @@ private:
     void RenderUi() { _ui = RenderUiSounds(); }
 
     void WriteAudio() {
-        ParallelFor(_sounds.size(), _opt.jobs, [&](std::size_t i) { WriteWav(_opt.out / _sounds[i].wavPath, _sounds[i].rendered.audio); });
+        ParallelFor(_sounds.size(), _opt.jobs, [&](std::size_t i) {
+            WriteWav(_opt.out / _sounds[i].wavPath, _sounds[i].rendered.audio);
+        });
         for (std::size_t a = 0; a < _src.albums.size(); ++a) {
             std::string name = _src.albums[a].albumId + "/preview";
             WriteWav(_opt.out / ("audio/" + name + ".wav"), _previews[a]);
@@ -250,7 +271,8 @@ private:
                 TrackArt ta;
                 std::string globalId = album.albumId + "_" + track.id;
                 ta.skin = art::AddTrackSkin(globalId, ArtKind(track.kind), style, track.variant);
-                auto icons = art::WriteTrackIcons(out, globalId, ArtKind(track.kind), style, track.variant);
+                auto icons =
+                    art::WriteTrackIcons(out, globalId, ArtKind(track.kind), style, track.variant);
                 if (icons.size() >= 2) {
                     ta.iconOn = icons[0];
                     ta.iconOff = icons[1];
@@ -258,9 +280,11 @@ private:
                 // The track's idle loop: a gentle bob on every beat of one bar.
                 std::vector<art::NoteEvent> pulse;
                 const double spb = 60.0 / album.tempo;
-                for (int b = 0; b < 4; ++b) pulse.push_back({b * spb, spb * 0.5, 48, 0.35f, art::NoteRole::Kick});
-                ta.idleAnim = art::AddSoundAnimation(album.albumId + "/" + track.id + "_idle", ArtKind(track.kind), pulse,
-                                                     4 * spb, album.tempo);
+                for (int b = 0; b < 4; ++b)
+                    pulse.push_back({b * spb, spb * 0.5, 48, 0.35f, art::NoteRole::Kick});
+                ta.idleAnim =
+                    art::AddSoundAnimation(album.albumId + "/" + track.id + "_idle",
+                                           ArtKind(track.kind), pulse, 4 * spb, album.tempo);
                 art.tracks.push_back(ta);
             }
         }
@@ -268,7 +292,8 @@ private:
             const AlbumSource& album = _src.albums[g.album];
             const TrackSource& track = album.tracks[g.track];
             double length = static_cast<double>(g.rendered.bodyFrames) / kSampleRate;
-            g.anim = art::AddSoundAnimation(g.eventName, ArtKind(track.kind), g.rendered.notes, length, album.tempo);
+            g.anim = art::AddSoundAnimation(g.eventName, ArtKind(track.kind), g.rendered.notes,
+                                            length, album.tempo);
         }
         for (const char* kind : {"Horror", "Disco", "Christmas", "TrapStem", "NewYear"})
             _specialBackgrounds[kind] = art::WriteSpecialBackground(out, kind);
@@ -322,7 +347,8 @@ private:
             int best = BestCampaignScore(c, perfect, bonus);
             J entries = J::array();
             for (const auto& e : c.entries)
-                entries.push_back(J{{"track", e.track}, {"startBeat", e.startBeat}, {"endBeat", e.endBeat}});
+                entries.push_back(
+                    J{{"track", e.track}, {"startBeat", e.startBeat}, {"endBeat", e.endBeat}});
             J campaign{{"totalBeat", c.totalBeat},
                        {"trackDatas", entries},
                        {"min1StarScore", static_cast<int>(std::lround(best * fractions.at(0)))},
@@ -365,7 +391,8 @@ private:
 
         J uiCfg = _src.ui;
         J panels = J::object();
-        for (const auto& p : _src.ui.at("panelInstances")) panels[p.get<std::string>()] = p.get<std::string>();
+        for (const auto& p : _src.ui.at("panelInstances"))
+            panels[p.get<std::string>()] = p.get<std::string>();
         uiCfg["panelInstances"] = SerializedTable(panels);
         uiCfg["atlas"] = _uiAtlas;
         WriteJson(rec / "ui_config.json", uiCfg);
@@ -381,12 +408,14 @@ private:
         J special = J::object();
         for (const auto& [k, v] : _specialBackgrounds) special[k] = v;
         J specialOrdered = J::object();
-        for (const char* kind : {"Horror", "Disco", "Christmas", "TrapStem", "NewYear"}) specialOrdered[kind] = special[kind];
+        for (const char* kind : {"Horror", "Disco", "Christmas", "TrapStem", "NewYear"})
+            specialOrdered[kind] = special[kind];
         WriteJson(rec / "stage_config.json",
                   J{{"performerSkeleton", skeleton},
                     {"performerCount", game.at("performers")},
                     {"defaultSkin", "default"},
-                    {"staticIdleAnim", std::find(anims.begin(), anims.end(), "idle") != anims.end() ? "idle" : ""},
+                    {"staticIdleAnim",
+                     std::find(anims.begin(), anims.end(), "idle") != anims.end() ? "idle" : ""},
                     {"idleAnims", fidgets},
                     {"specialBackgroundTemplateMap", SerializedTable(specialOrdered)}});
     }
@@ -396,10 +425,12 @@ private:
         // a and b: the line through the two keys of largest rank, stored with the curve.
         auto keys = e.at("rankToScoreCurve");
         std::vector<std::pair<double, double>> k;
-        for (const auto& key : keys) k.push_back({key.at("time").get<double>(), key.at("value").get<double>()});
+        for (const auto& key : keys)
+            k.push_back({key.at("time").get<double>(), key.at("value").get<double>()});
         std::sort(k.begin(), k.end(), [](auto& x, auto& y) { return x.first > y.first; });
         if (k.size() < 2 || k[0].first == k[1].first)
-            throw SourceError("tuning/extra_features.json", "rankToScoreCurve", "needs two keys of different rank");
+            throw SourceError("tuning/extra_features.json", "rankToScoreCurve",
+                              "needs two keys of different rank");
         double a = (k[1].second - k[0].second) / (k[1].first - k[0].first);
         double b = k[0].second - k[0].first * a;
         e["a"] = static_cast<float>(a);
@@ -408,10 +439,14 @@ private:
         std::reverse(k.begin(), k.end());
         J linear = J::array();
         for (std::size_t i = 0; i < k.size(); ++i) {
-            auto slope = [&](std::size_t x, std::size_t y) { return (k[y].second - k[x].second) / (k[y].first - k[x].first); };
+            auto slope = [&](std::size_t x, std::size_t y) {
+                return (k[y].second - k[x].second) / (k[y].first - k[x].first);
+            };
             double in = i > 0 ? slope(i - 1, i) : slope(0, 1);
             double out = i + 1 < k.size() ? slope(i, i + 1) : in;
-            linear.push_back(J{{"time", k[i].first}, {"value", k[i].second}, {"inTangent", static_cast<float>(in)},
+            linear.push_back(J{{"time", k[i].first},
+                               {"value", k[i].second},
+                               {"inTangent", static_cast<float>(in)},
                                {"outTangent", static_cast<float>(out)}});
         }
         e["rankToScoreCurve"] = linear;
@@ -419,20 +454,27 @@ private:
         // Badges tier_1.. of the UI atlas, in the order of the requirement.
         J tiers = e.at("tierConfigs");
         std::vector<std::pair<int, std::size_t>> order;
-        for (std::size_t i = 0; i < tiers.size(); ++i) order.push_back({tiers[i].at("scoreRequire").get<int>(), i});
+        for (std::size_t i = 0; i < tiers.size(); ++i)
+            order.push_back({tiers[i].at("scoreRequire").get<int>(), i});
         std::sort(order.begin(), order.end());
         for (std::size_t rank = 0; rank < order.size(); ++rank)
             if (!tiers[order[rank].second].contains("icon"))
-                tiers[order[rank].second]["icon"] = "ui/ui_atlas.json#tier_" + std::to_string(std::min<std::size_t>(rank + 1, 5));
+                tiers[order[rank].second]["icon"] =
+                    "ui/ui_atlas.json#tier_" + std::to_string(std::min<std::size_t>(rank + 1, 5));
         e["tierConfigs"] = tiers;
         WriteJson(rec / "extra_feature_config.json", e);
     }
 
     void WriteBank() {
         J events = J::array();
-        auto add = [&](const std::string& name, const std::string& bus, const std::string& path, double fadeOut) {
-            events.push_back(J{{"id", SoundIdHex(name)}, {"name", name}, {"bus", bus}, {"volume", 1.0},
-                               {"fadeOut", fadeOut}, {"samples", J::array({path})}});
+        auto add = [&](const std::string& name, const std::string& bus, const std::string& path,
+                       double fadeOut) {
+            events.push_back(J{{"id", SoundIdHex(name)},
+                               {"name", name},
+                               {"bus", bus},
+                               {"volume", 1.0},
+                               {"fadeOut", fadeOut},
+                               {"samples", J::array({path})}});
         };
         for (const auto& g : _sounds) add(g.eventName, "bus:/Music", g.wavPath, 0.25);
         for (const auto& e : _events) add(e.name, e.bus, e.path, e.fadeOut);
@@ -477,11 +519,14 @@ int RunGenerator(const GeneratorOptions& options) {
         Sources sources = Sources::Load(options.sources);
         fs::path soundfont = FindSoundfont();
         if (soundfont.empty()) {
-            std::cerr << "contentgen: no General MIDI soundfont found (install musescore-general-soundfont-small)\n";
+            std::cerr << "contentgen: no General MIDI soundfont found (install "
+                         "musescore-general-soundfont-small)\n";
             return 1;
         }
-        std::string hash = InputHash(options.sources, fs::read_symlink("/proc/self/exe"), soundfont);
-        if (!options.force && fs::exists(options.out / kHashFile) && fs::exists(options.out / "bank.json") &&
+        std::string hash =
+            InputHash(options.sources, fs::read_symlink("/proc/self/exe"), soundfont);
+        if (!options.force && fs::exists(options.out / kHashFile) &&
+            fs::exists(options.out / "bank.json") &&
             ReadText(options.out / kHashFile) == hash + "\n") {
             if (!options.quiet) std::cout << "contentgen: content is up to date\n";
             return 0;

@@ -8,7 +8,7 @@ struct GeneratorOptions {
     std::filesystem::path sources;
     std::filesystem::path out;
     unsigned jobs = 2;
-    bool force = false;      // regenerate even when the input hash matches
+    bool force = false;  // regenerate even when the input hash matches
     bool quiet = false;
 };
 

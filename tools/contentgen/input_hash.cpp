@@ -22,7 +22,8 @@ uint64_t HashFile(const std::filesystem::path& path, uint64_t h) {
 
 }  // namespace
 
-std::string InputHash(const std::filesystem::path& sources, const std::filesystem::path& generatorBinary,
+std::string InputHash(const std::filesystem::path& sources,
+                      const std::filesystem::path& generatorBinary,
                       const std::filesystem::path& soundfont) {
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(sources))
@@ -36,7 +37,8 @@ std::string InputHash(const std::filesystem::path& sources, const std::filesyste
     h = HashFile(generatorBinary, h);
     // The soundfont is big and only ever replaced by a package update: its name and size do.
     h = HashString(soundfont.string(), h);
-    if (std::filesystem::exists(soundfont)) h = HashString(std::to_string(std::filesystem::file_size(soundfont)), h);
+    if (std::filesystem::exists(soundfont))
+        h = HashString(std::to_string(std::filesystem::file_size(soundfont)), h);
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
     return buf;

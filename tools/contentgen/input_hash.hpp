@@ -6,7 +6,8 @@
 
 namespace contentgen {
 
-std::string InputHash(const std::filesystem::path& sources, const std::filesystem::path& generatorBinary,
+std::string InputHash(const std::filesystem::path& sources,
+                      const std::filesystem::path& generatorBinary,
                       const std::filesystem::path& soundfont);
 
 }  // namespace contentgen

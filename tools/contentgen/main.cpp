@@ -17,20 +17,27 @@ int RunMix(int argc, char** argv) {
     int cycles = 2;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string a = argv[i], v = argv[i + 1];
-        if (a == "--content") content = v;
-        else if (a == "--album") album = v;
-        else if (a == "--tracks") tracks = v;
-        else if (a == "--cycles") cycles = std::max(1, std::atoi(v.c_str()));
-        else if (a == "--out") out = v;
+        if (a == "--content")
+            content = v;
+        else if (a == "--album")
+            album = v;
+        else if (a == "--tracks")
+            tracks = v;
+        else if (a == "--cycles")
+            cycles = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--out")
+            out = v;
     }
     if (content.empty() || album.empty() || out.empty()) {
-        std::cerr << "usage: contentgen mix --content DIR --album ID [--tracks a,b] [--cycles N] --out FILE.wav\n";
+        std::cerr << "usage: contentgen mix --content DIR --album ID [--tracks a,b] [--cycles N] "
+                     "--out FILE.wav\n";
         return 2;
     }
     std::vector<std::string> ids;
     for (std::size_t start = 0; start < tracks.size();) {
         std::size_t comma = tracks.find(',', start);
-        ids.push_back(tracks.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        ids.push_back(
+            tracks.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         start = comma == std::string::npos ? tracks.size() : comma + 1;
     }
     try {
@@ -59,13 +66,19 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--sources") options.sources = value();
-        else if (a == "--out") options.out = value();
-        else if (a == "--jobs") options.jobs = static_cast<unsigned>(std::max(1, std::atoi(value().c_str())));
-        else if (a == "--force") options.force = true;
-        else if (a == "--quiet") options.quiet = true;
+        if (a == "--sources")
+            options.sources = value();
+        else if (a == "--out")
+            options.out = value();
+        else if (a == "--jobs")
+            options.jobs = static_cast<unsigned>(std::max(1, std::atoi(value().c_str())));
+        else if (a == "--force")
+            options.force = true;
+        else if (a == "--quiet")
+            options.quiet = true;
         else {
-            std::cerr << "usage: contentgen --sources DIR --out DIR [--jobs N] [--force] [--quiet]\n";
+            std::cerr
+                << "usage: contentgen --sources DIR --out DIR [--jobs N] [--force] [--quiet]\n";
             return 2;
         }
     }

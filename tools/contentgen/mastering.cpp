@@ -10,10 +10,14 @@ namespace contentgen {
 
 double TargetRms(Kind kind) {
     switch (kind) {
-        case Kind::Beat: return 0.13;
-        case Kind::Melody: return 0.10;
-        case Kind::Voice: return 0.09;
-        case Kind::Effect: return 0.07;
+        case Kind::Beat:
+            return 0.13;
+        case Kind::Melody:
+            return 0.10;
+        case Kind::Voice:
+            return 0.09;
+        case Kind::Effect:
+            return 0.07;
     }
     return 0.1;
 }
@@ -30,7 +34,8 @@ StereoBuffer FoldLoop(const StereoBuffer& audio, std::size_t bodyFrames) {
 double LoopRms(const StereoBuffer& audio, std::size_t bodyFrames) {
     StereoBuffer loop = FoldLoop(audio, bodyFrames);
     double sum = 0;
-    for (std::size_t i = 0; i < bodyFrames; ++i) sum += loop.left[i] * loop.left[i] + loop.right[i] * loop.right[i];
+    for (std::size_t i = 0; i < bodyFrames; ++i)
+        sum += loop.left[i] * loop.left[i] + loop.right[i] * loop.right[i];
     return std::sqrt(sum / (2.0 * static_cast<double>(bodyFrames)));
 }
 
@@ -47,7 +52,8 @@ void NormaliseToKind(StereoBuffer& audio, std::size_t bodyFrames, Kind kind) {
     audio.Scale(static_cast<float>(target / rms));
 }
 
-StereoBuffer TrackLoop(const std::vector<PlacedSound>& sounds, std::size_t loopFrames, std::size_t framesPerBeat) {
+StereoBuffer TrackLoop(const std::vector<PlacedSound>& sounds, std::size_t loopFrames,
+                       std::size_t framesPerBeat) {
     StereoBuffer loop(loopFrames);
     for (const PlacedSound& s : sounds)
         for (int p : s.startPoints) {
@@ -71,7 +77,8 @@ float WorstMixPeak(const std::vector<StereoBuffer>& trackLoops, int layers) {
             for (std::size_t t = 0; t < trackLoops.size(); ++t)
                 mags[t] = std::abs(ch == 0 ? trackLoops[t].left[i] : trackLoops[t].right[i]);
             std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(layers), mags.size());
-            std::partial_sort(mags.begin(), mags.begin() + static_cast<std::ptrdiff_t>(k), mags.end(), std::greater<>());
+            std::partial_sort(mags.begin(), mags.begin() + static_cast<std::ptrdiff_t>(k),
+                              mags.end(), std::greater<>());
             float sum = 0;
             for (std::size_t j = 0; j < k; ++j) sum += mags[j];
             worst = std::max(worst, sum);

@@ -10,9 +10,9 @@ namespace contentgen {
 
 // Loudness targets (RMS of the sound playing in a loop) and the peak ceiling relative to it.
 double TargetRms(Kind kind);
-inline constexpr double kMaxCrest = 4.0;       // peak at most 12 dB over the RMS target
-inline constexpr int kMixLayers = 7;           // performers on stage
-inline constexpr float kMixCeiling = 0.89f;    // about -1 dBFS for the worst seven-layer moment
+inline constexpr double kMaxCrest = 4.0;     // peak at most 12 dB over the RMS target
+inline constexpr int kMixLayers = 7;         // performers on stage
+inline constexpr float kMixCeiling = 0.89f;  // about -1 dBFS for the worst seven-layer moment
 
 // RMS of the sound repeating every `bodyFrames` (its tail folded onto the next start).
 double LoopRms(const StereoBuffer& audio, std::size_t bodyFrames);
@@ -27,7 +27,8 @@ struct PlacedSound {
     const StereoBuffer* audio;
     std::vector<int> startPoints;
 };
-StereoBuffer TrackLoop(const std::vector<PlacedSound>& sounds, std::size_t loopFrames, std::size_t framesPerBeat);
+StereoBuffer TrackLoop(const std::vector<PlacedSound>& sounds, std::size_t loopFrames,
+                       std::size_t framesPerBeat);
 
 // Upper bound of the peak of any `layers` of these track loops mixed together: per sample, the
 // sum of the largest magnitudes.

@@ -17,7 +17,8 @@ StereoBuffer RenderStageMix(const std::filesystem::path& content, const std::str
     std::ifstream bankIn(content / "bank.json");
     nlohmann::json bank = nlohmann::json::parse(bankIn);
     std::map<std::string, std::string> samples;
-    for (const auto& e : bank.at("events")) samples[e.at("id").get<std::string>()] = e.at("samples").at(0).get<std::string>();
+    for (const auto& e : bank.at("events"))
+        samples[e.at("id").get<std::string>()] = e.at("samples").at(0).get<std::string>();
 
     const int tempo = album.at("tempo");
     const int totalBeats = album.at("totalBeats");

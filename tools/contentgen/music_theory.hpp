@@ -9,10 +9,11 @@ namespace contentgen {
 int PitchClass(const std::string& name);
 
 struct Scale {
-    int root = 0;                 // pitch class
-    std::vector<int> intervals;   // from the root, ascending, within one octave
+    int root = 0;                // pitch class
+    std::vector<int> intervals;  // from the root, ascending, within one octave
 
-    static Scale FromMode(int root, const std::string& mode);  // major, minor, dorian, harmonic, mixolydian, phrygian
+    static Scale FromMode(
+        int root, const std::string& mode);  // major, minor, dorian, harmonic, mixolydian, phrygian
     bool Contains(int pitch) const;
     // The pitch `steps` scale steps from `pitch` (snapped into the scale first).
     int Step(int pitch, int steps) const;

@@ -11,7 +11,8 @@
 
 namespace contentgen {
 
-inline void ParallelFor(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job) {
+inline void ParallelFor(std::size_t count, unsigned threads,
+                        const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next{0};
     std::exception_ptr error;
     std::mutex errorMutex;

@@ -9,12 +9,13 @@
 
 namespace contentgen {
 
-RenderedSound RenderSound(const SoundSource& sound, const TrackSource& track, const AlbumSource& album,
-                          FluidRenderer& fluid) {
+RenderedSound RenderSound(const SoundSource& sound, const TrackSource& track,
+                          const AlbumSource& album, FluidRenderer& fluid) {
     RenderedSound result;
     const double spb = 60.0 / album.tempo;
     result.bodyFrames = FramesPerBeat(album.tempo) * static_cast<std::size_t>(sound.bars * 4);
-    const std::size_t maxFrames = result.bodyFrames + static_cast<std::size_t>(kMaxTailSeconds * kSampleRate);
+    const std::size_t maxFrames =
+        result.bodyFrames + static_cast<std::size_t>(kMaxTailSeconds * kSampleRate);
     StereoBuffer dry(maxFrames), send(maxFrames);
     const uint64_t seed = HashString(album.albumId + "/" + track.id + "/" + sound.id);
 
@@ -22,8 +23,10 @@ RenderedSound RenderSound(const SoundSource& sound, const TrackSource& track, co
         const LayerSource& layer = sound.layers[li];
         std::vector<Note> notes = ComposeLayer(layer, sound, album, seed + li);
         StereoBuffer buf(maxFrames);
-        if (IsDspInstrument(layer.instrument)) RenderDsp(layer.instrument, notes, spb, seed * 31 + li, buf);
-        else fluid.Render(layer.instrument, notes, spb, buf);
+        if (IsDspInstrument(layer.instrument))
+            RenderDsp(layer.instrument, notes, spb, seed * 31 + li, buf);
+        else
+            fluid.Render(layer.instrument, notes, spb, buf);
         buf.Resize(maxFrames);  // anything ringing past the longest tail is faded below
         if (layer.lowpass > 0) {
             Biquad l, r;
@@ -55,11 +58,13 @@ RenderedSound RenderSound(const SoundSource& sound, const TrackSource& track, co
             break;
         }
     const std::size_t minTail = kSampleRate / 10;
-    std::size_t frames = std::min(dry.Frames(), std::max(last + kSampleRate / 50, result.bodyFrames + minTail));
+    std::size_t frames =
+        std::min(dry.Frames(), std::max(last + kSampleRate / 50, result.bodyFrames + minTail));
     dry.Resize(frames);
     ApplyEdgeFades(dry, 48, std::min<std::size_t>(frames - result.bodyFrames, kSampleRate / 4));
-    std::stable_sort(result.notes.begin(), result.notes.end(),
-              [](const art::NoteEvent& a, const art::NoteEvent& b) { return a.start < b.start; });
+    std::stable_sort(
+        result.notes.begin(), result.notes.end(),
+        [](const art::NoteEvent& a, const art::NoteEvent& b) { return a.start < b.start; });
     result.audio = std::move(dry);
     return result;
 }

@@ -11,17 +11,19 @@
 namespace contentgen {
 
 struct RenderedSound {
-    StereoBuffer audio;            // body (whole bars) followed by the release tail
+    StereoBuffer audio;  // body (whole bars) followed by the release tail
     std::size_t bodyFrames = 0;
     std::vector<art::NoteEvent> notes;  // in seconds, for the performer's animation
 };
 
-inline std::size_t FramesPerBeat(int tempo) { return static_cast<std::size_t>(kSampleRate * 60 / tempo); }
+inline std::size_t FramesPerBeat(int tempo) {
+    return static_cast<std::size_t>(kSampleRate * 60 / tempo);
+}
 
 // Longest release tail kept after the body.
 inline constexpr double kMaxTailSeconds = 1.5;
 
-RenderedSound RenderSound(const SoundSource& sound, const TrackSource& track, const AlbumSource& album,
-                          FluidRenderer& fluid);
+RenderedSound RenderSound(const SoundSource& sound, const TrackSource& track,
+                          const AlbumSource& album, FluidRenderer& fluid);
 
 }  // namespace contentgen

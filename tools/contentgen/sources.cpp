@@ -49,7 +49,9 @@ public:
         if (!_node.at(key).is_string()) Fail(key, "must be a string");
         return _node.at(key).get<std::string>();
     }
-    std::string StringOr(const std::string& key, const std::string& fallback) const { return String(key, &fallback); }
+    std::string StringOr(const std::string& key, const std::string& fallback) const {
+        return String(key, &fallback);
+    }
     int Int(const std::string& key, std::optional<int> fallback = std::nullopt) const {
         if (!Has(key)) {
             if (fallback) return *fallback;
@@ -83,7 +85,9 @@ public:
         }
         return out;
     }
-    Reader Child(const Json& node, const std::string& field) const { return Reader(_file, node, Field(field)); }
+    Reader Child(const Json& node, const std::string& field) const {
+        return Reader(_file, node, Field(field));
+    }
     const std::string& File() const { return _file; }
 
 private:
@@ -101,8 +105,9 @@ Kind ParseKind(const Reader& r, const std::string& text) {
 }
 
 bool IsPitched(const LayerSource& layer) {
-    return !layer.style.empty() || layer.instrument == "808" || layer.instrument.rfind("vox", 0) == 0 ||
-           layer.instrument == "fx:riser" || layer.instrument == "fx:laser" || layer.instrument == "fx:impact";
+    return !layer.style.empty() || layer.instrument == "808" ||
+           layer.instrument.rfind("vox", 0) == 0 || layer.instrument == "fx:riser" ||
+           layer.instrument == "fx:laser" || layer.instrument == "fx:impact";
 }
 
 LayerSource ParseLayer(const Reader& r) {
@@ -131,23 +136,28 @@ void CheckCampaign(const AlbumSource& album, int performers) {
     const CampaignSource& c = album.campaign;
     const std::string& f = c.file;
     if (c.entries.size() < 10 || c.entries.size() > 25)
-        throw SourceError(f, "entries", "needs 10 to 25 entries, has " + std::to_string(c.entries.size()));
+        throw SourceError(f, "entries",
+                          "needs 10 to 25 entries, has " + std::to_string(c.entries.size()));
     std::vector<int> starts;
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
         const auto& e = c.entries[i];
         std::string field = "entries[" + std::to_string(i) + "]";
         const TrackSource* t = album.FindTrack(e.track);
-        if (!t) throw SourceError(f, field + ".track", "no track \"" + e.track + "\" in " + album.albumId);
+        if (!t)
+            throw SourceError(f, field + ".track",
+                              "no track \"" + e.track + "\" in " + album.albumId);
         if (e.startBeat < 1) throw SourceError(f, field + ".startBeat", "must be at least 1");
         if (e.endBeat <= e.startBeat || e.endBeat > c.totalBeat)
-            throw SourceError(f, field + ".endBeat", "must be after startBeat and at most totalBeat");
+            throw SourceError(f, field + ".endBeat",
+                              "must be after startBeat and at most totalBeat");
         int inLoop = (e.startBeat - 1) % album.totalBeats + 1;
         bool onStart = false;
         for (const auto& s : t->sounds)
             for (int p : StartPoints(s, album)) onStart |= p == inLoop;
         if (!onStart)
             throw SourceError(f, field + ".startBeat",
-                              "beat " + std::to_string(inLoop) + " of the loop is not a start point of " + e.track);
+                              "beat " + std::to_string(inLoop) +
+                                  " of the loop is not a start point of " + e.track);
         starts.push_back(e.startBeat);
     }
     // The stage would put a second copy of a track that is still playing on another performer.
@@ -156,20 +166,24 @@ void CheckCampaign(const AlbumSource& album, int performers) {
             const auto& x = c.entries[i];
             const auto& y = c.entries[j];
             if (x.track == y.track && x.startBeat < y.endBeat && y.startBeat < x.endBeat)
-                throw SourceError(f, "entries[" + std::to_string(j) + "]", "track " + y.track + " is already on stage");
+                throw SourceError(f, "entries[" + std::to_string(j) + "]",
+                                  "track " + y.track + " is already on stage");
         }
     std::sort(starts.begin(), starts.end());
     for (std::size_t i = 1; i < starts.size(); ++i)
         if (starts[i] - starts[i - 1] < 8)
-            throw SourceError(f, "entries", "entries at beats " + std::to_string(starts[i - 1]) + " and " +
-                                                std::to_string(starts[i]) + " are less than 8 beats apart");
-    if (c.totalBeat <= starts.back()) throw SourceError(f, "totalBeat", "must come after the last entry");
+            throw SourceError(f, "entries",
+                              "entries at beats " + std::to_string(starts[i - 1]) + " and " +
+                                  std::to_string(starts[i]) + " are less than 8 beats apart");
+    if (c.totalBeat <= starts.back())
+        throw SourceError(f, "totalBeat", "must come after the last entry");
     for (int beat = 1; beat <= c.totalBeat; ++beat) {
         int active = 0;
         for (const auto& e : c.entries) active += e.startBeat <= beat && beat < e.endBeat;
         if (active > performers)
-            throw SourceError(f, "entries", std::to_string(active) + " tracks on stage at beat " +
-                                                std::to_string(beat) + ", more than the performers");
+            throw SourceError(f, "entries",
+                              std::to_string(active) + " tracks on stage at beat " +
+                                  std::to_string(beat) + ", more than the performers");
     }
 }
 
@@ -184,9 +198,11 @@ AlbumSource ParseAlbum(const std::filesystem::path& root, const std::string& rel
     a.genre = r.String("genre");
     a.tempo = r.Int("tempo");
     if (a.tempo < 85 || a.tempo > 140) r.Fail("tempo", "must be 85 to 140 BPM");
-    if (((kSampleRate * 60) % a.tempo) != 0) r.Fail("tempo", "must give a whole number of samples per beat");
+    if (((kSampleRate * 60) % a.tempo) != 0)
+        r.Fail("tempo", "must give a whole number of samples per beat");
     a.totalBeats = r.Int("totalBeats");
-    if (a.totalBeats < 16 || a.totalBeats > 64 || a.totalBeats % 4) r.Fail("totalBeats", "must be 16..64 whole bars");
+    if (a.totalBeats < 16 || a.totalBeats > 64 || a.totalBeats % 4)
+        r.Fail("totalBeats", "must be 16..64 whole bars");
     a.keyName = r.String("key");
     a.mode = r.String("mode");
     int keyRoot = PitchClass(a.keyName);
@@ -229,7 +245,8 @@ AlbumSource ParseAlbum(const std::filesystem::path& root, const std::string& rel
         ++kindCount[static_cast<int>(t.kind)];
         t.isLocked = tr.Bool("isLocked", false);
         t.specialBackground = tr.StringOr("specialBackground", "None");
-        static const std::set<std::string> bgs = {"None", "Horror", "Disco", "Christmas", "TrapStem", "NewYear"};
+        static const std::set<std::string> bgs = {"None",      "Horror",   "Disco",
+                                                  "Christmas", "TrapStem", "NewYear"};
         if (!bgs.count(t.specialBackground)) tr.Fail("specialBackground", "unknown background");
         t.variant = tr.Int("variant", static_cast<int>(ti));
         const Json& sounds = tr.Array("sounds");
@@ -237,22 +254,26 @@ AlbumSource ParseAlbum(const std::filesystem::path& root, const std::string& rel
         for (std::size_t si = 0; si < sounds.size(); ++si) {
             Reader sr = tr.Child(sounds[si], "sounds[" + std::to_string(si) + "]");
             SoundSource s;
-            s.id = sr.StringOr("id", sounds.size() == 1 ? std::string("a") : std::string(1, char('a' + si)));
+            s.id = sr.StringOr(
+                "id", sounds.size() == 1 ? std::string("a") : std::string(1, char('a' + si)));
             s.bars = sr.Int("bars", 1);
             s.everyBars = sr.Int("everyBars", s.bars);
             s.offsetBars = sr.Int("offsetBars", 0);
-            if (s.bars < 1 || a.LoopBars() % s.everyBars || s.everyBars < s.bars || s.offsetBars < 0 ||
-                s.offsetBars >= s.everyBars)
+            if (s.bars < 1 || a.LoopBars() % s.everyBars || s.everyBars < s.bars ||
+                s.offsetBars < 0 || s.offsetBars >= s.everyBars)
                 sr.Fail("bars", "bars, everyBars and offsetBars must tile the loop");
             const Json& layers = sr.Array("layers");
             for (std::size_t li = 0; li < layers.size(); ++li)
-                s.layers.push_back(ParseLayer(sr.Child(layers[li], "layers[" + std::to_string(li) + "]")));
+                s.layers.push_back(
+                    ParseLayer(sr.Child(layers[li], "layers[" + std::to_string(li) + "]")));
             // A pitched sound must meet the same chords wherever it starts.
             bool pitched = std::any_of(s.layers.begin(), s.layers.end(), IsPitched);
             if (pitched)
-                for (int start = s.offsetBars + s.everyBars; start < a.LoopBars(); start += s.everyBars)
+                for (int start = s.offsetBars + s.everyBars; start < a.LoopBars();
+                     start += s.everyBars)
                     for (int b = 0; b < s.bars; ++b)
-                        if (!(a.chords[(start + b) % a.LoopBars()] == a.chords[(s.offsetBars + b) % a.LoopBars()]))
+                        if (!(a.chords[(start + b) % a.LoopBars()] ==
+                              a.chords[(s.offsetBars + b) % a.LoopBars()]))
                             sr.Fail("bars", "starts on bars with different chords");
             t.sounds.push_back(std::move(s));
         }
@@ -260,7 +281,8 @@ AlbumSource ParseAlbum(const std::filesystem::path& root, const std::string& rel
     }
     if (a.tracks.size() < 10 || a.tracks.size() > 16) r.Fail("tracks", "needs 10 to 16 tracks");
     for (int k = 0; k < 4; ++k)
-        if (kindCount[k] < 2) r.Fail("tracks", std::string("needs at least two ") + KindName(Kind(k)) + " tracks");
+        if (kindCount[k] < 2)
+            r.Fail("tracks", std::string("needs at least two ") + KindName(Kind(k)) + " tracks");
     for (const auto& p : a.previewTracks)
         if (!a.FindTrack(p)) r.Fail("previewTracks", "no track \"" + p + "\"");
 
@@ -282,10 +304,14 @@ AlbumSource ParseAlbum(const std::filesystem::path& root, const std::string& rel
 
 const char* KindName(Kind kind) {
     switch (kind) {
-        case Kind::Beat: return "beat";
-        case Kind::Effect: return "effect";
-        case Kind::Melody: return "melody";
-        case Kind::Voice: return "voice";
+        case Kind::Beat:
+            return "beat";
+        case Kind::Effect:
+            return "effect";
+        case Kind::Melody:
+            return "melody";
+        case Kind::Voice:
+            return "voice";
     }
     return "?";
 }
@@ -298,7 +324,8 @@ const TrackSource* AlbumSource::FindTrack(const std::string& id) const {
 
 std::vector<int> StartPoints(const SoundSource& sound, const AlbumSource& album) {
     std::vector<int> points;
-    for (int bar = sound.offsetBars; bar < album.LoopBars(); bar += sound.everyBars) points.push_back(bar * 4 + 1);
+    for (int bar = sound.offsetBars; bar < album.LoopBars(); bar += sound.everyBars)
+        points.push_back(bar * 4 + 1);
     return points;
 }
 
@@ -321,7 +348,8 @@ Sources Sources::Load(const std::filesystem::path& root) {
     for (const auto& rel : albums) {
         s.albums.push_back(ParseAlbum(root, rel, performers));
         if (!ids.insert(s.albums.back().albumId).second)
-            throw SourceError(rel, "albumId", "duplicate album id \"" + s.albums.back().albumId + "\"");
+            throw SourceError(rel, "albumId",
+                              "duplicate album id \"" + s.albums.back().albumId + "\"");
     }
     return s;
 }

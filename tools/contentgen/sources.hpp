@@ -21,25 +21,25 @@ public:
 
 // One instrument playing one step pattern inside a sound.
 struct LayerSource {
-    std::string instrument;   // "gm:33", "gmdrum:70", "kick", "snare", "808", "vox", "fx:riser", ...
-    std::string style;        // pitched layers: roots, chords, melody, arp, chop
-    std::string pattern;      // 16 steps per bar, repeated over the sound; see docs/formats/content.md
-    std::string role;         // art note role override ("vocal" for a GM choir ...)
+    std::string instrument;  // "gm:33", "gmdrum:70", "kick", "snare", "808", "vox", "fx:riser", ...
+    std::string style;       // pitched layers: roots, chords, melody, arp, chop
+    std::string pattern;  // 16 steps per bar, repeated over the sound; see docs/formats/content.md
+    std::string role;     // art note role override ("vocal" for a GM choir ...)
     std::vector<std::string> vowels;  // vocal chops: "ah", "oh", "oo", "ee"
     int octave = 4;
-    double gate = 0.9;        // fraction of the written length that a note sounds
+    double gate = 0.9;  // fraction of the written length that a note sounds
     double gainDb = 0;
     double pan = 0;
-    double reverb = 0.15;     // send amount
-    double lowpass = 0;       // Hz, 0 = none
+    double reverb = 0.15;  // send amount
+    double lowpass = 0;    // Hz, 0 = none
     int seed = 0;
 };
 
 struct SoundSource {
-    std::string id;           // unique within the track
-    int bars = 1;             // musical length; the file adds a release tail
-    int everyBars = 0;        // start point spacing (0 = bars)
-    int offsetBars = 0;       // first start, in bars from the loop start
+    std::string id;      // unique within the track
+    int bars = 1;        // musical length; the file adds a release tail
+    int everyBars = 0;   // start point spacing (0 = bars)
+    int offsetBars = 0;  // first start, in bars from the loop start
     std::vector<LayerSource> layers;
 };
 
@@ -74,11 +74,11 @@ struct AlbumSource {
     int totalBeats = 32;
     std::string keyName, mode;
     Scale scale;
-    double swing = 0;          // delay of odd 16ths, fraction of a 16th
+    double swing = 0;  // delay of odd 16ths, fraction of a 16th
     bool unlockWithAds = false;
     std::string primary, secondary, accent;  // "#rrggbb"
     int stageBackgrounds = 2;
-    std::vector<Chord> chords;               // one per bar of the loop
+    std::vector<Chord> chords;  // one per bar of the loop
     std::vector<std::string> previewTracks;
     int previewBars = 4;
     std::vector<TrackSource> tracks;

@@ -20,7 +20,8 @@ struct StereoBuffer {
         right.resize(frames, 0.f);
     }
     // Adds `other` starting at `offset`, growing this buffer if needed.
-    void MixIn(const StereoBuffer& other, std::size_t offset, float gainL = 1.f, float gainR = 1.f) {
+    void MixIn(const StereoBuffer& other, std::size_t offset, float gainL = 1.f,
+               float gainR = 1.f) {
         if (offset + other.Frames() > Frames()) Resize(offset + other.Frames());
         for (std::size_t i = 0; i < other.Frames(); ++i) {
             left[offset + i] += other.left[i] * gainL;
@@ -33,7 +34,8 @@ struct StereoBuffer {
     }
     float Peak() const {
         float p = 0;
-        for (std::size_t i = 0; i < Frames(); ++i) p = std::max({p, std::abs(left[i]), std::abs(right[i])});
+        for (std::size_t i = 0; i < Frames(); ++i)
+            p = std::max({p, std::abs(left[i]), std::abs(right[i])});
         return p;
     }
 };

@@ -15,7 +15,9 @@ using Sample = std::function<double(double t)>;  // mono voice, t in seconds fro
 
 constexpr double kDt = 1.0 / kSampleRate;
 
-std::size_t Frame(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kSampleRate)); }
+std::size_t Frame(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
+}
 
 // Adds a mono voice of `duration` seconds at `start`, through an optional filter chain.
 void AddVoice(StereoBuffer& out, double start, double duration, float gain, const Sample& voice,
@@ -52,7 +54,8 @@ void Kick(StereoBuffer& out, double start, float vel, double body, double pitchH
 
 void Snare(StereoBuffer& out, double start, float vel, Rng& rng) {
     Sample v = [&](double t) {
-        double tone = (std::sin(2 * kPi * 185 * t) + 0.5 * std::sin(2 * kPi * 330 * t)) * std::exp(-t / 0.05);
+        double tone =
+            (std::sin(2 * kPi * 185 * t) + 0.5 * std::sin(2 * kPi * 330 * t)) * std::exp(-t / 0.05);
         double noise = rng.Bipolar() * std::exp(-t / 0.13);
         return 0.55 * tone + 0.7 * noise;
     };
@@ -70,7 +73,8 @@ void Clap(StereoBuffer& out, double start, float vel, Rng& rng) {
         double tail = t > 0.022 ? std::exp(-(t - 0.022) / 0.11) : 0;
         return rng.Bipolar() * std::max(env, tail * 0.8);
     };
-    AddVoice(out, start, 0.45, vel, v, {Filter(Biquad::Type::BandPass, 1300, 0.9), Filter(Biquad::Type::HighPass, 500, 0.7)});
+    AddVoice(out, start, 0.45, vel, v,
+             {Filter(Biquad::Type::BandPass, 1300, 0.9), Filter(Biquad::Type::HighPass, 500, 0.7)});
 }
 
 void Hat(StereoBuffer& out, double start, float vel, double decay, Rng& rng) {
@@ -81,12 +85,15 @@ void Hat(StereoBuffer& out, double start, float vel, double decay, Rng& rng) {
         x = x / 6 + rng.Bipolar() * 0.6;
         return x * std::exp(-t / decay) * std::min(1.0, t / 0.0005);
     };
-    AddVoice(out, start, decay * 6 + 0.02, vel * 0.6f, v,
-             {Filter(Biquad::Type::HighPass, 7000, 0.7), Filter(Biquad::Type::HighPass, 6000, 0.7)});
+    AddVoice(
+        out, start, decay * 6 + 0.02, vel * 0.6f, v,
+        {Filter(Biquad::Type::HighPass, 7000, 0.7), Filter(Biquad::Type::HighPass, 6000, 0.7)});
 }
 
 void Shaker(StereoBuffer& out, double start, float vel, Rng& rng) {
-    Sample v = [&](double t) { return rng.Bipolar() * std::min(1.0, t / 0.008) * std::exp(-t / 0.05); };
+    Sample v = [&](double t) {
+        return rng.Bipolar() * std::min(1.0, t / 0.008) * std::exp(-t / 0.05);
+    };
     AddVoice(out, start, 0.2, vel * 0.7f, v, {Filter(Biquad::Type::BandPass, 6500, 1.2)});
 }
 
@@ -144,13 +151,17 @@ void Voice(StereoBuffer& out, const std::vector<Note>& notes, double spb, Rng& r
             double detune = unison == 0 ? -0.06 : 0.06;  // semitones
             double phase = rng.Uniform();
             std::vector<Biquad> bank(formants.size());
-            for (std::size_t k = 0; k < formants.size(); ++k) bank[k].Set(Biquad::Type::BandPass, formants[k].freq, formants[k].freq / formants[k].bw);
+            for (std::size_t k = 0; k < formants.size(); ++k)
+                bank[k].Set(Biquad::Type::BandPass, formants[k].freq,
+                            formants[k].freq / formants[k].bw);
             double breathState = 0;
             std::size_t s = Frame(n.start * spb + unison * 0.004), total = Frame(len + 0.12);
             if (s + total > out.Frames()) out.Resize(s + total);
             for (std::size_t i = 0; i < total; ++i) {
                 double t = static_cast<double>(i) * kDt;
-                double vib = t > 0.12 ? 0.25 * std::sin(2 * kPi * 5.4 * t) * std::min(1.0, (t - 0.12) / 0.2) : 0;
+                double vib =
+                    t > 0.12 ? 0.25 * std::sin(2 * kPi * 5.4 * t) * std::min(1.0, (t - 0.12) / 0.2)
+                             : 0;
                 double scoop = -0.8 * std::exp(-t / 0.03);  // singers scoop into the note
                 double f = f0 * std::pow(2.0, (detune + vib + scoop) / 12.0);
                 const double dt = f * kDt;
@@ -171,8 +182,10 @@ void Voice(StereoBuffer& out, const std::vector<Note>& notes, double spb, Rng& r
                 src += breathState * 0.25;
                 double y = 0;
                 for (std::size_t k = 0; k < bank.size(); ++k)
-                    y += bank[k].Process(static_cast<float>(src)) * std::pow(10.0, formants[k].gainDb / 20);
-                double env = std::min(1.0, t / 0.02) * (t > len ? std::exp(-(t - len) / 0.035) : 1.0);
+                    y += bank[k].Process(static_cast<float>(src)) *
+                         std::pow(10.0, formants[k].gainDb / 20);
+                double env =
+                    std::min(1.0, t / 0.02) * (t > len ? std::exp(-(t - len) / 0.035) : 1.0);
                 float v = static_cast<float>(y * env * n.velocity * 1.6);
                 if (unison == 0) {
                     out.left[s + i] += v;
@@ -200,7 +213,8 @@ void Riser(StereoBuffer& out, const Note& n, double spb, Rng& rng, bool falling)
         double u = falling ? 1 - x : x;
         if (i % 32 == 0) bp.Set(Biquad::Type::BandPass, 300 * std::pow(30.0, u), 2.5);
         phase += 2 * kPi * f0 * std::pow(2.0, u) * kDt;
-        double amp = falling ? std::pow(1 - x, 1.5) * std::min(1.0, x / 0.01) : std::pow(x, 2.0) * std::min(1.0, (1 - x) / 0.01);
+        double amp = falling ? std::pow(1 - x, 1.5) * std::min(1.0, x / 0.01)
+                             : std::pow(x, 2.0) * std::min(1.0, (1 - x) / 0.01);
         double y = bp.Process(static_cast<float>(rng.Bipolar())) * 1.6 + 0.35 * std::sin(phase) * u;
         out.left[s + i] += static_cast<float>(y * amp * n.velocity);
         out.right[s + i] += static_cast<float>(y * amp * n.velocity);
@@ -230,8 +244,11 @@ void Vinyl(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
         double c = hp.Process(static_cast<float>(crack));
         crack *= 0.6;
         double edge = TextureEnvelope(static_cast<double>(i) * kDt, len);
-        out.left[s + i] += static_cast<float>((c + hissL.Process(static_cast<float>(rng.Bipolar())) * 0.12) * edge * n.velocity);
-        out.right[s + i] += static_cast<float>((c * 0.8 + hissR.Process(static_cast<float>(rng.Bipolar())) * 0.12) * edge * n.velocity);
+        out.left[s + i] += static_cast<float>(
+            (c + hissL.Process(static_cast<float>(rng.Bipolar())) * 0.12) * edge * n.velocity);
+        out.right[s + i] +=
+            static_cast<float>((c * 0.8 + hissR.Process(static_cast<float>(rng.Bipolar())) * 0.12) *
+                               edge * n.velocity);
     }
 }
 
@@ -243,15 +260,19 @@ void Wind(StereoBuffer& out, const Note& n, double spb, Rng& rng, bool rain) {
     for (std::size_t i = 0; i < total; ++i) {
         double t = static_cast<double>(i) * kDt;
         if (i % 64 == 0) {
-            double c = rain ? 2500 : 500 + 450 * std::sin(2 * kPi * 0.23 * t) + 200 * std::sin(2 * kPi * 0.61 * t);
+            double c = rain ? 2500
+                            : 500 + 450 * std::sin(2 * kPi * 0.23 * t) +
+                                  200 * std::sin(2 * kPi * 0.61 * t);
             l.Set(Biquad::Type::BandPass, c, rain ? 0.6 : 3.0);
             r.Set(Biquad::Type::BandPass, c * 1.07, rain ? 0.6 : 3.0);
         }
         double amp = rain ? 0.35 : 0.7 + 0.3 * std::sin(2 * kPi * 0.17 * t + 1);
         double edge = TextureEnvelope(t, len);
         double drop = rain && rng.Uniform() < 60.0 / kSampleRate ? rng.Bipolar() * 0.8 : 0;
-        out.left[s + i] += static_cast<float>((l.Process(static_cast<float>(rng.Bipolar())) * amp * 2 + drop) * edge * n.velocity);
-        out.right[s + i] += static_cast<float>((r.Process(static_cast<float>(rng.Bipolar())) * amp * 2 + drop) * edge * n.velocity);
+        out.left[s + i] += static_cast<float>(
+            (l.Process(static_cast<float>(rng.Bipolar())) * amp * 2 + drop) * edge * n.velocity);
+        out.right[s + i] += static_cast<float>(
+            (r.Process(static_cast<float>(rng.Bipolar())) * amp * 2 + drop) * edge * n.velocity);
     }
 }
 
@@ -260,10 +281,12 @@ void Sleigh(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
         double offset = rng.Uniform() * 0.035;
         double f = 2600 + 1900 * rng.Uniform();
         Sample v = [&, f](double t) {
-            double x = std::sin(2 * kPi * f * t) + 0.6 * std::sin(2 * kPi * f * 1.47 * t) + 0.4 * std::sin(2 * kPi * f * 2.09 * t);
+            double x = std::sin(2 * kPi * f * t) + 0.6 * std::sin(2 * kPi * f * 1.47 * t) +
+                       0.4 * std::sin(2 * kPi * f * 2.09 * t);
             return x * std::exp(-t / 0.09) * std::min(1.0, t / 0.001) * 0.22;
         };
-        AddVoice(out, n.start * spb + offset, 0.5, n.velocity, v, {Filter(Biquad::Type::HighPass, 1500, 0.7)});
+        AddVoice(out, n.start * spb + offset, 0.5, n.velocity, v,
+                 {Filter(Biquad::Type::HighPass, 1500, 0.7)});
     }
 }
 
@@ -315,14 +338,17 @@ void Reverse(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
         double env = t < len ? std::pow(t / len, 3.0) : std::exp(-(t - len) / 0.05);
         return rng.Bipolar() * env;
     };
-    AddVoice(out, n.start * spb, len + 0.3, n.velocity, v, {Filter(Biquad::Type::HighPass, 3000, 0.7), Filter(Biquad::Type::LowPass, 12000, 0.7)});
+    AddVoice(
+        out, n.start * spb, len + 0.3, n.velocity, v,
+        {Filter(Biquad::Type::HighPass, 3000, 0.7), Filter(Biquad::Type::LowPass, 12000, 0.7)});
 }
 
 void Thunder(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
     double rumble = 0;
     Sample v = [&, rumble](double t) mutable {
         rumble = 0.995 * rumble + 0.05 * rng.Bipolar();
-        double env = std::min(1.0, t / 0.05) * std::exp(-t / 0.9) * (0.7 + 0.3 * std::sin(2 * kPi * 3.1 * t));
+        double env = std::min(1.0, t / 0.05) * std::exp(-t / 0.9) *
+                     (0.7 + 0.3 * std::sin(2 * kPi * 3.1 * t));
         return rumble * env * 4;
     };
     AddVoice(out, n.start * spb, 3.0, n.velocity, v, {Filter(Biquad::Type::LowPass, 400, 0.7)});
@@ -348,7 +374,8 @@ void Scratch(StereoBuffer& out, const Note& n, double spb, Rng& rng) {
         double speed = std::sin(2 * kPi * t / len * 2);  // forward, back, forward, back
         phase += 220 * std::abs(speed) * kDt;
         double saw = 2 * (phase - std::floor(phase)) - 1;
-        return (saw * 0.6 + rng.Bipolar() * 0.4) * std::abs(speed) * std::min(1.0, (len - t) / 0.005);
+        return (saw * 0.6 + rng.Bipolar() * 0.4) * std::abs(speed) *
+               std::min(1.0, (len - t) / 0.005);
     };
     AddVoice(out, n.start * spb, len, n.velocity, v, {Filter(Biquad::Type::BandPass, 1500, 0.8)});
 }
@@ -359,36 +386,58 @@ bool IsDspInstrument(const std::string& instrument) {
     return instrument.rfind("gm:", 0) != 0 && instrument.rfind("gmdrum:", 0) != 0;
 }
 
-void RenderDsp(const std::string& instrument, const std::vector<Note>& notes, double spb, uint64_t seed,
-               StereoBuffer& out) {
+void RenderDsp(const std::string& instrument, const std::vector<Note>& notes, double spb,
+               uint64_t seed, StereoBuffer& out) {
     Rng rng(seed);
     const std::string& i = instrument;
     if (i == "808") return Bass808(out, notes, spb);
     if (i == "vox") return Voice(out, notes, spb, rng);
     for (const Note& n : notes) {
         double t = n.start * spb;
-        if (i == "kick") Kick(out, t, n.velocity, 0.28, 48);
-        else if (i == "heartbeat") Kick(out, t, n.velocity * 0.8f, 0.12, 40);
-        else if (i == "snare") Snare(out, t, n.velocity, rng);
-        else if (i == "clap") Clap(out, t, n.velocity, rng);
-        else if (i == "hat") Hat(out, t, n.velocity, 0.04, rng);
-        else if (i == "openhat") Hat(out, t, n.velocity, 0.22, rng);
-        else if (i == "shaker") Shaker(out, t, n.velocity, rng);
-        else if (i == "rim") Rim(out, t, n.velocity, rng);
-        else if (i == "fx:riser") Riser(out, n, spb, rng, false);
-        else if (i == "fx:downlifter") Riser(out, n, spb, rng, true);
-        else if (i == "fx:vinyl") Vinyl(out, n, spb, rng);
-        else if (i == "fx:wind") Wind(out, n, spb, rng, false);
-        else if (i == "fx:rain") Wind(out, n, spb, rng, true);
-        else if (i == "fx:sleigh") Sleigh(out, n, spb, rng);
-        else if (i == "fx:firework") Firework(out, n, spb, rng);
-        else if (i == "fx:laser") Laser(out, n, spb);
-        else if (i == "fx:impact") Impact(out, n, spb, rng);
-        else if (i == "fx:reverse") Reverse(out, n, spb, rng);
-        else if (i == "fx:thunder") Thunder(out, n, spb, rng);
-        else if (i == "fx:creak") Creak(out, n, spb, rng);
-        else if (i == "fx:scratch") Scratch(out, n, spb, rng);
-        else throw std::invalid_argument("unknown instrument \"" + i + "\"");
+        if (i == "kick")
+            Kick(out, t, n.velocity, 0.28, 48);
+        else if (i == "heartbeat")
+            Kick(out, t, n.velocity * 0.8f, 0.12, 40);
+        else if (i == "snare")
+            Snare(out, t, n.velocity, rng);
+        else if (i == "clap")
+            Clap(out, t, n.velocity, rng);
+        else if (i == "hat")
+            Hat(out, t, n.velocity, 0.04, rng);
+        else if (i == "openhat")
+            Hat(out, t, n.velocity, 0.22, rng);
+        else if (i == "shaker")
+            Shaker(out, t, n.velocity, rng);
+        else if (i == "rim")
+            Rim(out, t, n.velocity, rng);
+        else if (i == "fx:riser")
+            Riser(out, n, spb, rng, false);
+        else if (i == "fx:downlifter")
+            Riser(out, n, spb, rng, true);
+        else if (i == "fx:vinyl")
+            Vinyl(out, n, spb, rng);
+        else if (i == "fx:wind")
+            Wind(out, n, spb, rng, false);
+        else if (i == "fx:rain")
+            Wind(out, n, spb, rng, true);
+        else if (i == "fx:sleigh")
+            Sleigh(out, n, spb, rng);
+        else if (i == "fx:firework")
+            Firework(out, n, spb, rng);
+        else if (i == "fx:laser")
+            Laser(out, n, spb);
+        else if (i == "fx:impact")
+            Impact(out, n, spb, rng);
+        else if (i == "fx:reverse")
+            Reverse(out, n, spb, rng);
+        else if (i == "fx:thunder")
+            Thunder(out, n, spb, rng);
+        else if (i == "fx:creak")
+            Creak(out, n, spb, rng);
+        else if (i == "fx:scratch")
+            Scratch(out, n, spb, rng);
+        else
+            throw std::invalid_argument("unknown instrument \"" + i + "\"");
     }
 }
 

@@ -8,14 +8,16 @@ namespace contentgen {
 namespace {
 
 // A soft bell-like tone: sine with a little second and third harmonic.
-void Tone(StereoBuffer& out, double start, double freq, double decay, float gain, double glideTo = 0) {
+void Tone(StereoBuffer& out, double start, double freq, double decay, float gain,
+          double glideTo = 0) {
     std::size_t s = static_cast<std::size_t>(start * kSampleRate);
     std::size_t n = static_cast<std::size_t>((decay * 6 + 0.01) * kSampleRate);
     if (s + n > out.Frames()) out.Resize(s + n);
     double phase = 0;
     for (std::size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
-        double f = glideTo > 0 ? freq * std::pow(glideTo / freq, std::min(1.0, t / (decay * 2))) : freq;
+        double f =
+            glideTo > 0 ? freq * std::pow(glideTo / freq, std::min(1.0, t / (decay * 2))) : freq;
         phase += 2 * kPi * f / kSampleRate;
         double x = std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase);
         double env = std::min(1.0, t / 0.003) * std::exp(-t / decay);
@@ -47,7 +49,9 @@ StereoBuffer Finish(StereoBuffer b, float peak) {
     return b;
 }
 
-double Hz(int midi) { return MidiToHz(midi); }
+double Hz(int midi) {
+    return MidiToHz(midi);
+}
 
 }  // namespace
 

@@ -27,7 +27,8 @@ void WriteWav(const std::filesystem::path& path, const StereoBuffer& audio) {
     }
     sf_count_t written = sf_writef_short(f, pcm.data(), static_cast<sf_count_t>(audio.Frames()));
     sf_close(f);
-    if (written != static_cast<sf_count_t>(audio.Frames())) throw std::runtime_error("short write to " + path.string());
+    if (written != static_cast<sf_count_t>(audio.Frames()))
+        throw std::runtime_error("short write to " + path.string());
 }
 
 StereoBuffer ReadWav(const std::filesystem::path& path) {

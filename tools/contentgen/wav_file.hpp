@@ -7,6 +7,7 @@
 namespace contentgen {
 
 void WriteWav(const std::filesystem::path& path, const StereoBuffer& audio);
-StereoBuffer ReadWav(const std::filesystem::path& path);  // throws on a file that is not 48 kHz stereo
+StereoBuffer ReadWav(
+    const std::filesystem::path& path);  // throws on a file that is not 48 kHz stereo
 
 }  // namespace contentgen

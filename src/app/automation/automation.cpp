@@ -89,7 +89,8 @@ platform::Coroutine WaitUntilCommand(const nlohmann::json& line, CommandContext&
         if (it->second(argument, ctx)) co_return;
         if (ctx.failed()) co_return;
         if (platform::Time::unscaledTime() >= deadline) {
-            ctx.Fail("timed out after " + std::to_string(timeout) + " s waiting for " + what.dump());
+            ctx.Fail("timed out after " + std::to_string(timeout) + " s waiting for " +
+                     what.dump());
             co_return;
         }
         co_await platform::NextFrame();
@@ -98,12 +99,18 @@ platform::Coroutine WaitUntilCommand(const nlohmann::json& line, CommandContext&
 
 platform::Coroutine AppCommand(const nlohmann::json& line, CommandContext& ctx) {
     std::string what = line["app"].is_string() ? line["app"].get<std::string>() : "";
-    if (what == "pause") platform::Engine::SendApplicationPause(true);
-    else if (what == "resume") platform::Engine::SendApplicationPause(false);
-    else if (what == "focus_lost") platform::Engine::SendApplicationFocus(false);
-    else if (what == "focus_gained") platform::Engine::SendApplicationFocus(true);
-    else if (what == "quit") QuitApplication();
-    else ctx.Fail("\"app\" must be pause, resume, focus_lost, focus_gained or quit");
+    if (what == "pause")
+        platform::Engine::SendApplicationPause(true);
+    else if (what == "resume")
+        platform::Engine::SendApplicationPause(false);
+    else if (what == "focus_lost")
+        platform::Engine::SendApplicationFocus(false);
+    else if (what == "focus_gained")
+        platform::Engine::SendApplicationFocus(true);
+    else if (what == "quit")
+        QuitApplication();
+    else
+        ctx.Fail("\"app\" must be pause, resume, focus_lost, focus_gained or quit");
     co_await platform::NextFrame();
 }
 
@@ -122,7 +129,8 @@ platform::Coroutine DumpTreeCommand(const nlohmann::json& line, CommandContext& 
         co_return;
     }
     nlohmann::json roots = nlohmann::json::array();
-    for (auto* scene : {platform::SceneManager::GetActiveScene(), platform::SceneManager::PersistentScene()})
+    for (auto* scene :
+         {platform::SceneManager::GetActiveScene(), platform::SceneManager::PersistentScene()})
         for (auto* go : scene->rootObjects()) roots.push_back(TreeOf(go));
     WriteJsonFile(line["dump_tree"].get<std::string>(), roots, ctx);
     co_return;
@@ -192,7 +200,8 @@ void Automation::RegisterBuiltins() {
     });
 }
 
-Automation* Automation::Launch(const std::string& scriptPath, bool quitWhenDone, std::string* error) {
+Automation* Automation::Launch(const std::string& scriptPath, bool quitWhenDone,
+                               std::string* error) {
     std::ifstream in(scriptPath);
     if (!in) {
         if (error) *error = "cannot read the script '" + scriptPath + "'";
@@ -209,7 +218,8 @@ Automation* Automation::Launch(const std::string& scriptPath, bool quitWhenDone,
             if (!value.is_object() || value.empty()) throw std::runtime_error("not a JSON object");
             lines.emplace_back(number, std::move(value));
         } catch (const std::exception& e) {
-            if (error) *error = scriptPath + ":" + std::to_string(number) + ": not a command: " + e.what();
+            if (error)
+                *error = scriptPath + ":" + std::to_string(number) + ": not a command: " + e.what();
             return nullptr;
         }
     }
@@ -223,9 +233,13 @@ Automation* Automation::Launch(const std::string& scriptPath, bool quitWhenDone,
     return automation;
 }
 
-Automation* Automation::Current() { return Reg().current.get(); }
+Automation* Automation::Current() {
+    return Reg().current.get();
+}
 
-void Automation::Start() { StartCoroutine(Run()); }
+void Automation::Start() {
+    StartCoroutine(Run());
+}
 
 platform::Coroutine Automation::Run() {
     for (auto& [number, line] : _lines) {
@@ -247,7 +261,8 @@ platform::Coroutine Automation::Run() {
             co_await (*command)(line, ctx);
         }
         if (ctx.failed()) {
-            platform::Log::Error("Script " + _path + ":" + std::to_string(number) + ": " + ctx.error);
+            platform::Log::Error("Script " + _path + ":" + std::to_string(number) + ": " +
+                                 ctx.error);
             _exitCode = 1;
             _finished = true;
             QuitApplication();

@@ -24,7 +24,8 @@ struct CommandContext {
 class Automation : public platform::Component {
 public:
     // A command runs as a routine over as many frames as it needs.
-    using Command = std::function<platform::Coroutine(const nlohmann::json& line, CommandContext& ctx)>;
+    using Command =
+        std::function<platform::Coroutine(const nlohmann::json& line, CommandContext& ctx)>;
     // A wait_until condition: true when reached; may set ctx.error for a malformed argument.
     using Condition = std::function<bool(const nlohmann::json& argument, CommandContext& ctx)>;
     using DumpSection = std::function<nlohmann::json()>;

@@ -29,7 +29,8 @@ void Pointer(InputEvent::Type type, Vec2 p) {
 }
 
 // Resolves a PATH to an on-screen point that reaches the object.
-bool Aim(const nlohmann::json& value, const char* what, CommandContext& ctx, Vec2& out, bool mustReach = true) {
+bool Aim(const nlohmann::json& value, const char* what, CommandContext& ctx, Vec2& out,
+         bool mustReach = true) {
     if (!value.is_string()) {
         ctx.Fail(std::string("\"") + what + "\" needs a PATH");
         return false;
@@ -116,10 +117,14 @@ platform::Coroutine SwipeCommand(const nlohmann::json& line, CommandContext& ctx
     std::string dir = line.value("dir", std::string());
     float d = 0.25f * static_cast<float>(platform::Screen::height());
     Vec2 delta;
-    if (dir == "down") delta = {0, -d};
-    else if (dir == "up") delta = {0, d};
-    else if (dir == "left") delta = {-d, 0};
-    else if (dir == "right") delta = {d, 0};
+    if (dir == "down")
+        delta = {0, -d};
+    else if (dir == "up")
+        delta = {0, d};
+    else if (dir == "left")
+        delta = {-d, 0};
+    else if (dir == "right")
+        delta = {d, 0};
     else {
         ctx.Fail("\"dir\" must be down, up, left or right");
         co_return;
@@ -133,10 +138,14 @@ platform::Coroutine PointerCommand(const nlohmann::json& line, CommandContext& c
         ctx.Fail("\"pointer\" needs \"x\" and \"y\" in screen pixels");
         co_return;
     }
-    Vec2 p{line["x"].get<float>(), static_cast<float>(platform::Screen::height()) - line["y"].get<float>()};
-    if (what == "down") Pointer(InputEvent::Type::PointerDown, p);
-    else if (what == "move") Pointer(InputEvent::Type::PointerMove, p);
-    else if (what == "up") Pointer(InputEvent::Type::PointerUp, p);
+    Vec2 p{line["x"].get<float>(),
+           static_cast<float>(platform::Screen::height()) - line["y"].get<float>()};
+    if (what == "down")
+        Pointer(InputEvent::Type::PointerDown, p);
+    else if (what == "move")
+        Pointer(InputEvent::Type::PointerMove, p);
+    else if (what == "up")
+        Pointer(InputEvent::Type::PointerUp, p);
     else {
         ctx.Fail("\"pointer\" must be down, move or up");
         co_return;
@@ -194,7 +203,8 @@ void InputCommands::Register() {
         platform::Rect r;
         if (!platform::PointerTarget::ScreenRectOf(go, r)) return;
         float h = static_cast<float>(platform::Screen::height());
-        node["screen"] = {r.x, h - r.yMax(), r.width, r.height};  // top-left origin, like a screenshot
+        node["screen"] = {r.x, h - r.yMax(), r.width,
+                          r.height};  // top-left origin, like a screenshot
     });
 }
 

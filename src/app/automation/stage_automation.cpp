@@ -18,15 +18,19 @@ using json = nlohmann::json;
 // Performers of the stage in stage order: state, track index in the album (null when idle) and
 // its id.
 json PerformersSection() {
-    std::vector<PlayableCharacter*> performers = platform::SceneManager::FindObjectsOfType<PlayableCharacter>();
+    std::vector<PlayableCharacter*> performers =
+        platform::SceneManager::FindObjectsOfType<PlayableCharacter>();
     std::sort(performers.begin(), performers.end(),
-              [](const PlayableCharacter* a, const PlayableCharacter* b) { return a->stageIndex < b->stageIndex; });
+              [](const PlayableCharacter* a, const PlayableCharacter* b) {
+                  return a->stageIndex < b->stageIndex;
+              });
     json out = json::array();
     for (const PlayableCharacter* p : performers) {
         const TrackConfig* track = p->Track();
         const Metronome* clock = p->beatClock.get();
         const AlbumConfig* album = clock ? clock->Album() : nullptr;
-        json entry = {{"performer", p->stageIndex}, {"state", ToString(p->GetState())}, {"track", nullptr}};
+        json entry = {
+            {"performer", p->stageIndex}, {"state", ToString(p->GetState())}, {"track", nullptr}};
         if (track) {
             entry["trackId"] = track->trackId;
             if (album) entry["track"] = album->IndexOf(*track);
@@ -39,7 +43,9 @@ json PerformersSection() {
 json ClockSection() {
     const Metronome* clock = platform::SceneManager::FindObjectOfType<Metronome>();
     if (!clock) return nullptr;
-    return {{"ticking", clock->IsTicking()}, {"beat", clock->CurrentBeat()}, {"total", clock->CurrentBeatTotal()}};
+    return {{"ticking", clock->IsTicking()},
+            {"beat", clock->CurrentBeat()},
+            {"total", clock->CurrentBeatTotal()}};
 }
 
 // True once the stage's clock has counted at least that many beats since it started.

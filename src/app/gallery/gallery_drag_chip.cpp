@@ -42,7 +42,8 @@ void GalleryDragChip::OnEndDrag(platform::PointerEventData& e) {
     if (platform::Camera* cam = platform::Camera::main()) {
         platform::Vec3 world = cam->ScreenToWorldPoint({e.position.x, e.position.y, 0});
         if (platform::Collider2D* hit = platform::Physics2D::OverlapPoint(world.xy()))
-            if (auto* performer = hit->GetComponent<GalleryPerformer>()) performer->Activate(trackName);
+            if (auto* performer = hit->GetComponent<GalleryPerformer>())
+                performer->Activate(trackName);
     }
     RectTransform* rt = rectTransform();
     platform::Ref<RectTransform> ref(rt);

@@ -7,12 +7,12 @@
 #include "app/gallery/gallery_performer.hpp"
 #include "app/gallery/gallery_skin.hpp"
 #include "platform/game_object.hpp"
+#include "platform/input/circle_collider_2d.hpp"
 #include "platform/log.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/procedural_sprites.hpp"
 #include "platform/render/sprite_renderer.hpp"
-#include "platform/input/circle_collider_2d.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/transform.hpp"
 #include "platform/tween/tween_manager.hpp"
@@ -45,31 +45,34 @@ RectTransform* Place(RectTransform* rt, float x, float y, float w, float h) {
     return rt;
 }
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Color color,
-            const std::string& font, TextAnchor align = TextAnchor::MiddleLeft) {
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size,
+            Color color, const std::string& font, TextAnchor align = TextAnchor::MiddleLeft) {
     Text* t = DefaultControls::CreateText(name, parent, text, size, color, align, font);
     t->wrap = false;
     return t;
 }
 
 // A card with a soft shadow and a title; returns the card's body rectangle.
-RectTransform* Card(const GallerySkin& skin, Transform* parent, const std::string& name, const std::string& title,
-                    float x, float y, float w, float h) {
-    Image* shadow = DefaultControls::CreateImage(name + "Shadow", parent, skin.shadow, Color{0.05f, 0, 0.15f, 0.55f});
+RectTransform* Card(const GallerySkin& skin, Transform* parent, const std::string& name,
+                    const std::string& title, float x, float y, float w, float h) {
+    Image* shadow = DefaultControls::CreateImage(name + "Shadow", parent, skin.shadow,
+                                                 Color{0.05f, 0, 0.15f, 0.55f});
     Place(shadow->rectTransform(), x - 22, y - 10, w + 44, h + 50);
     shadow->raycastTarget = false;
-    Image* card = DefaultControls::CreateImage(name, parent, skin.card, skin.fromAtlas ? Color::White() : P::Card);
+    Image* card = DefaultControls::CreateImage(name, parent, skin.card,
+                                               skin.fromAtlas ? Color::White() : P::Card);
     Place(card->rectTransform(), x, y, w, h);
     Text* t = Label(card->transform(), "Title", title, 46, P::Ink, skin.titleFont);
     Place(t->rectTransform(), 44, 30, w - 88, 64);
     return card->rectTransform();
 }
 
-Button* MakeButton(const GallerySkin& skin, Transform* parent, const std::string& name, const std::string& label,
-                   SpritePtr face, Color tint) {
+Button* MakeButton(const GallerySkin& skin, Transform* parent, const std::string& name,
+                   const std::string& label, SpritePtr face, Color tint) {
     DefaultControls::Resources res = skin.controls;
     res.button = face;
-    Button* b = DefaultControls::CreateButton(name, parent, label, res, skin.TintsButtons() ? tint : Color::White());
+    Button* b = DefaultControls::CreateButton(name, parent, label, res,
+                                              skin.TintsButtons() ? tint : Color::White());
     if (auto* text = b->transform()->Find("Label")) {
         auto* t = text->gameObject()->GetComponent<Text>();
         t->fontSize = 40;
@@ -90,8 +93,10 @@ void BuildButtonsCard(const GallerySkin& skin, Transform* root) {
     layout->spacing = 22;
     layout->childForceExpandHeight = false;
     Button* play = MakeButton(skin, column, "PlayButton", "Play", skin.buttonGreen, P::Green);
-    Button* settings = MakeButton(skin, column, "SettingsButton", "Settings", skin.buttonBlue, P::Blue);
-    Button* disabled = MakeButton(skin, column, "DisabledButton", "Locked", skin.buttonGrey, P::Lilac);
+    Button* settings =
+        MakeButton(skin, column, "SettingsButton", "Settings", skin.buttonBlue, P::Blue);
+    Button* disabled =
+        MakeButton(skin, column, "DisabledButton", "Locked", skin.buttonGrey, P::Lilac);
     disabled->interactable = false;
     for (Button* b : {play, settings, disabled}) {
         auto* le = b->gameObject()->AddComponent<LayoutElement>();
@@ -99,7 +104,9 @@ void BuildButtonsCard(const GallerySkin& skin, Transform* root) {
         std::string name = b->gameObject()->name();
         b->onClick.AddListener([counterRef, taps, name] {
             ++*taps;
-            if (counterRef) counterRef->text = name + " - " + std::to_string(*taps) + (*taps == 1 ? " tap" : " taps");
+            if (counterRef)
+                counterRef->text =
+                    name + " - " + std::to_string(*taps) + (*taps == 1 ? " tap" : " taps");
             Log::Info("Gallery: " + name + " clicked");
         });
     }
@@ -121,7 +128,8 @@ void BuildButtonsCard(const GallerySkin& skin, Transform* root) {
             rt->SetSizeDelta({56, 56});
         }
         std::string n = name;
-        t->onValueChanged.AddListener([n](bool on) { Log::Info("Gallery: " + n + (on ? " on" : " off")); });
+        t->onValueChanged.AddListener(
+            [n](bool on) { Log::Info("Gallery: " + n + (on ? " on" : " off")); });
         y += 96;
     }
     // A row of icons laid out by a grid.
@@ -143,10 +151,12 @@ void BuildButtonsCard(const GallerySkin& skin, Transform* root) {
         .SetLoops(-1, LoopType::Yoyo)
         .SetTarget(group)
         .SetLink(group->LifeToken());
-    const char* icons[] = {"icon_music", "icon_sound", "icon_settings", "icon_trophy", "coin", "gift"};
+    const char* icons[] = {"icon_music",  "icon_sound", "icon_settings",
+                           "icon_trophy", "coin",       "gift"};
     Color tints[] = {P::Pink, P::Blue, P::Lilac, P::Orange, P::Orange, P::Pink};
     for (int i = 0; i < 6; ++i) {
-        Image* icon = DefaultControls::CreateImage(icons[i], grid, skin.Icon(icons[i]), skin.fromAtlas ? Color::White() : tints[i]);
+        Image* icon = DefaultControls::CreateImage(icons[i], grid, skin.Icon(icons[i]),
+                                                   skin.fromAtlas ? Color::White() : tints[i]);
         icon->preserveAspect = true;
     }
 }
@@ -156,36 +166,45 @@ void BuildProgressCard(const GallerySkin& skin, Transform* root) {
     // Slider with its value.
     auto* label = Label(card, "VolumeLabel", "Volume 70%", 34, P::SoftInk, skin.bodyFont);
     Place(label->rectTransform(), 44, 100, 472, 44);
-    Slider* slider = DefaultControls::CreateSlider("VolumeSlider", card, skin.controls, skin.fromAtlas ? Color::White() : P::Pink);
+    Slider* slider = DefaultControls::CreateSlider("VolumeSlider", card, skin.controls,
+                                                   skin.fromAtlas ? Color::White() : P::Pink);
     Place(slider->rectTransform(), 44, 150, 472, 64);
     if (!skin.fromAtlas) {
-        slider->transform()->Find("Background")->gameObject()->GetComponent<Image>()->color = P::Track;
+        slider->transform()->Find("Background")->gameObject()->GetComponent<Image>()->color =
+            P::Track;
         slider->handleRect->gameObject()->GetComponent<Image>()->color = P::Ink;
     }
     Ref<Text> labelRef(label);
     slider->onValueChanged.AddListener([labelRef](float v) {
-        if (labelRef) labelRef->text = "Volume " + std::to_string(static_cast<int>(v * 100 + 0.5f)) + "%";
+        if (labelRef)
+            labelRef->text = "Volume " + std::to_string(static_cast<int>(v * 100 + 0.5f)) + "%";
     });
     slider->SetValueWithoutNotify(0.7f);
 
     // A loop-progress ring (a radial fill running on a tween) with its percentage.
-    Image* ringBack = DefaultControls::CreateImage("LoopRingBack", card, skin.ring, Color{0.24f, 0.17f, 0.42f, 0.15f}, false);
+    Image* ringBack = DefaultControls::CreateImage("LoopRingBack", card, skin.ring,
+                                                   Color{0.24f, 0.17f, 0.42f, 0.15f}, false);
     Place(ringBack->rectTransform(), 44, 250, 180, 180);
-    Image* ring = DefaultControls::CreateImage("LoopRing", ringBack->transform(), skin.ring, P::Green, false);
+    Image* ring =
+        DefaultControls::CreateImage("LoopRing", ringBack->transform(), skin.ring, P::Green, false);
     ring->rectTransform()->StretchToParent();
     ring->type = Image::Type::Filled;
     ring->fillMethod = FillMethod::Radial360;
     ring->fillOrigin = FillOrigin::RadialTop;
     ring->fillAmount = 0.25f;
-    auto* percent = Label(ringBack->transform(), "LoopPercent", "25%", 40, P::Ink, skin.titleFont, TextAnchor::MiddleCenter);
+    auto* percent = Label(ringBack->transform(), "LoopPercent", "25%", 40, P::Ink, skin.titleFont,
+                          TextAnchor::MiddleCenter);
     percent->rectTransform()->StretchToParent();
     Ref<Image> ringRef(ring);
     Ref<Text> percentRef(percent);
-    TweenManager::Virtual(0.25f, 1.25f, 4.0f, [ringRef, percentRef](float v) {
-        float f = v - static_cast<float>(static_cast<int>(v));
-        if (ringRef) ringRef->fillAmount = f;
-        if (percentRef) percentRef->text = std::to_string(static_cast<int>(f * 100)) + "%";
-    })
+    TweenManager::Virtual(0.25f, 1.25f, 4.0f,
+                          [ringRef, percentRef](float v) {
+                              float f = v - static_cast<float>(static_cast<int>(v));
+                              if (ringRef) ringRef->fillAmount = f;
+                              if (percentRef)
+                                  percentRef->text =
+                                      std::to_string(static_cast<int>(f * 100)) + "%";
+                          })
         .SetEase(Ease::Linear)
         .SetLoops(-1)
         .SetTarget(ring)
@@ -218,7 +237,8 @@ void BuildProgressCard(const GallerySkin& skin, Transform* root) {
     Place(badge->rectTransform(), 256, 366, 260, 64);
     badge->preserveAspect = true;
     if (!skin.fromAtlas) {
-        auto* t = Label(badge->transform(), "Label", "PERFECT!", 38, Color::White(), skin.titleFont, TextAnchor::MiddleCenter);
+        auto* t = Label(badge->transform(), "Label", "PERFECT!", 38, Color::White(), skin.titleFont,
+                        TextAnchor::MiddleCenter);
         t->rectTransform()->StretchToParent();
         t->outlineWidth = 3;
         t->outlineColor = P::Ink;
@@ -240,22 +260,26 @@ void BuildAlbumList(const GallerySkin& skin, Transform* root) {
     RectTransform* card = Card(skin, root, "AlbumCard", "Albums", 1300, 170, 560, 850);
     ScrollRect* list = DefaultControls::CreateVerticalList("AlbumList", card, 16, 4);
     Place(list->rectTransform(), 36, 110, 488, 704);
-    const char* names[] = {"Funk Parade", "Night Drive", "Sunny Loops", "Brass Party", "Lo-fi Rain",
-                           "Disco Fever", "Trap Stems", "Snow Bells",  "New Year",    "Horror Jam"};
+    const char* names[] = {"Funk Parade", "Night Drive", "Sunny Loops", "Brass Party",
+                           "Lo-fi Rain",  "Disco Fever", "Trap Stems",  "Snow Bells",
+                           "New Year",    "Horror Jam"};
     Color colors[] = {P::Pink, P::Blue, P::Orange, P::Green, P::Lilac};
     for (int i = 0; i < 10; ++i) {
-        Image* row = DefaultControls::CreateImage("Row" + std::to_string(i), list->content.get(), skin.row,
-                                                  skin.fromAtlas ? Color::White() : Color::FromRgb(0xf3edff));
+        Image* row = DefaultControls::CreateImage(
+            "Row" + std::to_string(i), list->content.get(), skin.row,
+            skin.fromAtlas ? Color::White() : Color::FromRgb(0xf3edff));
         row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 112;
         auto* button = row->gameObject()->AddComponent<Button>();
         button->targetGraphic = row;
         std::string title = names[i];
         button->onClick.AddListener([title] { Log::Info("Gallery: album " + title + " chosen"); });
-        Image* cover = DefaultControls::CreateImage("Cover", row->transform(), skin.pill, colors[i % 5]);
+        Image* cover =
+            DefaultControls::CreateImage("Cover", row->transform(), skin.pill, colors[i % 5]);
         Place(cover->rectTransform(), 18, 16, 80, 80);
         cover->raycastTarget = false;
-        Image* note = DefaultControls::CreateImage("Note", cover->transform(), skin.Icon("icon_music"),
-                                                   skin.fromAtlas ? Color::White() : Color{1, 1, 1, 0.9f}, false);
+        Image* note = DefaultControls::CreateImage(
+            "Note", cover->transform(), skin.Icon("icon_music"),
+            skin.fromAtlas ? Color::White() : Color{1, 1, 1, 0.9f}, false);
         note->rectTransform()->StretchToParent();
         note->rectTransform()->SetOffsetMin({14, 14});
         note->rectTransform()->SetOffsetMax({-14, -14});
@@ -263,8 +287,10 @@ void BuildAlbumList(const GallerySkin& skin, Transform* root) {
         note->raycastTarget = false;
         auto* t = Label(row->transform(), "Title", title, 36, P::Ink, skin.bodyFont);
         Place(t->rectTransform(), 120, 18, 340, 44);
-        auto* sub = Label(row->transform(), "Subtitle", std::to_string(8 + i) + " tracks - " + std::to_string(96 + 4 * i) + " bpm",
-                          26, P::SoftInk, skin.bodyFont);
+        auto* sub =
+            Label(row->transform(), "Subtitle",
+                  std::to_string(8 + i) + " tracks - " + std::to_string(96 + 4 * i) + " bpm", 26,
+                  P::SoftInk, skin.bodyFont);
         Place(sub->rectTransform(), 120, 62, 340, 34);
     }
 }
@@ -274,13 +300,16 @@ void BuildStage(const GallerySkin& skin, Transform* root) {
     auto* hint = Label(root, "StageHint", "Drag the chip onto the performer", 30,
                        Color{1, 1, 1, 0.75f}, skin.bodyFont, TextAnchor::MiddleCenter);
     Place(hint->rectTransform(), 680, 670, 560, 40);
-    Image* chip = DefaultControls::CreateImage("DragChip", root, skin.buttonPink, skin.TintsButtons() ? P::Pink : Color::White());
+    Image* chip = DefaultControls::CreateImage("DragChip", root, skin.buttonPink,
+                                               skin.TintsButtons() ? P::Pink : Color::White());
     Place(chip->rectTransform(), 720, 900, 220, 86);
     chip->gameObject()->AddComponent<GalleryDragChip>()->trackName = "Beat";
-    auto* chipLabel = Label(chip->transform(), "Label", "Beat", 38, Color::White(), skin.titleFont, TextAnchor::MiddleCenter);
+    auto* chipLabel = Label(chip->transform(), "Label", "Beat", 38, Color::White(), skin.titleFont,
+                            TextAnchor::MiddleCenter);
     chipLabel->rectTransform()->StretchToParent();
     chipLabel->shadowOffset = {0, -3};
-    auto* status = Label(root, "PerformerStatus", "Drop a track on me", 30, P::Orange, skin.bodyFont, TextAnchor::MiddleCenter);
+    auto* status = Label(root, "PerformerStatus", "Drop a track on me", 30, P::Orange,
+                         skin.bodyFont, TextAnchor::MiddleCenter);
     Place(status->rectTransform(), 960, 1010, 280, 40);
 
     // World: camera and a round performer with a face.
@@ -361,15 +390,18 @@ void Build(Scene&) {
     Place(title->rectTransform(), 60, 38, 700, 80);
     title->shadowOffset = {0, -4};
     title->shadowColor = Color{0.05f, 0, 0.15f, 0.6f};
-    auto* sub = Label(root, "Subheading", skin.fromAtlas ? "Widget gallery - atlas skin" : "Widget gallery - drawn skin", 34,
-                      P::Lilac, skin.bodyFont);
+    auto* sub =
+        Label(root, "Subheading",
+              skin.fromAtlas ? "Widget gallery - atlas skin" : "Widget gallery - drawn skin", 34,
+              P::Lilac, skin.bodyFont);
     Place(sub->rectTransform(), 560, 56, 700, 60);
 
     BuildButtonsCard(skin, root);
     BuildProgressCard(skin, root);
     BuildAlbumList(skin, root);
     BuildStage(skin, root);
-    Log::Info(std::string("Gallery: built with the ") + (skin.fromAtlas ? "atlas" : "drawn") + " skin");
+    Log::Info(std::string("Gallery: built with the ") + (skin.fromAtlas ? "atlas" : "drawn") +
+              " skin");
 }
 
 }  // namespace

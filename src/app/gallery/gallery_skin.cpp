@@ -25,7 +25,9 @@ GallerySkin GallerySkin::Load() {
     skin.barFill = skin.pill;
     skin.glow = ProceduralSprites::Glow(384);
     skin.controls.font = skin.bodyFont;
-    auto atlas = [](const char* name) { return Assets::LoadSprite(std::string(kAtlas) + "#" + name); };
+    auto atlas = [](const char* name) {
+        return Assets::LoadSprite(std::string(kAtlas) + "#" + name);
+    };
     if (Assets::Exists(std::string(kAtlas) + ".json") && atlas("panel")) {
         skin.fromAtlas = true;
         skin.card = atlas("panel");
@@ -50,7 +52,8 @@ GallerySkin GallerySkin::Load() {
     auto rounded = ProceduralSprites::RoundedRect(36);
     skin.card = rounded;
     skin.row = ProceduralSprites::RoundedRect(24);
-    skin.buttonGreen = skin.buttonBlue = skin.buttonGrey = skin.buttonPink = ProceduralSprites::RoundedRect(40);
+    skin.buttonGreen = skin.buttonBlue = skin.buttonGrey = skin.buttonPink =
+        ProceduralSprites::RoundedRect(40);
     skin.ring = ProceduralSprites::Ring(192, 26);
     skin.controls.button = skin.buttonGreen;
     skin.controls.sliderTrack = skin.pill;

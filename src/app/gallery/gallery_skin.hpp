@@ -26,15 +26,15 @@ struct GalleryPalette {
 
 struct GallerySkin {
     bool fromAtlas = false;
-    platform::SpritePtr card;        // big panel (cream, tint white)
-    platform::SpritePtr row;         // list row
-    platform::SpritePtr shadow;      // soft drop shadow under cards
+    platform::SpritePtr card;    // big panel (cream, tint white)
+    platform::SpritePtr row;     // list row
+    platform::SpritePtr shadow;  // soft drop shadow under cards
     platform::SpritePtr buttonGreen, buttonBlue, buttonGrey, buttonPink;
-    platform::SpritePtr ring;        // radial progress
-    platform::SpritePtr disc;        // plain disc (tinted)
-    platform::SpritePtr pill;        // rounded bar (tinted)
-    platform::SpritePtr barFill;     // nine-sliced fill of a progress bar
-    platform::SpritePtr glow;        // soft light behind the cards
+    platform::SpritePtr ring;     // radial progress
+    platform::SpritePtr disc;     // plain disc (tinted)
+    platform::SpritePtr pill;     // rounded bar (tinted)
+    platform::SpritePtr barFill;  // nine-sliced fill of a progress bar
+    platform::SpritePtr glow;     // soft light behind the cards
     platform::DefaultControls::Resources controls;
     std::string titleFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
     std::string bodyFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";

@@ -40,7 +40,9 @@ const ContentDatabase* Content() {
     return config ? config->Database() : nullptr;
 }
 
-std::string SoundPrefix(const AlbumConfig& album) { return album.albumId + "/"; }
+std::string SoundPrefix(const AlbumConfig& album) {
+    return album.albumId + "/";
+}
 
 GameObject* NewRect(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent, true);
@@ -67,7 +69,8 @@ struct Backdrop {
 
 // Behind the performers: the normal background (the album's cycling pictures) and, above it,
 // the special backgrounds, each faded by its alpha.
-Backdrop BuildBackdrop(platform::Camera* camera, const AlbumConfig* album, const ContentDatabase* content) {
+Backdrop BuildBackdrop(platform::Camera* camera, const AlbumConfig* album,
+                       const ContentDatabase* content) {
     GameObject* root = GameObject::Create("StageBackdrop", true);
     auto* canvas = root->AddComponent<platform::Canvas>();
     canvas->renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
@@ -86,16 +89,18 @@ Backdrop BuildBackdrop(platform::Camera* camera, const AlbumConfig* album, const
     if (album) pictures = album->stageBackgrounds;
     if (pictures.empty()) pictures.emplace_back();  // at least one: the night colour
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        backdrop.fade->bgs.emplace_back(Picture(normal->transform(), "Picture" + std::to_string(i), pictures[i]));
+        backdrop.fade->bgs.emplace_back(
+            Picture(normal->transform(), "Picture" + std::to_string(i), pictures[i]));
 
     GameObject* specials = NewRect("SpecialBackgrounds", root->transform());
     backdrop.special = specials->AddComponent<SpecialBackgroundController>();
     backdrop.special->normalBgCanvasGroup = normalGroup;
     if (content)
         for (const auto& [type, path] : content->Stage().specialBackgroundTemplateMap)
-            backdrop.special->specialBackgroundTemplateMap[type] = [type = type, path = path](Transform* parent) {
-                return Picture(parent, std::string("Special") + ToString(type), path);
-            };
+            backdrop.special->specialBackgroundTemplateMap[type] =
+                [type = type, path = path](Transform* parent) {
+                    return Picture(parent, std::string("Special") + ToString(type), path);
+                };
     return backdrop;
 }
 
@@ -132,13 +137,15 @@ void BuildGameplayScene(platform::Scene&, const AlbumConfig* album) {
     // The backdrop below replaces the stage's single picture.
     if (stage.background) stage.background->gameObject()->SetActive(false);
 
-    Backdrop backdrop = BuildBackdrop(stage.camera ? stage.camera : platform::Camera::main(), album, content);
+    Backdrop backdrop =
+        BuildBackdrop(stage.camera ? stage.camera : platform::Camera::main(), album, content);
 
     auto* controller = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
     controller->metronome = stage.metronome;
     controller->backgroundFade = backdrop.fade;
     controller->specialBackground = backdrop.special;
-    for (PlayableCharacter* performer : stage.characters) controller->characters.emplace_back(performer);
+    for (PlayableCharacter* performer : stage.characters)
+        controller->characters.emplace_back(performer);
 }
 
 }  // namespace lt::app

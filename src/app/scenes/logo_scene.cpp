@@ -17,21 +17,23 @@ void BuildLogoScene(Scene&) {
     Canvas* canvas = DefaultControls::CreateCanvas("LogoCanvas", 0);
     Transform* root = canvas->transform();
 
-    auto* backdrop = DefaultControls::CreateImage("Backdrop", root, nullptr, Color::FromRgb(0x3a2466), false);
+    auto* backdrop =
+        DefaultControls::CreateImage("Backdrop", root, nullptr, Color::FromRgb(0x3a2466), false);
     backdrop->rectTransform()->StretchToParent();
     auto* glow = DefaultControls::CreateImage("Glow", root, Assets::LoadSprite("ui/ui_atlas#glow"),
                                               Color::FromRgb(0xff7ab8, 0.55f), false);
     glow->rectTransform()->SetSizeDelta({760, 760});
     // Three stars over the title, the middle one raised.
     for (int i = -1; i <= 1; ++i) {
-        auto* star = DefaultControls::CreateImage("Star", root, Assets::LoadSprite("ui/ui_atlas#star_full"),
-                                                  Color::White(), false);
+        auto* star = DefaultControls::CreateImage(
+            "Star", root, Assets::LoadSprite("ui/ui_atlas#star_full"), Color::White(), false);
         float size = i == 0 ? 150.0f : 110.0f;
         star->rectTransform()->SetSizeDelta({size, size});
         star->rectTransform()->SetAnchoredPosition({i * 170.0f, i == 0 ? 300.0f : 270.0f});
     }
 
-    Text* title = DefaultControls::CreateText("Title", root, "Loop Troupe", 190, Color::FromRgb(0xfff4d6));
+    Text* title =
+        DefaultControls::CreateText("Title", root, "Loop Troupe", 190, Color::FromRgb(0xfff4d6));
     title->rectTransform()->SetSizeDelta({1600, 260});
     title->rectTransform()->SetAnchoredPosition({0, 60});
     title->outlineWidth = 6;

@@ -79,7 +79,8 @@ void BuildTroupe(const ContentDatabase& content) {
 
 std::vector<std::function<void()>> PreloadMainScene() {
     std::vector<std::function<void()>> jobs = {[] { Assets::Preload(kBackdrop); }};
-    if (const ContentDatabase* content = Content()) jobs.push_back(StageBuilder::PreloadJob(StageSettings::FromContent(*content)));
+    if (const ContentDatabase* content = Content())
+        jobs.push_back(StageBuilder::PreloadJob(StageSettings::FromContent(*content)));
     return jobs;
 }
 

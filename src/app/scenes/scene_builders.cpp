@@ -41,6 +41,8 @@ void RegisterScenes() {
     }
 }
 
-int FirstScene() { return static_cast<int>(SceneIndex::Logo); }
+int FirstScene() {
+    return static_cast<int>(SceneIndex::Logo);
+}
 
 }  // namespace lt::app

@@ -1,7 +1,7 @@
 #include "app/scenes/splash_scene.hpp"
 
-#include "app/audio_wiring.hpp"
 #include "ads/ads_setup.hpp"
+#include "app/audio_wiring.hpp"
 #include "app/scenes/scene_camera.hpp"
 #include "content/config_manager.hpp"
 #include "foundation/event_global_manager.hpp"
@@ -11,7 +11,9 @@
 
 namespace lt::app {
 
-std::vector<std::function<void()>> PreloadSplashScene() { return {LoadSoundsJob(CommonSoundPrefixes())}; }
+std::vector<std::function<void()>> PreloadSplashScene() {
+    return {LoadSoundsJob(CommonSoundPrefixes())};
+}
 
 void BuildSplashScene(platform::Scene&) {
     InstallLoadedSounds();

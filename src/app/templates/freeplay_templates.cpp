@@ -54,7 +54,8 @@ platform::SpritePtr Rounded() {
     return rounded;
 }
 
-Image* Picture(Transform* parent, const std::string& name, platform::SpritePtr sprite, Color color = Color::White()) {
+Image* Picture(Transform* parent, const std::string& name, platform::SpritePtr sprite,
+               Color color = Color::White()) {
     Image* image = kit::NewImage(parent, name, std::move(sprite), color);
     image->raycastTarget = false;
     return image;
@@ -141,7 +142,8 @@ Transform* BuildTrackRow(Transform* parent) {
 }
 
 ZOButton* BuildCampaignButton(Transform* parent) {
-    ZOButton* button = kit::NewButton(parent, "CampaignButton", kit::ButtonStyle::Warning, "Challenge", {330, 124});
+    ZOButton* button = kit::NewButton(parent, "CampaignButton", kit::ButtonStyle::Warning,
+                                      "Challenge", {330, 124});
     kit::Place(button->rectTransform(), {1, 1}, {-194, -26}, {330, 124}, {1, 1});
     if (Transform* label = button->transform()->Find("Label"))
         kit::Fill(label->rectTransform(), 96, 10, 24, 6);
@@ -230,8 +232,9 @@ PlayScreen* BuildPlayScreen(Transform* parent) {
 
     lt::PauseButton* pause = BuildPauseButton(parts.topBar);
     ZOButton* campaign = BuildCampaignButton(parts.topBar);
-    ZOButton* setting = kit::NewIconButton(parts.topBar, "SettingButton", kit::Sprite("icon_settings"),
-                                           kit::ButtonStyle::Secondary, {134, 124});
+    ZOButton* setting =
+        kit::NewIconButton(parts.topBar, "SettingButton", kit::Sprite("icon_settings"),
+                           kit::ButtonStyle::Secondary, {134, 124});
     kit::Place(setting->rectTransform(), {1, 1}, {-40, -26}, {134, 124}, {1, 1});
 
     // The track row rides above the bottom banner while ads are on.
@@ -239,10 +242,12 @@ PlayScreen* BuildPlayScreen(Transform* parent) {
     Transform* container = BuildTrackRow(parts.body);
 
     // Dims the screen while paused; above everything of the screen but the pause button.
-    Image* fade = kit::NewImage(parts.object->transform(), "PauseFade", nullptr, kit::Palette::backdrop);
+    Image* fade =
+        kit::NewImage(parts.object->transform(), "PauseFade", nullptr, kit::Palette::backdrop);
     kit::Fill(fade->rectTransform());
     fade->gameObject()->AddComponent<platform::Canvas>();  // sorts with the screen unless raised
-    platform::Text* paused = kit::NewText(fade->transform(), "Paused", "Paused", kit::TextStyle::Display);
+    platform::Text* paused =
+        kit::NewText(fade->transform(), "Paused", "Paused", kit::TextStyle::Display);
     kit::Fill(paused->rectTransform(), 0, 0, 0, 0);
     fade->gameObject()->SetActive(false);
     pause->fade = fade->gameObject();
@@ -277,7 +282,8 @@ PlayScreen* BuildPlayScreen(Transform* parent) {
 }
 
 void RegisterFreePlayTemplates() {
-    PanelTemplates::Register("PlayScreen", [](Transform* parent) -> UIPanel* { return BuildPlayScreen(parent); });
+    PanelTemplates::Register("PlayScreen",
+                             [](Transform* parent) -> UIPanel* { return BuildPlayScreen(parent); });
 }
 
 }  // namespace lt::app

@@ -2,8 +2,8 @@
 // the loading overlay (background, title, progress bar and counter).
 #include "app/templates/kit_widgets.hpp"
 #include "app/templates/ui_templates.hpp"
-#include "platform/render/layer_mask.hpp"
 #include "platform/render/assets.hpp"
+#include "platform/render/layer_mask.hpp"
 #include "platform/transform.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/canvas.hpp"

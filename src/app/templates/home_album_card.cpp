@@ -1,7 +1,7 @@
 // The album card: the cover with the artist's picture and the preview button on it, the title and
-// campaign stars beside it, and the Play / Campaign buttons below. A locked album shows a lock over the cover, an
-// "AD" mark on both buttons and a hint in place of the stars; the card that previews gets a
-// gold rim and a "Now playing" tag.
+// campaign stars beside it, and the Play / Campaign buttons below. A locked album shows a lock over
+// the cover, an "AD" mark on both buttons and a hint in place of the stars; the card that previews
+// gets a gold rim and a "Now playing" tag.
 #include "app/templates/home_templates.hpp"
 #include "app/templates/kit_widgets.hpp"
 #include "home/album_select_ui.hpp"
@@ -114,13 +114,15 @@ void BuildButtons(AlbumSelectUI* card, Transform* root) {
     platform::Ref<AlbumSelectUI> ref(card);
     ZOButton* play = kit::NewButton(root, "PlayButton", kit::ButtonStyle::Primary, "Play",
                                     {kPlayWidth, kButtonHeight});
-    kit::Place(play->rectTransform(), {0, 0}, {kInset, kInset}, {kPlayWidth, kButtonHeight}, {0, 0});
+    kit::Place(play->rectTransform(), {0, 0}, {kInset, kInset}, {kPlayWidth, kButtonHeight},
+               {0, 0});
     play->onClick.AddListener([ref] {
         if (ref) ref->PlayAlbum();
     });
-    ZOButton* campaign = kit::NewButton(root, "CampaignButton", kit::ButtonStyle::Warning, "Campaign",
-                                        {kCampaignWidth, kButtonHeight});
-    kit::Place(campaign->rectTransform(), {1, 0}, {-kInset, kInset}, {kCampaignWidth, kButtonHeight}, {1, 0});
+    ZOButton* campaign = kit::NewButton(root, "CampaignButton", kit::ButtonStyle::Warning,
+                                        "Campaign", {kCampaignWidth, kButtonHeight});
+    kit::Place(campaign->rectTransform(), {1, 0}, {-kInset, kInset},
+               {kCampaignWidth, kButtonHeight}, {1, 0});
     // The label's inset is meant for wide pills; this one needs the room.
     if (Transform* label = campaign->transform()->Find("Label"))
         kit::Fill(label->rectTransform(), 14, 10, 14, 6);
@@ -139,14 +141,16 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
     Image* shade = Decoration(overlay, "Shade", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.55f));
     kit::Place(shade->rectTransform(), kTopLeft, {kInset, -kInset}, {kCover, kCover}, kTopLeft);
     Image* badge = Decoration(overlay, "LockBadge", Disc(), Color::FromRgb(0x1d1a2f, 0.75f));
-    kit::Place(badge->rectTransform(), kTopLeft, {kInset + kCover / 2, -kInset - kCover / 2 + 8}, {104, 104});
+    kit::Place(badge->rectTransform(), kTopLeft, {kInset + kCover / 2, -kInset - kCover / 2 + 8},
+               {104, 104});
     Image* padlock = Decoration(badge->transform(), "LockIcon", kit::Sprite("icon_lock"));
     kit::Fill(padlock->rectTransform(), 17, 18, 17, 15);
     padlock->preserveAspect = true;
 
     platform::Text* hint =
         kit::NewText(overlay, "UnlockHint", "Watch an ad to unlock", kit::TextStyle::Caption);
-    kit::Place(hint->rectTransform(), kTopLeft, {kSideX, -kInset - 112}, {kSideWidth, 70}, kTopLeft);
+    kit::Place(hint->rectTransform(), kTopLeft, {kSideX, -kInset - 112}, {kSideWidth, 70},
+               kTopLeft);
     hint->fontSize = 24;
     hint->raycastTarget = false;
 
@@ -163,8 +167,8 @@ void BuildPreview(AlbumSelectUI* card, Transform* root) {
     constexpr float kSize = 80;
     ZOButton* button = kit::NewIconButton(root, "PreviewButton", kit::Sprite("icon_music"),
                                           kit::ButtonStyle::Secondary, {kSize, kSize});
-    kit::Place(button->rectTransform(), kTopLeft, {kInset + kCover - kSize / 2 + 6, -kInset - kSize / 2 + 10},
-               {kSize, kSize});
+    kit::Place(button->rectTransform(), kTopLeft,
+               {kInset + kCover - kSize / 2 + 6, -kInset - kSize / 2 + 10}, {kSize, kSize});
     platform::Ref<AlbumSelectUI> ref(card);
     button->onClick.AddListener([ref] {
         if (ref) ref->TogglePreview();

@@ -1,6 +1,6 @@
 // The home screen: the game's name and the coin counter, no-ads and settings buttons across the
-// top, and below them a row of album cards that scrolls sideways. The screen is see-through at the back so
-// that the home scene's stage shows behind the cards.
+// top, and below them a row of album cards that scrolls sideways. The screen is see-through at the
+// back so that the home scene's stage shows behind the cards.
 #include "app/templates/home_templates.hpp"
 #include "app/templates/kit_panels.hpp"
 #include "app/templates/kit_widgets.hpp"

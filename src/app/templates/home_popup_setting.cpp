@@ -31,12 +31,12 @@ constexpr float kRowHeight = 120;
 constexpr Vec2 kTileSize{400, 390};
 constexpr float kTileTop = 150;  // below the body's top edge
 constexpr float kVolumeRowWidth = kPopupSize.x - 140;
-constexpr float kTileInset = (kPopupSize.x - 104 - kVolumeRowWidth) / 2;  // the body is 104 narrower
+constexpr float kTileInset =
+    (kPopupSize.x - 104 - kVolumeRowWidth) / 2;  // the body is 104 narrower
 
 RectTransform* NewPlate(Transform* parent, const std::string& name) {
     RectTransform* rt = kit::NewRect(parent, name);
-    Image* plate =
-        kit::NewImage(rt, "Plate", kit::Sprite("card"), platform::Color{1, 1, 1, 0.75f});
+    Image* plate = kit::NewImage(rt, "Plate", kit::Sprite("card"), platform::Color{1, 1, 1, 0.75f});
     kit::Fill(plate->rectTransform());
     plate->raycastTarget = false;
     plate->pixelsPerUnitMultiplier = 1.4f;
@@ -78,8 +78,7 @@ RectTransform* NewSwitchTile(Transform* body, const std::string& name, int side,
     const float x = side < 0 ? 0 : 1;
     // In line with the volume row's ends.
     kit::Place(tile, {x, 1}, {-side * kTileInset, -kTileTop}, kTileSize, {x, 1});
-    kit::Place(NewGlyph(tile, icon, 96)->rectTransform(), {0.5f, 1}, {0, -44}, {96, 96},
-               {0.5f, 1});
+    kit::Place(NewGlyph(tile, icon, 96)->rectTransform(), {0.5f, 1}, {0, -44}, {96, 96}, {0.5f, 1});
     kit::Place(NewLabel(tile, label, platform::TextAnchor::MiddleCenter)->rectTransform(),
                {0.5f, 1}, {0, -156}, {kTileSize.x - 20, 60}, {0.5f, 1});
     return tile;

@@ -9,7 +9,7 @@
 namespace lt::platform {
 
 class AdSimScheduler {
-  public:
+public:
     // Runs `work` at the first frame that starts at least `seconds` of real time from now (the
     // next frame for 0). Returns an id for Cancel.
     static std::uint64_t After(double seconds, std::function<void()> work);

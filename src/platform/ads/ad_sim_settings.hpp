@@ -45,7 +45,7 @@ const char* AdSimKindName(AdSimKind kind);
 enum class ConsentAnswer { Ask, Allow, Deny };
 
 class AdSimSettings {
-  public:
+public:
     static double Fill(AdSimKind kind);
     static double LatencySeconds(AdSimKind kind);
     static double ShowFail(AdSimKind kind);

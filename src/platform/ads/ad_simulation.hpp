@@ -10,7 +10,7 @@
 namespace lt::platform {
 
 class AdSimulation {
-  public:
+public:
     // False with a message naming what is wrong (nothing is changed then).
     static bool Apply(const nlohmann::json& command, std::string* error);
     // Every SDK stand-in back to its first state: run-time values, pending answers, units,

@@ -9,7 +9,7 @@
 namespace lt::platform {
 
 class AdTrace {
-  public:
+public:
     static void Emit(std::string_view kind, std::string_view placement, std::string_view step,
                      const nlohmann::json& extra = nlohmann::json::object());
 };

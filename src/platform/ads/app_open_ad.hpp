@@ -12,7 +12,7 @@
 namespace lt::platform {
 
 class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
-  public:
+public:
     using LoadCallback =
         std::function<void(std::shared_ptr<AppOpenAd> ad, std::optional<LoadAdError> error)>;
     // Exactly one of ad and error is set.
@@ -33,7 +33,7 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
 
     explicit AppOpenAd(std::string adUnit) : _adUnit(std::move(adUnit)) {}
 
-  private:
+private:
     std::string _adUnit;
     bool _used = false;
     bool _destroyed = false;

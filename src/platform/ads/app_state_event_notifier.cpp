@@ -8,7 +8,7 @@ namespace {
 
 // A hidden object that hears the application's pause events.
 class AppStateFollower : public Component {
-  protected:
+protected:
     void OnApplicationPause(bool paused) override {
         AppStateEventNotifier::Notify(paused ? AppState::Background : AppState::Foreground);
     }

@@ -10,7 +10,7 @@ enum class AppState { Foreground, Background };
 const char* AppStateName(AppState state);  // "Foreground", "Background"
 
 class AppStateEventNotifier {
-  public:
+public:
     // Subscribing starts following the application's pause events.
     static int Subscribe(SdkEvent<AppState>::Listener handler);
     static void Unsubscribe(int id);

@@ -18,7 +18,7 @@ namespace lt::platform {
 class HouseBannerView;
 
 class BannerView {
-  public:
+public:
     BannerView(std::string adUnit, AdSize size, AdPosition position);
     ~BannerView();
     BannerView(const BannerView&) = delete;
@@ -43,7 +43,7 @@ class BannerView {
     // What is drawn (nullptr before the first fill or after Destroy).
     HouseBannerView* view() const;
 
-  private:
+private:
     void OnLoaded(const AdRequest& request);
 
     std::string _adUnit;

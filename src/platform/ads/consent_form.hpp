@@ -10,7 +10,7 @@
 namespace lt::platform {
 
 class ConsentForm {
-  public:
+public:
     // `done` runs on the main thread when the form was dismissed or was not needed.
     static void LoadAndShowConsentFormIfRequired(
         std::function<void(std::optional<FormError>)> done);

@@ -8,12 +8,12 @@
 namespace lt::platform {
 
 class ConsentFormView : public Component {
-  public:
+public:
     // `answered(allow)` runs once, then the form goes.
     static ConsentFormView* Open(std::function<void(bool allow)> answered);
     void Answer(bool allow);
 
-  private:
+private:
     std::function<void(bool)> _answered;
 };
 

@@ -24,7 +24,7 @@ struct ConsentRequestParameters {
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 
 class ConsentInformation {
-  public:
+public:
     // Asks whether consent is needed; `done` runs on the main thread with an error or none.
     static void Update(const ConsentRequestParameters& parameters,
                        std::function<void(std::optional<FormError>)> done);

@@ -6,7 +6,7 @@
 namespace lt::platform {
 
 class HouseAdCreatives {
-  public:
+public:
     // The creative nearest to `aspect` (width / height), or nullptr when none can be loaded
     // (the ad then draws as plain colour).
     static SpritePtr Nearest(float aspect);

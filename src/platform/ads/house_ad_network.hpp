@@ -21,7 +21,7 @@ struct FullscreenShowHooks {
 };
 
 class HouseAdNetwork {
-  public:
+public:
     // `done` gets no error when the ad was filled.
     static void Load(AdSimKind kind, std::function<void(std::optional<AdError>)> done);
     // Opens the ad unless another full-screen ad is up or the display fails by chance.

@@ -110,7 +110,8 @@ void HouseAdView::Refresh() {
         if (rewarded && !_rewardEarned)
             _countdown->text =
                 "Reward in " +
-                std::to_string(static_cast<int>(std::ceil(_options.rewardSeconds - _elapsed))) + " s";
+                std::to_string(static_cast<int>(std::ceil(_options.rewardSeconds - _elapsed))) +
+                " s";
         else if (rewarded)
             _countdown->text = "Reward granted";
         else if (!CanClose())

@@ -25,7 +25,7 @@ struct HouseAdOptions {
 };
 
 class HouseAdView : public Component {
-  public:
+public:
     // Opens the ad; it counts from the next frame on (no callback runs inside Open).
     static HouseAdView* Open(const HouseAdOptions& options);
     // The full-screen ad on screen that has not closed yet, or nullptr. Only one is shown at a
@@ -47,11 +47,11 @@ class HouseAdView : public Component {
     // The close button was pressed (does nothing before it may be closed).
     void PressClose();
 
-  protected:
+protected:
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void Refresh();
     void Click();
 

@@ -16,7 +16,7 @@ class Text;
 class Transform;
 
 class HouseAdWidgets {
-  public:
+public:
     // Sorting orders on the "Overlay" layer, above the game's loading overlay.
     static constexpr int kBannerOrder = 20000;
     static constexpr int kMRecOrder = 20010;

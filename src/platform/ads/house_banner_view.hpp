@@ -18,7 +18,7 @@ class Image;
 class RectTransform;
 
 class HouseBannerView : public Component {
-  public:
+public:
     enum class Placement { BottomCenter, TopCenter, TopLeftPoint };
 
     // `size` in density-independent units; `point` is the top-left corner for TopLeftPoint
@@ -45,10 +45,10 @@ class HouseBannerView : public Component {
 
     void Destroy();
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     void Place();
 
     Placement _placement = Placement::BottomCenter;

@@ -16,7 +16,7 @@ class RectTransform;
 class Transform;
 
 class ImmersiveAd {
-  public:
+public:
     // Builds the ad's object, inactive, as a root object of the active scene.
     ImmersiveAd(int aspectX, int aspectY);
     ~ImmersiveAd();
@@ -40,7 +40,7 @@ class ImmersiveAd {
     GameObject* gameObject() const;
     RectTransform* rectTransform() const;
 
-  private:
+private:
     Ref<GameObject> _object;
     bool _paid = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

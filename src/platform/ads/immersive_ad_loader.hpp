@@ -14,7 +14,7 @@ namespace lt::platform {
 enum class ImmersiveAdType { DisplayCanvas };
 
 class ImmersiveAdLoader {
-  public:
+public:
     ImmersiveAdLoader(std::string adUnit, ImmersiveAdType type, int aspectX, int aspectY);
     ~ImmersiveAdLoader();
     ImmersiveAdLoader(const ImmersiveAdLoader&) = delete;
@@ -26,7 +26,7 @@ class ImmersiveAdLoader {
     void Load(const AdRequest& request);
     const std::string& adUnit() const { return _adUnit; }
 
-  private:
+private:
     std::string _adUnit;
     int _aspectX, _aspectY;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

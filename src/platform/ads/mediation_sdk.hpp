@@ -50,7 +50,7 @@ struct MediationSdkCallbacks {
 enum class BannerPosition { TopCenter, BottomCenter };
 
 class MediationSdk {
-  public:
+public:
     static MediationSdkCallbacks& Callbacks();
 
     // The key is a secret of the build: kept, never logged. Without one the SDK does not start.

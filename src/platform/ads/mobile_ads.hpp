@@ -10,7 +10,7 @@ struct InitializationStatus {
 };
 
 class MobileAds {
-  public:
+public:
     static void SetRaiseAdEventsOnMainThread(bool value);
     static bool RaiseAdEventsOnMainThread();
     // Starts the SDK; `done` runs on the main thread once it has started.

@@ -51,7 +51,7 @@ struct AudioStats {
 };
 
 class AudioEngine {
-  public:
+public:
     static constexpr int kSampleRate = audio::kSampleRate;
 
     // The process's engine.
@@ -101,7 +101,7 @@ class AudioEngine {
     // Handles from before read as empty.
     void Reset();
 
-  private:
+private:
     friend class EventInstance;
     friend class Bus;
     struct Impl;

@@ -6,14 +6,14 @@
 namespace lt::platform::audio {
 
 class AudioRenderer {
-  public:
+public:
     virtual ~AudioRenderer() = default;
     // Output thread: fill `frames` interleaved stereo float frames at the engine rate.
     virtual void RenderAudio(float* out, int frames) noexcept = 0;
 };
 
 class AudioOutput {
-  public:
+public:
     virtual ~AudioOutput() = default;
     // Opens the output at `sampleRate`, stereo float, and starts calling `renderer`. On
     // failure returns false with the reason in `error` and leaves nothing running.

@@ -15,7 +15,7 @@
 namespace lt::platform::audio {
 
 class AudioRecorder {
-  public:
+public:
     AudioRecorder();
     ~AudioRecorder();
     AudioRecorder(const AudioRecorder&) = delete;
@@ -36,7 +36,7 @@ class AudioRecorder {
     // Main thread: writes what the device thread captured.
     void DrainCapture();
 
-  private:
+private:
     struct File;
     std::unique_ptr<File> _file;
     std::string _path;

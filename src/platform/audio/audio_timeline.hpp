@@ -14,7 +14,7 @@
 namespace lt::platform::audio {
 
 class AudioTimeline {
-  public:
+public:
     explicit AudioTimeline(int sampleRate) : _rate(sampleRate) {}
 
     // Constant offset added to every mapped sample, so a start is never in the past.
@@ -45,7 +45,7 @@ class AudioTimeline {
     // How many times an anchor was made.
     int AnchorCount() const { return _anchorCount; }
 
-  private:
+private:
     void Anchor(double gameTime, double unscaledTime, float timeScale, double outputSample);
 
     int _rate;

@@ -10,7 +10,7 @@ namespace lt::platform {
 class AudioEngine;
 
 class Bus {
-  public:
+public:
     Bus() = default;
 
     bool IsValid() const;
@@ -21,7 +21,7 @@ class Bus {
     void StopAllEvents(bool allowFadeOut);
     std::string Path() const;
 
-  private:
+private:
     friend class AudioEngine;
     Bus(AudioEngine* engine, std::uint32_t epoch, int index)
         : _engine(engine), _epoch(epoch), _index(index) {}

@@ -10,7 +10,7 @@ namespace lt::platform {
 class AudioEngine;
 
 class EventInstance {
-  public:
+public:
     EventInstance() = default;
 
     // False once the instance was stopped, has finished playing, or was released.
@@ -41,7 +41,7 @@ class EventInstance {
     // The output sample the instance starts on, or -1 before Start.
     std::int64_t StartSample() const;
 
-  private:
+private:
     friend class AudioEngine;
     EventInstance(AudioEngine* engine, std::uint32_t epoch, std::uint32_t slot,
                   std::uint32_t generation)

@@ -25,7 +25,7 @@ struct InstanceRecord {
 };
 
 class InstanceTable {
-  public:
+public:
     struct Key {
         std::uint32_t slot;
         std::uint32_t generation;
@@ -50,7 +50,7 @@ class InstanceTable {
             if (_records[slot].inUse) f(slot, _records[slot]);
     }
 
-  private:
+private:
     std::vector<InstanceRecord> _records;
     std::vector<std::uint32_t> _free;
 };

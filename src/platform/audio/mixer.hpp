@@ -16,7 +16,7 @@
 namespace lt::platform::audio {
 
 class Mixer {
-  public:
+public:
     struct Config {
         int voiceLimit = 256;
         std::uint32_t instanceSlots = 32768;  // the most instances alive at once
@@ -52,7 +52,7 @@ class Mixer {
 
     const Counters& counters() const { return _counters; }
 
-  private:
+private:
     void Apply(const MixerCommand& command);
     int AllocateVoice();
     int FindVoice(std::uint32_t slot, std::uint32_t generation) const;

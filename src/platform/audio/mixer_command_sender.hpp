@@ -9,7 +9,7 @@
 namespace lt::platform::audio {
 
 class MixerCommandSender {
-  public:
+public:
     explicit MixerCommandSender(Mixer& mixer) : _mixer(mixer) {}
 
     void Send(const MixerCommand& command);
@@ -17,7 +17,7 @@ class MixerCommandSender {
     void Flush();
     std::size_t BacklogSize() const { return _backlog.size(); }
 
-  private:
+private:
     Mixer& _mixer;
     std::deque<MixerCommand> _backlog;
 };

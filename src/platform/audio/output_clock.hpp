@@ -7,7 +7,7 @@
 namespace lt::platform::audio {
 
 class OutputClock {
-  public:
+public:
     struct Reading {
         std::int64_t frames = 0;    // frames rendered so far (the write position)
         std::int64_t steadyNs = 0;  // steady-clock time just after they were rendered
@@ -42,7 +42,7 @@ class OutputClock {
         _sequence.store(0);
     }
 
-  private:
+private:
     std::atomic<std::uint32_t> _sequence{0};
     std::atomic<std::int64_t> _frames{0};
     std::atomic<std::int64_t> _steadyNs{0};

@@ -31,7 +31,7 @@ double Window(double x) {
 
 // The windowed sinc on x >= 0 (it is symmetric), in units of input frames.
 class Kernel {
-  public:
+public:
     Kernel(double cutoff) : _cutoff(cutoff), _halfWidth(kHalfTaps / cutoff) {
         const int points = static_cast<int>(std::ceil(_halfWidth * kTableResolution)) + 2;
         _table.resize(points);
@@ -49,7 +49,7 @@ class Kernel {
         return _table[i] + (_table[i + 1] - _table[i]) * f;
     }
 
-  private:
+private:
     double _cutoff;
     double _halfWidth;
     std::vector<double> _table;

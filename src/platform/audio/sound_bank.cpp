@@ -20,7 +20,7 @@ using nlohmann::json;
 constexpr std::size_t kMaxReportedFaults = 20;
 
 class FaultList {
-  public:
+public:
     explicit FaultList(std::string bankPath) : _bankPath(std::move(bankPath)) {}
     void Add(std::string text) { _faults.push_back(std::move(text)); }
     bool Empty() const { return _faults.empty(); }
@@ -33,7 +33,7 @@ class FaultList {
         return text;
     }
 
-  private:
+private:
     std::string _bankPath;
     std::vector<std::string> _faults;
 };
@@ -61,8 +61,9 @@ std::optional<double> NonNegativeNumber(const json& event, const char* key, doub
 
 }  // namespace
 
-std::optional<SoundBank> SoundBank::Load(const std::string& path, std::string* error,
-                                         const std::function<bool(std::string_view name)>& include) {
+std::optional<SoundBank> SoundBank::Load(
+    const std::string& path, std::string* error,
+    const std::function<bool(std::string_view name)>& include) {
     FaultList faults(path);
     auto fail = [&]() -> std::optional<SoundBank> {
         if (error) *error = faults.Text();

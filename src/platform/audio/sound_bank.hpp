@@ -29,20 +29,21 @@ struct SoundEventDescription {
 };
 
 class SoundBank {
-  public:
+public:
     // Reads the bank and decodes every sample it names; any thread. A bank with any fault is
     // refused as a whole: nullopt, and `error` names each fault with its file and event.
     // With `include`, only the events whose name it accepts are decoded and kept (a scene loads
     // the part of the bank it plays); the others are still checked.
-    static std::optional<SoundBank> Load(const std::string& path, std::string* error,
-                                         const std::function<bool(std::string_view name)>& include = {});
+    static std::optional<SoundBank> Load(
+        const std::string& path, std::string* error,
+        const std::function<bool(std::string_view name)>& include = {});
 
     const std::string& Path() const { return _path; }
     const std::vector<std::shared_ptr<const SoundEventDescription>>& Events() const {
         return _events;
     }
 
-  private:
+private:
     std::string _path;
     std::vector<std::shared_ptr<const SoundEventDescription>> _events;
 };

@@ -10,7 +10,7 @@ namespace lt::platform::audio {
 
 template <typename T>
 class SpscRing {
-  public:
+public:
     // Holds at least `capacity` items (rounded up to a power of two).
     explicit SpscRing(std::size_t capacity) {
         std::size_t size = 2;
@@ -54,7 +54,7 @@ class SpscRing {
         return _head.load(std::memory_order_relaxed) == _tail.load(std::memory_order_acquire);
     }
 
-  private:
+private:
     std::vector<T> _items;
     std::size_t _mask = 0;
     // Apart, so the two threads do not fight over one cache line.

@@ -10,8 +10,14 @@ std::vector<Collider2D*>& Registry() {
 }
 }  // namespace
 
-Collider2D::Collider2D() { Registry().push_back(this); }
-Collider2D::~Collider2D() { std::erase(Registry(), this); }
-const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
+Collider2D::Collider2D() {
+    Registry().push_back(this);
+}
+Collider2D::~Collider2D() {
+    std::erase(Registry(), this);
+}
+const std::vector<Collider2D*>& Collider2D::All() {
+    return Registry();
+}
 
 }  // namespace lt::platform

@@ -61,7 +61,9 @@ EventSystem* EventSystem::current() {
     return &system;
 }
 
-void EventSystem::InvalidateLayout() { _layoutFrame = -1; }
+void EventSystem::InvalidateLayout() {
+    _layoutFrame = -1;
+}
 
 void EventSystem::EnsureFreshLayout() {
     if (_layoutFrame == Time::frameCount()) return;
@@ -69,17 +71,21 @@ void EventSystem::EnsureFreshLayout() {
     UiSystem::Rebuild();
 }
 
-void EventSystem::CollectInterface(Vec2 p, std::vector<RaycastResult>& overlays, std::vector<Candidate>& camera) {
+void EventSystem::CollectInterface(Vec2 p, std::vector<RaycastResult>& overlays,
+                                   std::vector<Candidate>& camera) {
     EnsureFreshLayout();
     const auto& elements = UiSystem::Elements();
     const auto& units = UiSystem::Units();
     // Overlays lie above everything, topmost unit first; camera-space canvases sort later.
     for (auto u = units.rbegin(); u != units.rend(); ++u) {
         for (int i = static_cast<int>(u->elements.size()) - 1; i >= 0; --i) {
-            const UiElement& e = elements[static_cast<std::size_t>(u->elements[static_cast<std::size_t>(i)])];
+            const UiElement& e =
+                elements[static_cast<std::size_t>(u->elements[static_cast<std::size_t>(i)])];
             if (!HitsElement(e, p)) continue;
-            if (!u->camera) overlays.push_back(InterfaceHit(e, *u, i, p));
-            else camera.push_back({u->order, i, InterfaceHit(e, *u, i, p)});
+            if (!u->camera)
+                overlays.push_back(InterfaceHit(e, *u, i, p));
+            else
+                camera.push_back({u->order, i, InterfaceHit(e, *u, i, p)});
         }
     }
 }
@@ -140,22 +146,33 @@ void EventSystem::HandleEnter(GameObject* target) {
     };
     for (GameObject* o : oldChain) {
         if (inChain(newChain, o)) break;
-        ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(_pointer); });
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            o, [&](IPointerExitHandler& h) { h.OnPointerExit(_pointer); });
     }
     _pointer.pointerEnter = target;
     for (GameObject* o : newChain) {
         if (inChain(oldChain, o)) break;
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(_pointer); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(_pointer); });
     }
 }
 
 void EventSystem::Process(const InputEvent& e) {
     switch (e.type) {
-        case InputEvent::Type::PointerDown: Down(e); break;
-        case InputEvent::Type::PointerMove: Move(e.position); break;
-        case InputEvent::Type::PointerUp: Up(e); break;
-        case InputEvent::Type::Scroll: Scroll(e); break;
-        default: break;
+        case InputEvent::Type::PointerDown:
+            Down(e);
+            break;
+        case InputEvent::Type::PointerMove:
+            Move(e.position);
+            break;
+        case InputEvent::Type::PointerUp:
+            Up(e);
+            break;
+        case InputEvent::Type::Scroll:
+            Scroll(e);
+            break;
+        default:
+            break;
     }
 }
 
@@ -198,19 +215,22 @@ void EventSystem::Move(Vec2 position) {
     d.pointerCurrentRaycast = CastAt(position);
     HandleEnter(d.pointerCurrentRaycast.gameObject.get());
     if (!d.pressed) return;
-    bool pastThreshold = !d.useDragThreshold || Vec2::Distance(d.pressPosition, position) >= pixelDragThreshold;
+    bool pastThreshold =
+        !d.useDragThreshold || Vec2::Distance(d.pressPosition, position) >= pixelDragThreshold;
     // A press that travelled is a drag gesture, not a click, whether or not anything drags.
     if (pastThreshold) d.eligibleForClick = false;
     GameObject* drag = d.pointerDrag.get();
     if (!drag) return;
     if (!d.dragging && pastThreshold) {
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
     }
     if (!d.dragging) return;
     if (GameObject* press = d.pointerPress.get(); press && press != drag) {
         // The drag took the gesture over from what was pressed.
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         d.pointerPress.reset();
         d.rawPointerPress.reset();
     }
@@ -227,19 +247,23 @@ void EventSystem::Up(const InputEvent& e) {
     GameObject* hit = d.pointerCurrentRaycast.gameObject.get();
 
     GameObject* press = d.pointerPress.get();
-    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     press = d.pointerPress.get();  // the up handler may have destroyed it
     if (press && press == clickHandler && d.eligibleForClick && !d.dragging) {
         double now = Time::unscaledTime();
         d.clickCount = now - d.clickTime < 0.3 ? d.clickCount + 1 : 1;
         d.clickTime = now;
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (GameObject* drag = d.pointerDrag.get(); drag && d.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
         if ((drag = d.pointerDrag.get()))
-            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+            ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
     d.pressed = false;
     d.dragging = false;

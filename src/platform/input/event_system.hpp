@@ -45,7 +45,8 @@ public:
 
 private:
     void EnsureFreshLayout();
-    void CollectInterface(Vec2 p, std::vector<RaycastResult>& overlays, std::vector<Candidate>& camera);
+    void CollectInterface(Vec2 p, std::vector<RaycastResult>& overlays,
+                          std::vector<Candidate>& camera);
     void Down(const InputEvent& e);
     void Move(Vec2 position);
     void Up(const InputEvent& e);

@@ -14,7 +14,9 @@ public:
     static bool CanHandle(const GameObject* go) {
         if (!go || go->IsDestroyRequested() || !go->activeInHierarchy()) return false;
         for (auto& c : go->components())
-            if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled() && !c->IsDestroyRequested()) return true;
+            if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled() &&
+                !c->IsDestroyRequested())
+                return true;
         return false;
     }
 
@@ -32,9 +34,11 @@ public:
         if (!CanHandle<Handler>(go)) return false;
         std::vector<Ref<Component>> targets;
         for (auto& c : go->components())
-            if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
+            if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled())
+                targets.emplace_back(c.get());
         for (auto& ref : targets)  // a handler may destroy or disable the others
-            if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<Handler*>(c));
+            if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+                fn(*dynamic_cast<Handler*>(c));
         return true;
     }
 

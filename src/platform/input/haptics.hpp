@@ -51,7 +51,7 @@ enum class HapticDeviceKind {
 };
 
 class HapticsBackend {
-  public:
+public:
     virtual ~HapticsBackend() = default;
     virtual HapticDeviceKind Kind() const = 0;
     // The device that would play right now; empty when none is present.
@@ -61,7 +61,7 @@ class HapticsBackend {
 };
 
 class Haptics {
-  public:
+public:
     // Installs the backend (replacing an earlier one; nullptr removes it) and, once, the frame
     // hook that starts the later pulses of a pattern.
     static void Install(std::shared_ptr<HapticsBackend> backend);

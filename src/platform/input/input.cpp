@@ -5,22 +5,38 @@
 namespace lt::platform {
 
 namespace {
-bool ValidButton(int b) { return b >= 0 && b < 3; }
-int KeyIndex(KeyCode k) { return static_cast<int>(k); }
+bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
+int KeyIndex(KeyCode k) {
+    return static_cast<int>(k);
+}
 }  // namespace
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && _held[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && _down[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && _up[button]; }
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && _held[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && _down[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && _up[button];
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return {};
     return _touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetKey(KeyCode key) { return _keyHeld[KeyIndex(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return _keyDown[KeyIndex(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return _keyUp[KeyIndex(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return _keyHeld[KeyIndex(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return _keyDown[KeyIndex(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return _keyUp[KeyIndex(key)];
+}
 
 bool Input::anyKeyDown() {
     for (bool d : _keyDown)
@@ -30,7 +46,9 @@ bool Input::anyKeyDown() {
     return false;
 }
 
-void Input::Enqueue(const InputEvent& event) { _queue.push_back(event); }
+void Input::Enqueue(const InputEvent& event) {
+    _queue.push_back(event);
+}
 
 void Input::BeginFrame() {
     std::fill(std::begin(_down), std::end(_down), false);

@@ -8,12 +8,21 @@
 namespace lt::platform {
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll, TouchDown, TouchUp };
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        Scroll,
+        TouchDown,
+        TouchUp
+    };
     Type type = Type::PointerMove;
-    Vec2 position;     // pointer events
-    int button = 0;    // 0 left / touch, 1 right, 2 middle
+    Vec2 position;   // pointer events
+    int button = 0;  // 0 left / touch, 1 right, 2 middle
     KeyCode key = KeyCode::None;
-    Vec2 scroll;       // Scroll: wheel steps (y up)
+    Vec2 scroll;             // Scroll: wheel steps (y up)
     long long fingerId = 0;  // TouchDown / TouchUp: counts touches; the pointer comes separately
 };
 

@@ -15,10 +15,11 @@ class Physics2D {
 public:
     // The topmost collider at the point (by the sorting of what its object draws, then the
     // nearest to the camera), or nullptr.
-    static Collider2D* OverlapPoint(Vec2 point, std::uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    static Collider2D* OverlapPoint(Vec2 point,
+                                    std::uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
     // Every collider at the point, topmost first.
-    static std::vector<Collider2D*> OverlapPointAll(Vec2 point,
-                                                    std::uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(
+        Vec2 point, std::uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
 };
 
 }  // namespace lt::platform

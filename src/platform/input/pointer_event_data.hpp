@@ -26,7 +26,8 @@ public:
     Ref<GameObject> pointerDrag;      // the object that takes the drag
     bool dragging = false;
     bool eligibleForClick = false;
-    bool useDragThreshold = true;  // a drag handler may turn the threshold off when a drag may start
+    bool useDragThreshold =
+        true;  // a drag handler may turn the threshold off when a drag may start
     int clickCount = 0;
     double clickTime = 0;  // unscaled time of the last click
     bool pressed = false;  // the button is held

@@ -25,7 +25,8 @@ Rect WorldRectToScreen(const Rect& world, const Camera* cam) {
 
 std::string Where(Vec2 p) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", p.x, static_cast<double>(Screen::height()) - p.y);
+    std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", p.x,
+                  static_cast<double>(Screen::height()) - p.y);
     return buf;
 }
 

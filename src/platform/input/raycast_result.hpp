@@ -13,10 +13,10 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     Source source = Source::None;
     Vec2 screenPosition;
-    Vec3 worldPosition;   // World: the point on the x/y plane of the collider
+    Vec3 worldPosition;    // World: the point on the x/y plane of the collider
     int sortingLayer = 0;  // drawing position of the sorting layer
     int sortingOrder = 0;
-    int depth = 0;         // interface: drawing index inside its canvas
+    int depth = 0;             // interface: drawing index inside its canvas
     Camera* camera = nullptr;  // the camera the hit was found through, if any
 
     bool isValid() const { return static_cast<bool>(gameObject); }

@@ -40,7 +40,8 @@ std::shared_ptr<AnimatorController> AnimatorController::PopInOut() {
     deactive.scale = AnimationCurve({{0, 1, 0, 0}, {0.18f, 0.82f, 0, 0}, {0.45f, 1, 0, 0}});
     deactive.alpha = AnimationCurve({{0, 1, 0, 0}, {0.18f, 0.35f, 0, 0}, {0.45f, 1, 0, 0}});
     c->states = {idle, active, deactive};
-    c->transitions = {{Animator::StringToHash("Active"), "Active"}, {Animator::StringToHash("Deactive"), "Deactive"}};
+    c->transitions = {{Animator::StringToHash("Active"), "Active"},
+                      {Animator::StringToHash("Deactive"), "Deactive"}};
     return c;
 }
 
@@ -64,7 +65,9 @@ void Animator::SetTrigger(int hash) {
     if (!IsTriggerSet(hash)) _triggers.push_back(hash);
 }
 
-void Animator::ResetTrigger(int hash) { std::erase(_triggers, hash); }
+void Animator::ResetTrigger(int hash) {
+    std::erase(_triggers, hash);
+}
 
 bool Animator::IsTriggerSet(int hash) const {
     return std::find(_triggers.begin(), _triggers.end(), hash) != _triggers.end();
@@ -79,7 +82,9 @@ bool Animator::Play(std::string_view name) {
     return true;
 }
 
-std::string Animator::currentStateName() const { return _state ? _state->name : std::string(); }
+std::string Animator::currentStateName() const {
+    return _state ? _state->name : std::string();
+}
 
 float Animator::normalizedTime() const {
     if (!_state || _state->duration <= 0) return 1;
@@ -88,7 +93,8 @@ float Animator::normalizedTime() const {
 
 namespace {
 bool Animates(const AnimatorState* s) {
-    return s && (!s->scale.empty() || !s->alpha.empty() || !s->offsetY.empty() || !s->rotation.empty());
+    return s &&
+           (!s->scale.empty() || !s->alpha.empty() || !s->offsetY.empty() || !s->rotation.empty());
 }
 }  // namespace
 
@@ -108,11 +114,14 @@ void Animator::Enter(const AnimatorState* state) {
     _time = 0;
 }
 
-void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void Animator::Update() {
+    Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void Animator::Advance(float dt) {
     if (!runtimeAnimatorController) return;
-    if (!_state && !runtimeAnimatorController->states.empty()) Enter(&runtimeAnimatorController->states.front());
+    if (!_state && !runtimeAnimatorController->states.empty())
+        Enter(&runtimeAnimatorController->states.front());
     // The first set trigger with a transition fires; others wait.
     for (auto it = _triggers.begin(); it != _triggers.end(); ++it)
         if (auto* t = runtimeAnimatorController->TransitionFor(*it)) {
@@ -161,7 +170,8 @@ void Animator::Apply() {
     _touched |= 8;
     float alpha = Clamp01(_state->alpha.Evaluate(_time));
     if (auto* group = GetComponent<CanvasGroup>()) group->alpha = alpha;
-    for (auto* d : gameObject()->GetComponentsInChildren<WorldDrawable>(true)) d->alphaMultiplier = alpha;
+    for (auto* d : gameObject()->GetComponentsInChildren<WorldDrawable>(true))
+        d->alphaMultiplier = alpha;
 }
 
 void Animator::RestorePose() {
@@ -173,7 +183,8 @@ void Animator::RestorePose() {
     if (_touched & 4) t->SetLocalRotation(_restRotation);
     if (_touched & 8) {
         if (auto* group = GetComponent<CanvasGroup>()) group->alpha = 1;
-        for (auto* d : gameObject()->GetComponentsInChildren<WorldDrawable>(true)) d->alphaMultiplier = 1;
+        for (auto* d : gameObject()->GetComponentsInChildren<WorldDrawable>(true))
+            d->alphaMultiplier = 1;
     }
     _touched = 0;
 }

@@ -30,7 +30,9 @@ Cache& C() {
     return cache;
 }
 
-std::string Normal(std::string_view path) { return Assets::Resolve(path).lexically_normal().string(); }
+std::string Normal(std::string_view path) {
+    return Assets::Resolve(path).lexically_normal().string();
+}
 
 void ReportOnce(const std::string& key, const std::string& message) {
     bool first;
@@ -89,7 +91,8 @@ std::shared_ptr<Atlas> DecodeAtlas(const std::string& file, std::string& error) 
     std::vector<const nlohmann::json*> pages;
     if (doc.contains("pages") && doc["pages"].is_array())
         for (auto& p : doc["pages"]) pages.push_back(&p);
-    else pages.push_back(&doc);
+    else
+        pages.push_back(&doc);
     auto atlas = std::make_shared<Atlas>();
     std::filesystem::path dir = std::filesystem::path(file).parent_path();
     for (const nlohmann::json* page : pages) {
@@ -105,7 +108,8 @@ std::shared_ptr<Atlas> DecodeAtlas(const std::string& file, std::string& error) 
                 error = "atlas '" + file + "': sprite '" + name + "' is not an object";
                 return false;
             }
-            Rect r{Num(s, "x"), Num(s, "y"), Num(s, "w", Num(s, "width")), Num(s, "h", Num(s, "height"))};
+            Rect r{Num(s, "x"), Num(s, "y"), Num(s, "w", Num(s, "width")),
+                   Num(s, "h", Num(s, "height"))};
             if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 ||
                 r.x + r.width > static_cast<float>(texture->width()) ||
                 r.y + r.height > static_cast<float>(texture->height())) {
@@ -194,7 +198,8 @@ SpritePtr Assets::LoadSprite(std::string_view key) {
     }
     auto it = atlas->sprites.find(name);
     if (it == atlas->sprites.end()) {
-        ReportOnce(std::string(key), "The atlas '" + file + "' has no sprite '" + std::string(name) + "'");
+        ReportOnce(std::string(key),
+                   "The atlas '" + file + "' has no sprite '" + std::string(name) + "'");
         return nullptr;
     }
     return it->second;
@@ -204,8 +209,10 @@ bool Assets::Preload(std::string_view path, std::string* error) {
     std::string err;
     std::string p(path);
     bool ok;
-    if (p.size() > 5 && p.substr(p.size() - 5) == ".json") ok = DecodeAtlas(AtlasFile(p), err) != nullptr;
-    else ok = DecodeTexture(Normal(p), err) != nullptr;
+    if (p.size() > 5 && p.substr(p.size() - 5) == ".json")
+        ok = DecodeAtlas(AtlasFile(p), err) != nullptr;
+    else
+        ok = DecodeTexture(Normal(p), err) != nullptr;
     if (!ok && error) *error = err;
     return ok;
 }
@@ -219,7 +226,9 @@ std::vector<std::string> Assets::AtlasSpriteNames(std::string_view atlasPath) {
     return names;
 }
 
-bool Assets::Exists(std::string_view path) { return std::filesystem::exists(Resolve(path)); }
+bool Assets::Exists(std::string_view path) {
+    return std::filesystem::exists(Resolve(path));
+}
 
 void Assets::Register(std::string key, SpritePtr sprite) {
     std::lock_guard lock(C().mutex);

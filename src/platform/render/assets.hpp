@@ -24,8 +24,8 @@ namespace lt::platform {
 class Assets {
 public:
     // Decodes an image file (the display backend installs one; must be safe on any thread).
-    using Decoder = std::function<bool(const std::filesystem::path& file, PixelImage& out,
-                                       std::string& error)>;
+    using Decoder =
+        std::function<bool(const std::filesystem::path& file, PixelImage& out, std::string& error)>;
     static void SetDecoder(Decoder decoder);
     static bool HasDecoder();
 

@@ -17,7 +17,9 @@ std::vector<Ref<Camera>>& Enabled() {
 
 }  // namespace
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable() {
+    Enabled().emplace_back(this);
+}
 
 void Camera::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return !c || c.get() == this; });
@@ -29,10 +31,12 @@ float Camera::aspect() const {
 }
 
 int Camera::pixelWidth() const {
-    return std::max(1, static_cast<int>(std::lround(viewportRect.width * static_cast<float>(Screen::width()))));
+    return std::max(
+        1, static_cast<int>(std::lround(viewportRect.width * static_cast<float>(Screen::width()))));
 }
 int Camera::pixelHeight() const {
-    return std::max(1, static_cast<int>(std::lround(viewportRect.height * static_cast<float>(Screen::height()))));
+    return std::max(1, static_cast<int>(std::lround(viewportRect.height *
+                                                    static_cast<float>(Screen::height()))));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -53,25 +57,31 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
     float lx = (v.x - 0.5f) * 2 * halfW;
     float ly = (v.y - 0.5f) * 2 * halfH;
     float rad = transform()->rotation() * 3.14159265358979f / 180.0f;
-    return {cam.x + lx * std::cos(rad) - ly * std::sin(rad), cam.y + lx * std::sin(rad) + ly * std::cos(rad),
-            cam.z + v.z};
+    return {cam.x + lx * std::cos(rad) - ly * std::sin(rad),
+            cam.y + lx * std::sin(rad) + ly * std::cos(rad), cam.z + v.z};
 }
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
     float ox = viewportRect.x * static_cast<float>(Screen::width());
     float oy = viewportRect.y * static_cast<float>(Screen::height());
-    return {(s.x - ox) / static_cast<float>(pixelWidth()), (s.y - oy) / static_cast<float>(pixelHeight()), s.z};
+    return {(s.x - ox) / static_cast<float>(pixelWidth()),
+            (s.y - oy) / static_cast<float>(pixelHeight()), s.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
     float ox = viewportRect.x * static_cast<float>(Screen::width());
     float oy = viewportRect.y * static_cast<float>(Screen::height());
-    return {ox + v.x * static_cast<float>(pixelWidth()), oy + v.y * static_cast<float>(pixelHeight()), v.z};
+    return {ox + v.x * static_cast<float>(pixelWidth()),
+            oy + v.y * static_cast<float>(pixelHeight()), v.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 float Camera::PixelsPerUnit() const {
     return static_cast<float>(pixelHeight()) / (2 * std::max(orthographicSize, 1e-6f));
@@ -107,7 +117,8 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     for (auto& ref : Enabled())
         if (Camera* c = ref.get(); c && c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
 

@@ -25,8 +25,8 @@ int DrawList::Use(Texture* texture, const std::optional<Rect>& clip) {
     if (!texture) texture = Texture::White().get();
     ClipRect c = clip ? ToClip(*clip) : ClipRect{};
     bool clipped = clip.has_value();
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clipped != clipped ||
-        (clipped && !(_batches.back().clip == c))) {
+    if (_batches.empty() || _batches.back().texture != texture ||
+        _batches.back().clipped != clipped || (clipped && !(_batches.back().clip == c))) {
         Batch b;
         b.texture = texture;
         b.clipped = clipped;
@@ -67,8 +67,9 @@ void DrawList::Submit(Renderer& renderer) {
         if (!handle) continue;
         if (b.clipped && (b.clip.width <= 0 || b.clip.height <= 0)) continue;
         renderer.DrawTriangles(handle, &_vertices[static_cast<std::size_t>(b.firstVertex)],
-                               vertexEnd - b.firstVertex, &_indices[static_cast<std::size_t>(b.firstIndex)],
-                               b.indexCount, b.clipped ? &b.clip : nullptr);
+                               vertexEnd - b.firstVertex,
+                               &_indices[static_cast<std::size_t>(b.firstIndex)], b.indexCount,
+                               b.clipped ? &b.clip : nullptr);
         renderer.stats().drawCalls++;
         renderer.stats().triangles += b.indexCount / 3;
     }

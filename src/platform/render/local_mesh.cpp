@@ -52,7 +52,8 @@ void LocalMesh::Emit(DrawList& list, Texture* texture, const Affine2D& toScreen,
     int base = list.Use(texture, clip);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Color& vc = colors[i];
-        list.AddVertex(toScreen.Apply(positions[i]), Color{color.r * vc.r, color.g * vc.g, color.b * vc.b, color.a * vc.a},
+        list.AddVertex(toScreen.Apply(positions[i]),
+                       Color{color.r * vc.r, color.g * vc.g, color.b * vc.b, color.a * vc.a},
                        uvs[i]);
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)

@@ -30,7 +30,8 @@ std::shared_ptr<Sprite> Make(int w, int h, const std::string& name, float border
             p[3] = static_cast<std::uint8_t>(std::lround(a * 255));
         }
     auto texture = std::make_shared<Texture>(std::move(img), name, TextureFilter::Linear);
-    auto sprite = std::make_shared<Sprite>(texture, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, name);
+    auto sprite = std::make_shared<Sprite>(
+        texture, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, name);
     sprite->border = {border, border, border, border};
     return sprite;
 }
@@ -42,9 +43,8 @@ std::shared_ptr<Sprite> ProceduralSprites::RoundedRect(int radius) {
     int size = radius * 2 + 4;
     float half = static_cast<float>(size) / 2 - 1;
     float r = static_cast<float>(radius);
-    return Make(size, size, "rounded" + std::to_string(radius), r + 1, [=](float x, float y) {
-        return 0.5f - RoundedBoxDistance(x, y, half, half, r);
-    });
+    return Make(size, size, "rounded" + std::to_string(radius), r + 1,
+                [=](float x, float y) { return 0.5f - RoundedBoxDistance(x, y, half, half, r); });
 }
 
 std::shared_ptr<Sprite> ProceduralSprites::RoundedOutline(int radius, int thickness) {
@@ -53,8 +53,8 @@ std::shared_ptr<Sprite> ProceduralSprites::RoundedOutline(int radius, int thickn
     float half = static_cast<float>(size) / 2 - 1;
     float r = static_cast<float>(radius);
     float t = static_cast<float>(std::max(thickness, 1));
-    return Make(size, size, "outline" + std::to_string(radius) + "_" + std::to_string(thickness), r + 1,
-                [=](float x, float y) {
+    return Make(size, size, "outline" + std::to_string(radius) + "_" + std::to_string(thickness),
+                r + 1, [=](float x, float y) {
                     float d = RoundedBoxDistance(x, y, half, half, r);
                     return std::min(0.5f - d, 0.5f + d + t);
                 });
@@ -67,8 +67,8 @@ std::shared_ptr<Sprite> ProceduralSprites::SoftShadow(int radius, int blur) {
     float half = static_cast<float>(size) / 2 - 1 - static_cast<float>(blur);
     float r = static_cast<float>(radius);
     float b = static_cast<float>(blur);
-    return Make(size, size, "shadow" + std::to_string(radius) + "_" + std::to_string(blur), r + b + 1,
-                [=](float x, float y) {
+    return Make(size, size, "shadow" + std::to_string(radius) + "_" + std::to_string(blur),
+                r + b + 1, [=](float x, float y) {
                     float d = RoundedBoxDistance(x, y, half, half, r);
                     float t = std::clamp(0.5f - d / b, 0.0f, 1.0f);  // 1 at the edge, 0 at blur
                     return d <= 0 ? 1.0f : t * t * (3 - 2 * t);
@@ -78,9 +78,8 @@ std::shared_ptr<Sprite> ProceduralSprites::SoftShadow(int radius, int blur) {
 std::shared_ptr<Sprite> ProceduralSprites::Disc(int diameter) {
     diameter = std::max(diameter, 2);
     float r = static_cast<float>(diameter) / 2 - 1;
-    auto s = Make(diameter, diameter, "disc" + std::to_string(diameter), 0, [=](float x, float y) {
-        return r + 0.5f - std::sqrt(x * x + y * y);
-    });
+    auto s = Make(diameter, diameter, "disc" + std::to_string(diameter), 0,
+                  [=](float x, float y) { return r + 0.5f - std::sqrt(x * x + y * y); });
     s->border = {};
     return s;
 }

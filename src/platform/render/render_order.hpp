@@ -8,8 +8,8 @@
 namespace lt::platform {
 
 struct RenderOrder {
-    int layer = 0;     // drawing position of the sorting layer (SortingLayer::GetLayerValueFromID)
-    int order = 0;     // order in layer
+    int layer = 0;  // drawing position of the sorting layer (SortingLayer::GetLayerValueFromID)
+    int order = 0;  // order in layer
     int innerLayer = 0;  // inside a sorting group: the member's own layer and order
     int innerOrder = 0;
     int kind = 0;        // at equal sorting: world renderers (0) under interface canvases (1)

@@ -5,9 +5,13 @@
 
 namespace lt::platform {
 
-std::string SortingGroup::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
+std::string SortingGroup::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
 
-void SortingGroup::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+void SortingGroup::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
 SortingGroup* SortingGroup::Outermost(const GameObject* object) {
     SortingGroup* found = nullptr;

@@ -40,7 +40,8 @@ void SortingLayer::Define(const std::vector<std::string>& namesInOrder) {
     if (std::find(namesInOrder.begin(), namesInOrder.end(), "Default") == namesInOrder.end())
         next.push_back({"Default", kDefaultId});
     for (const auto& name : namesInOrder) {
-        bool dup = std::any_of(next.begin(), next.end(), [&](const Layer& l) { return l.name == name; });
+        bool dup =
+            std::any_of(next.begin(), next.end(), [&](const Layer& l) { return l.name == name; });
         if (!dup) next.push_back({name, idOf(name)});
     }
     reg.layers = std::move(next);

@@ -31,7 +31,8 @@ void SpriteGeometry::Simple(LocalMesh& mesh, const Sprite* sprite, Rect rect) {
     mesh.AddQuad({rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMax()}, map.uv0, map.uv1);
 }
 
-void SpriteGeometry::Sliced(LocalMesh& mesh, const Sprite& sprite, Rect rect, float borderScale, bool fillCenter) {
+void SpriteGeometry::Sliced(LocalMesh& mesh, const Sprite& sprite, Rect rect, float borderScale,
+                            bool fillCenter) {
     const SpriteBorder& b = sprite.border;
     float l = b.left * borderScale, r = b.right * borderScale;
     float t = b.top * borderScale, bo = b.bottom * borderScale;
@@ -59,22 +60,26 @@ void SpriteGeometry::Sliced(LocalMesh& mesh, const Sprite& sprite, Rect rect, fl
         }
 }
 
-void SpriteGeometry::Filled(LocalMesh& mesh, const Sprite* sprite, Rect rect, FillMethod method, int origin,
-                            float amount, bool clockwise) {
+void SpriteGeometry::Filled(LocalMesh& mesh, const Sprite* sprite, Rect rect, FillMethod method,
+                            int origin, float amount, bool clockwise) {
     amount = Clamp01(amount);
     if (amount <= 0) return;
     UvMap map = MapFor(sprite, rect);
     auto quad = [&](Vec2 p0, Vec2 p1) { mesh.AddQuad(p0, p1, map.At(p0), map.At(p1)); };
     if (method == FillMethod::Horizontal) {
         float w = rect.width * amount;
-        if (origin == FillOrigin::Right) quad({rect.xMax() - w, rect.yMin()}, {rect.xMax(), rect.yMax()});
-        else quad({rect.xMin(), rect.yMin()}, {rect.xMin() + w, rect.yMax()});
+        if (origin == FillOrigin::Right)
+            quad({rect.xMax() - w, rect.yMin()}, {rect.xMax(), rect.yMax()});
+        else
+            quad({rect.xMin(), rect.yMin()}, {rect.xMin() + w, rect.yMax()});
         return;
     }
     if (method == FillMethod::Vertical) {
         float h = rect.height * amount;
-        if (origin == FillOrigin::Top) quad({rect.xMin(), rect.yMax() - h}, {rect.xMax(), rect.yMax()});
-        else quad({rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin() + h});
+        if (origin == FillOrigin::Top)
+            quad({rect.xMin(), rect.yMax() - h}, {rect.xMax(), rect.yMax()});
+        else
+            quad({rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin() + h});
         return;
     }
     // Radial: a fan from the centre over the part of the outline the sweep passes. Angles are
@@ -101,7 +106,8 @@ void SpriteGeometry::Filled(LocalMesh& mesh, const Sprite* sprite, Rect rect, Fi
     float firstCorner = clockwise ? std::floor((start - 45) / 90.0f) * 90.0f + 45
                                   : std::ceil((start - 45) / 90.0f) * 90.0f + 45;
     if (firstCorner == start) firstCorner += step;
-    for (float a = firstCorner; clockwise ? a > start + sweep : a < start + sweep; a += step) angles.push_back(a);
+    for (float a = firstCorner; clockwise ? a > start + sweep : a < start + sweep; a += step)
+        angles.push_back(a);
     angles.push_back(start + sweep);
     int prev = -1;
     for (float a : angles) {

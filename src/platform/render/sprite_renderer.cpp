@@ -18,8 +18,8 @@ bool SpriteRenderer::WorldBounds(Rect& out) const {
     if (!sprite) return false;
     Rect r = LocalRect();
     Affine2D m = transform()->LocalToWorld();
-    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                 m.Apply({r.xMax(), r.yMin()})};
+    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+                 m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& p : c) {
         x0 = std::min(x0, p.x);
@@ -31,13 +31,15 @@ bool SpriteRenderer::WorldBounds(Rect& out) const {
     return true;
 }
 
-void SpriteRenderer::Draw(DrawList& list, const Affine2D& worldToScreen, const std::optional<Rect>& clip) {
+void SpriteRenderer::Draw(DrawList& list, const Affine2D& worldToScreen,
+                          const std::optional<Rect>& clip) {
     if (!sprite || !sprite->texture()) return;
     Color c = color;
     c.a *= alphaMultiplier;
     if (c.a <= 0) return;
     Affine2D m = worldToScreen * transform()->LocalToWorld();
-    if (flipX || flipY) m = m * Affine2D::TRS({0, 0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
+    if (flipX || flipY)
+        m = m * Affine2D::TRS({0, 0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, 1});
     Rect r = LocalRect();
     LocalMesh& mesh = LocalMesh::Scratch();
     if (drawMode == DrawMode::Sliced && !sprite->border.empty()) {

@@ -17,7 +17,8 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     Vec2 size{1, 1};  // Sliced only
 
-    void Draw(DrawList& list, const Affine2D& worldToScreen, const std::optional<Rect>& clip) override;
+    void Draw(DrawList& list, const Affine2D& worldToScreen,
+              const std::optional<Rect>& clip) override;
     bool WorldBounds(Rect& out) const override;
 
     // The sprite's rectangle in the object's local space.

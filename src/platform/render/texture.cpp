@@ -7,7 +7,9 @@ namespace lt::platform {
 Texture::Texture(PixelImage pixels, std::string name, TextureFilter filter)
     : _pixels(std::move(pixels)), _name(std::move(name)), _filter(filter) {}
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+    Release();
+}
 
 void Texture::Release() {
     if (_handle && _generation == GraphicsDevice::Generation())
@@ -33,8 +35,10 @@ TextureHandle Texture::Handle() {
 void Texture::SetPixels(PixelImage pixels) {
     bool resized = pixels.width != _pixels.width || pixels.height != _pixels.height;
     _pixels = std::move(pixels);
-    if (resized) Release();
-    else _dirty = true;
+    if (resized)
+        Release();
+    else
+        _dirty = true;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

@@ -16,9 +16,13 @@ std::vector<WorldDrawable*>& Registry() {
 
 }  // namespace
 
-std::string WorldDrawable::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
+std::string WorldDrawable::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
 
-void WorldDrawable::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+void WorldDrawable::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
 RenderOrder WorldDrawable::SortOrder(float distance) const {
     RenderOrder o;
@@ -39,10 +43,16 @@ RenderOrder WorldDrawable::SortOrder(float distance) const {
     return o;
 }
 
-const std::vector<WorldDrawable*>& WorldDrawable::All() { return Registry(); }
+const std::vector<WorldDrawable*>& WorldDrawable::All() {
+    return Registry();
+}
 
-WorldDrawable::WorldDrawable() { Registry().push_back(this); }
+WorldDrawable::WorldDrawable() {
+    Registry().push_back(this);
+}
 
-WorldDrawable::~WorldDrawable() { std::erase(Registry(), this); }
+WorldDrawable::~WorldDrawable() {
+    std::erase(Registry(), this);
+}
 
 }  // namespace lt::platform

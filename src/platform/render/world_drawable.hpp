@@ -29,7 +29,8 @@ public:
 
     // Appends triangles: world x/y go through `worldToScreen` into screen pixels (origin lower
     // left). `clip` is the camera's viewport in screen pixels.
-    virtual void Draw(DrawList& list, const Affine2D& worldToScreen, const std::optional<Rect>& clip) = 0;
+    virtual void Draw(DrawList& list, const Affine2D& worldToScreen,
+                      const std::optional<Rect>& clip) = 0;
     // Axis-aligned world bounds for culling; false when unknown (always drawn).
     virtual bool WorldBounds(Rect& out) const { return false; }
 

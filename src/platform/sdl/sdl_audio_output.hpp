@@ -9,7 +9,7 @@
 namespace lt::platform {
 
 class SdlAudioOutput final : public audio::AudioOutput {
-  public:
+public:
     // `bufferFrames`: frames per callback asked for (a power of two; SDL may pick another).
     explicit SdlAudioOutput(int bufferFrames = 256);
     ~SdlAudioOutput() override;
@@ -20,7 +20,7 @@ class SdlAudioOutput final : public audio::AudioOutput {
     double LatencySeconds() const override;
     std::string Name() const override { return _name; }
 
-  private:
+private:
     static void Callback(void* self, std::uint8_t* stream, int length);
 
     int _requestedFrames;

@@ -16,34 +16,54 @@ namespace lt::platform {
 namespace {
 
 KeyCode ToKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
     }
 }
 
 int ToButton(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -60,7 +80,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
     if (o.headless) {
         // No video subsystem at all: a memory surface and the software renderer.
         d->_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!d->_surface) return fail(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+        if (!d->_surface)
+            return fail(std::string("cannot create the offscreen surface: ") + SDL_GetError());
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(d->_surface);
         if (!r) return fail(std::string("cannot create the software renderer: ") + SDL_GetError());
         d->_renderer = std::make_unique<SdlRenderer>(r, true);
@@ -70,9 +91,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return fail(std::string("no display could be opened (") + SDL_GetError() + ")");
         d->_videoStarted = true;
-        d->_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!d->_window) return fail(std::string("the window could not be opened (") + SDL_GetError() + ")");
+        d->_window =
+            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!d->_window)
+            return fail(std::string("the window could not be opened (") + SDL_GetError() + ")");
         SDL_SetWindowMinimumSize(d->_window, 480, 270);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         SDL_Renderer* r = SDL_CreateRenderer(d->_window, -1, flags);
@@ -94,7 +117,9 @@ SdlDisplay::~SdlDisplay() {
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Renderer& SdlDisplay::renderer() { return *_renderer; }
+Renderer& SdlDisplay::renderer() {
+    return *_renderer;
+}
 
 void SdlDisplay::UpdateScreenSize() {
     // A window draws at the game's render scale (a resize makes a new reduced screen);
@@ -111,7 +136,8 @@ void SdlDisplay::UpdateScreenSize() {
         SDL_GetWindowSize(_window, &ww, &wh);
         if (ww > 0) ratio = static_cast<float>(pw) / static_cast<float>(ww);
         float ddpi = 96;
-        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) != 0) ddpi = 96;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) != 0)
+            ddpi = 96;
         Screen::SetDensity(ddpi * ratio, ratio);
     } else {
         Screen::SetDensity(96, 1);
@@ -123,7 +149,8 @@ void SdlDisplay::PumpEvents() {
     if (ApplicationSettings::renderScale != _appliedRenderScale) UpdateScreenSize();
     float ratio = Screen::pixelRatio();
     auto toScreen = [&](int x, int y) {
-        return Vec2{static_cast<float>(x) * ratio, static_cast<float>(Screen::height()) - static_cast<float>(y) * ratio};
+        return Vec2{static_cast<float>(x) * ratio,
+                    static_cast<float>(Screen::height()) - static_cast<float>(y) * ratio};
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -153,13 +180,17 @@ void SdlDisplay::PumpEvents() {
                         if (onPause) onPause(false);
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateScreenSize();
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                        : InputEvent::Type::PointerUp;
                 in.position = toScreen(e.button.x, e.button.y);
                 in.button = ToButton(e.button.button);
                 Input::Enqueue(in);
@@ -177,7 +208,8 @@ void SdlDisplay::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
                 // The pointer itself comes from SDL's mouse events made from touches.
-                in.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown : InputEvent::Type::TouchUp;
+                in.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
+                                                   : InputEvent::Type::TouchUp;
                 in.fingerId = static_cast<long long>(e.tfinger.fingerId);
                 in.position = {e.tfinger.x * static_cast<float>(Screen::width()),
                                (1 - e.tfinger.y) * static_cast<float>(Screen::height())};
@@ -187,12 +219,14 @@ void SdlDisplay::PumpEvents() {
             case SDL_KEYUP: {
                 KeyCode k = ToKey(e.key.keysym.sym);
                 if (k == KeyCode::None) break;
-                in.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                in.type =
+                    e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
                 in.key = k;
                 Input::Enqueue(in);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -204,11 +238,14 @@ double SdlDisplay::NextFrameDelta() {
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / freq;
     if (!_headless && spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
     unsigned long long now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double dt = static_cast<double>(now - _lastCounter) /
+                static_cast<double>(SDL_GetPerformanceFrequency());
     _lastCounter = now;
     return std::clamp(dt, 0.0, 0.1);
 }
 
-void SdlDisplay::Present() { _renderer->Present(); }
+void SdlDisplay::Present() {
+    _renderer->Present();
+}
 
 }  // namespace lt::platform

@@ -36,7 +36,8 @@ TTF_Font* SdlFontRasterizer::Open(const FontFace& face) {
     if (!font) {
         if (!_reported[face.file]) {
             _reported[face.file] = true;
-            Log::Error("Cannot open the font '" + face.file + "': " + TTF_GetError() + "; using the default font");
+            Log::Error("Cannot open the font '" + face.file + "': " + TTF_GetError() +
+                       "; using the default font");
         }
         if (face.file != Text::kDefaultFont) {
             FontFace fallback = face;
@@ -82,8 +83,10 @@ bool SdlFontRasterizer::Render(const FontFace& face, std::string_view utf8, Pixe
     out = PixelImage(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.At(0, y), static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+        std::memcpy(
+            out.At(0, y),
+            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;

@@ -11,7 +11,7 @@ typedef struct _SDL_GameController SDL_GameController;
 namespace lt::platform {
 
 class SdlHaptics : public HapticsBackend {
-  public:
+public:
     SdlHaptics() = default;
     ~SdlHaptics() override;
     SdlHaptics(const SdlHaptics&) = delete;
@@ -25,7 +25,7 @@ class SdlHaptics : public HapticsBackend {
     std::string DeviceName() override;
     bool Rumble(float lowFrequency, float highFrequency, float seconds) override;
 
-  private:
+private:
     // The open controller that rumbles, opening the first suitable one when there is none.
     SDL_GameController* Controller();
     SDL_GameController* _controller = nullptr;

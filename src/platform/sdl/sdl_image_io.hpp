@@ -14,7 +14,8 @@ public:
     static void Install();
     static bool Load(const std::filesystem::path& file, PixelImage& out, std::string& error);
     // Writes RGBA pixels as a PNG, creating the folder if needed.
-    static bool SavePng(const PixelImage& image, const std::filesystem::path& file, std::string& error);
+    static bool SavePng(const PixelImage& image, const std::filesystem::path& file,
+                        std::string& error);
 };
 
 }  // namespace lt::platform

@@ -14,10 +14,13 @@ namespace {
 // Textures are kept as ARGB8888, the layout SDL's software blitters have fast paths for.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads) : _copyQuads(copyQuads), _renderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads)
+    : _copyQuads(copyQuads), _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -54,7 +57,8 @@ void SdlRenderer::SetResolutionScale(float scale) {
         const int sh = std::max(1, static_cast<int>(std::lround(h * _scale)));
         _screen = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, sw, sh);
         if (!_screen) {
-            Log::Error(std::string("Cannot draw at a reduced resolution, drawing at full size: ") + SDL_GetError());
+            Log::Error(std::string("Cannot draw at a reduced resolution, drawing at full size: ") +
+                       SDL_GetError());
             _scale = 1;
         } else {
             SDL_SetTextureScaleMode(_screen, SDL_ScaleModeLinear);
@@ -72,22 +76,24 @@ namespace {
 
 void Upload(SDL_Texture* tex, const PixelImage& image, std::vector<std::uint8_t>& scratch) {
     scratch.resize(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
-                      kTextureFormat, scratch.data(), image.width * 4);
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                      image.width * 4, kTextureFormat, scratch.data(), image.width * 4);
     SDL_UpdateTexture(tex, nullptr, scratch.data(), image.width * 4);
 }
 }  // namespace
 
 TextureHandle SdlRenderer::CreateTexture(const PixelImage& image, TextureFilter filter) {
     if (image.empty()) return {};
-    SDL_Texture* tex = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* tex = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                         image.width, image.height);
     if (!tex) {
         Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
         return {};
     }
     Upload(tex, image, _pixels);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(
+        tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     TextureHandle h{_nextId++};
     _textures[h.id] = tex;
     return h;
@@ -106,8 +112,8 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
 }
 
 TextureHandle SdlRenderer::CreateRenderTarget(int width, int height) {
-    SDL_Texture* tex =
-        SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
+    SDL_Texture* tex = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                                         std::max(1, width), std::max(1, height));
     if (!tex) {
         Log::Error(std::string("Cannot create a render target: ") + SDL_GetError());
         return {};
@@ -129,8 +135,8 @@ void SdlRenderer::Clear(Color c) {
     SDL_RenderClear(_renderer);
 }
 
-void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                int indexCount, const ClipRect* clip) {
+void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, const ClipRect* clip) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     _scratch.resize(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
@@ -156,8 +162,9 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
     _run.clear();
     for (int i = 0; i < indexCount;) {
         int a = indices[i];
-        bool quad = i + 6 <= indexCount && indices[i + 1] == a + 1 && indices[i + 2] == a + 2 && indices[i + 3] == a &&
-                    indices[i + 4] == a + 2 && indices[i + 5] == a + 3 && a + 3 < vertexCount;
+        bool quad = i + 6 <= indexCount && indices[i + 1] == a + 1 && indices[i + 2] == a + 2 &&
+                    indices[i + 3] == a && indices[i + 4] == a + 2 && indices[i + 5] == a + 3 &&
+                    a + 3 < vertexCount;
         if (quad) {
             FlushRun(tex, vertexCount);
             if (!TryCopyQuad(tex, &_scratch[static_cast<std::size_t>(a)])) {
@@ -174,16 +181,21 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
 
 void SdlRenderer::FlushRun(SDL_Texture* tex, int vertexCount) {
     if (_run.empty()) return;
-    SDL_RenderGeometry(_renderer, tex, _scratch.data(), vertexCount, _run.data(), static_cast<int>(_run.size()));
+    SDL_RenderGeometry(_renderer, tex, _scratch.data(), vertexCount, _run.data(),
+                       static_cast<int>(_run.size()));
     _run.clear();
 }
 
 bool SdlRenderer::TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
     // Corners: lower-left, upper-left, upper-right, lower-right; one colour.
-    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color)) return false;
-    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x || v[1].position.y != v[2].position.y ||
-        v[0].position.y != v[3].position.y)
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) ||
+        !same(v[0].color, v[3].color))
+        return false;
+    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x ||
+        v[1].position.y != v[2].position.y || v[0].position.y != v[3].position.y)
         return false;
     if (v[0].tex_coord.x != v[1].tex_coord.x || v[2].tex_coord.x != v[3].tex_coord.x ||
         v[1].tex_coord.y != v[2].tex_coord.y || v[0].tex_coord.y != v[3].tex_coord.y)
@@ -194,15 +206,19 @@ bool SdlRenderer::TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
     float t0 = v[1].tex_coord.y * th, t1 = v[0].tex_coord.y * th;  // top, bottom texel rows
     auto whole = [](float f) { return std::fabs(f - std::round(f)) < 0.01f; };
     if (!whole(u0) || !whole(u1) || !whole(t0) || !whole(t1)) return false;
-    float x0 = v[0].position.x, x1 = v[2].position.x, yTop = v[1].position.y, yBottom = v[0].position.y;
+    float x0 = v[0].position.x, x1 = v[2].position.x, yTop = v[1].position.y,
+          yBottom = v[0].position.y;
     int flip = SDL_FLIP_NONE;
     if ((x1 - x0) * (u1 - u0) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((yBottom - yTop) * (t1 - t0) < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1))), static_cast<int>(std::lround(std::min(t0, t1))),
-                 static_cast<int>(std::lround(std::fabs(u1 - u0))), static_cast<int>(std::lround(std::fabs(t1 - t0)))};
+    SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1))),
+                 static_cast<int>(std::lround(std::min(t0, t1))),
+                 static_cast<int>(std::lround(std::fabs(u1 - u0))),
+                 static_cast<int>(std::lround(std::fabs(t1 - t0)))};
     // Edges rounded one by one, so neighbouring quads (the nine parts of a sliced panel) share
     // their edge pixels exactly: no gap, no doubly blended seam.
-    int left = static_cast<int>(std::lround(std::min(x0, x1))), right = static_cast<int>(std::lround(std::max(x0, x1)));
+    int left = static_cast<int>(std::lround(std::min(x0, x1))),
+        right = static_cast<int>(std::lround(std::max(x0, x1)));
     int top = static_cast<int>(std::lround(std::min(yTop, yBottom)));
     int bottom = static_cast<int>(std::lround(std::max(yTop, yBottom)));
     SDL_Rect dst{left, top, right - left, bottom - top};
@@ -219,7 +235,8 @@ bool SdlRenderer::ReadPixels(PixelImage& out) {
     int w = OutputWidth(), h = OutputHeight();
     out = PixelImage(w, h);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) !=
+        0) {
         Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
         return false;
     }

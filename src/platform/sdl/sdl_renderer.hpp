@@ -29,8 +29,8 @@ public:
     TextureHandle CreateRenderTarget(int width, int height) override;
     void SetRenderTarget(TextureHandle target) override;
     void Clear(Color color) override;
-    void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount, const ClipRect* clip) override;
+    void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, const ClipRect* clip) override;
     bool ReadPixels(PixelImage& out) override;
     void Present() override;
 

@@ -12,7 +12,7 @@ enum class MediationNetwork { GoogleAdMob, IronSource, ApplovinMax, Unity, Custo
 const char* MediationNetworkName(MediationNetwork network);  // "google_admob", "applovin_max", ...
 
 class AdRevenueConnector {
-  public:
+public:
     // Starts reporting revenue of every ad type.
     static void Start();
     static bool IsStarted();

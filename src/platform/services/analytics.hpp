@@ -26,15 +26,15 @@ const char* DependencyStatusName(DependencyStatus status);
 
 // The platform's default instance.
 class AnalyticsApp {
-  public:
+public:
     const std::string& name() const { return _name; }
 
-  private:
+private:
     std::string _name = "[DEFAULT]";
 };
 
 class Analytics {
-  public:
+public:
     // Checks the platform after ServiceControl::AnalyticsLatency(); `continuation` runs on the
     // service worker thread with the result.
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);

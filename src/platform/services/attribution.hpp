@@ -9,7 +9,7 @@
 namespace lt::platform {
 
 class Attribution {
-  public:
+public:
     static void SetIsDebug(bool debug);
     // The service's host: `prefix` (may be empty) and the host name, as in "prefix.host".
     static void SetHost(const std::string& prefix, const std::string& hostName);

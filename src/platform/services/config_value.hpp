@@ -12,7 +12,7 @@ enum class ValueSource {
 };
 
 class ConfigValue {
-  public:
+public:
     ConfigValue() = default;
     ConfigValue(std::string text, ValueSource source) : _text(std::move(text)), _source(source) {}
 
@@ -26,7 +26,7 @@ class ConfigValue {
     const std::string& StringValue() const { return _text; }
     ValueSource Source() const { return _source; }
 
-  private:
+private:
     std::string _text;
     ValueSource _source = ValueSource::StaticValue;
 };

@@ -8,7 +8,7 @@
 namespace lt::platform {
 
 class JsonLinesFile {
-  public:
+public:
     explicit JsonLinesFile(std::string fileName) : _fileName(std::move(fileName)) {}
 
     // Paths::DataDir() / file name, resolved at each call so that a changed data directory is
@@ -17,7 +17,7 @@ class JsonLinesFile {
     // Returns false (with a log line) when the file cannot be written.
     bool Append(const nlohmann::ordered_json& record) const;
 
-  private:
+private:
     std::string _fileName;
 };
 

@@ -15,7 +15,7 @@
 namespace lt::platform {
 
 class LocalNotifications {
-  public:
+public:
     static constexpr const char* kStoreKey = "platform.notifications";
 
     // Adds the channel or replaces the one with the same id.

@@ -11,7 +11,7 @@ enum class NetworkReachability {
 };
 
 class Network {
-  public:
+public:
     static NetworkReachability internetReachability();
 };
 

@@ -10,7 +10,7 @@
 namespace lt::platform {
 
 class ProcessLauncher {
-  public:
+public:
     // The executable `name` found in $PATH, if any.
     static std::optional<std::filesystem::path> FindOnPath(const std::string& name);
     // Runs `program` with `arguments` (argv[1..]); standard streams go to /dev/null.

@@ -26,7 +26,7 @@ struct MessageReceivedEventArgs {
 };
 
 class PushMessaging {
-  public:
+public:
     using TokenListener = std::function<void(const TokenReceivedEventArgs&)>;
     using MessageListener = std::function<void(const MessageReceivedEventArgs&)>;
 

@@ -41,7 +41,7 @@ struct ActivateResult {
 using RemoteConfigDefault = std::variant<bool, long long, double, std::string>;
 
 class RemoteConfig {
-  public:
+public:
     // Replaces the defaults; `done` runs on the main thread.
     static void SetDefaultsAsync(
         const std::vector<std::pair<std::string, RemoteConfigDefault>>& defaults,

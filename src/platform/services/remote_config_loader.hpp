@@ -14,7 +14,7 @@ struct RemoteConfigDocument {
 };
 
 class RemoteConfigLoader {
-  public:
+public:
     // `source` is a path, or an address with the http or https scheme (other schemes are
     // refused). Downloads stop after `timeout` and at 1 MiB.
     static RemoteConfigDocument Load(const std::string& source, std::chrono::seconds timeout);

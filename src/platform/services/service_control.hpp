@@ -19,7 +19,7 @@ const char* RemoteConfigFailureName(RemoteConfigFailure failure);  // "none", "e
 std::optional<RemoteConfigFailure> ParseRemoteConfigFailure(std::string_view text);
 
 class ServiceControl {
-  public:
+public:
     // "services.network.available" (default true).
     static void SetNetworkAvailable(bool available);
     static bool NetworkAvailable();

@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 const std::thread::id g_mainThread = std::this_thread::get_id();
 
 class Worker {
-  public:
+public:
     ~Worker() {
         {
             std::lock_guard lock(_mutex);
@@ -47,7 +47,7 @@ class Worker {
         return std::this_thread::get_id() == _thread.get_id();
     }
 
-  private:
+private:
     void Loop() {
         std::unique_lock lock(_mutex);
         while (!_stopping) {

@@ -8,7 +8,7 @@
 namespace lt::platform {
 
 class ServiceWorker {
-  public:
+public:
     // Runs `task` on the worker thread once `delay` has passed. Tasks run one at a time, in order
     // of their due time.
     static void Run(std::chrono::milliseconds delay, std::function<void()> task);

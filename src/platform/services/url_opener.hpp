@@ -10,7 +10,7 @@
 namespace lt::platform {
 
 class UrlOpener {
-  public:
+public:
     // The address that would be opened, or nothing when it is refused.
     static std::optional<std::string> Normalize(std::string_view url);
     // Starts xdg-open with the address (no shell). Returns false when refused or not started.

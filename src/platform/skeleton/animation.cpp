@@ -83,8 +83,10 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool additive
         }
         if (!tl.scale.empty()) {
             const Vec2 s = Sample(tl.scale, time);
-            bone.scaleX = additive ? bone.scaleX * Lerp(1, s.x, alpha) : Lerp(bone.scaleX, setup.scaleX * s.x, alpha);
-            bone.scaleY = additive ? bone.scaleY * Lerp(1, s.y, alpha) : Lerp(bone.scaleY, setup.scaleY * s.y, alpha);
+            bone.scaleX = additive ? bone.scaleX * Lerp(1, s.x, alpha)
+                                   : Lerp(bone.scaleX, setup.scaleX * s.x, alpha);
+            bone.scaleY = additive ? bone.scaleY * Lerp(1, s.y, alpha)
+                                   : Lerp(bone.scaleY, setup.scaleY * s.y, alpha);
         }
     }
     for (const SlotTimelines& tl : slots) {

@@ -19,9 +19,13 @@ float TimeIn(const Animation& animation, float time, bool loop) {
 
 }  // namespace
 
-float TrackEntry::AnimationTime() const { return animation ? TimeIn(*animation, trackTime, loop) : 0; }
+float TrackEntry::AnimationTime() const {
+    return animation ? TimeIn(*animation, trackTime, loop) : 0;
+}
 
-bool TrackEntry::IsComplete() const { return animation && !loop && trackTime >= animation->duration; }
+bool TrackEntry::IsComplete() const {
+    return animation && !loop && trackTime >= animation->duration;
+}
 
 TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
     const Animation* animation = _data->FindAnimation(name);
@@ -34,7 +38,8 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool 
 
 TrackEntry* AnimationState::SetAnimation(int track, const Animation* animation, bool loop) {
     if (track < 0 || !animation) return nullptr;
-    if (static_cast<std::size_t>(track) >= _tracks.size()) _tracks.resize(static_cast<std::size_t>(track) + 1);
+    if (static_cast<std::size_t>(track) >= _tracks.size())
+        _tracks.resize(static_cast<std::size_t>(track) + 1);
     auto entry = std::make_unique<TrackEntry>();
     entry->animation = animation;
     entry->loop = loop;
@@ -58,7 +63,9 @@ void AnimationState::ClearTrack(int track) {
     if (GetCurrent(track)) _tracks[static_cast<std::size_t>(track)].reset();
 }
 
-void AnimationState::ClearTracks() { _tracks.clear(); }
+void AnimationState::ClearTracks() {
+    _tracks.clear();
+}
 
 void AnimationState::Update(float delta) {
     const float step = delta * timeScale;
@@ -80,8 +87,9 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         if (entry->mixingFrom) {
             alpha = std::clamp(entry->mixTime / entry->mixDuration, 0.0f, 1.0f);
             // An additive motion fades the one it replaced out; a plain one is laid over it.
-            entry->mixingFrom->Apply(skeleton, TimeIn(*entry->mixingFrom, entry->mixingFromTime, entry->mixingFromLoop),
-                                     entry->additive ? 1 - alpha : 1, entry->additive);
+            entry->mixingFrom->Apply(
+                skeleton, TimeIn(*entry->mixingFrom, entry->mixingFromTime, entry->mixingFromLoop),
+                entry->additive ? 1 - alpha : 1, entry->additive);
         }
         entry->animation->Apply(skeleton, entry->AnimationTime(), alpha, entry->additive);
     }

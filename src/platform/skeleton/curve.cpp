@@ -17,8 +17,10 @@ double Bezier1D(double s, double c1, double c2) {
 float Curve::Apply(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (kind) {
-        case Kind::Linear: return t;
-        case Kind::Stepped: return t >= 1 ? 1.0f : 0.0f;
+        case Kind::Linear:
+            return t;
+        case Kind::Stepped:
+            return t >= 1 ? 1.0f : 0.0f;
         case Kind::Bezier: {
             // x(s) is monotonic for control points in 0..1: find s with x(s) = t by bisection,
             // which is exact enough after 30 halvings and cannot diverge.

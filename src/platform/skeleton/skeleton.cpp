@@ -2,7 +2,8 @@
 
 namespace lt::platform::skeleton {
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, std::string_view skin) : _data(std::move(data)) {
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, std::string_view skin)
+    : _data(std::move(data)) {
     _bones.resize(_data->bones.size());
     for (std::size_t i = 0; i < _bones.size(); ++i) {
         _bones[i].data = &_data->bones[i];
@@ -22,7 +23,8 @@ bool Skeleton::SetSkin(std::string_view name) {
     const SkinData* skin = _data->FindSkin(name);
     if (!skin) return false;
     _skin = skin;
-    for (std::size_t i = 0; i < _slots.size(); ++i) SetAttachment(static_cast<int>(i), _slots[i].attachmentName);
+    for (std::size_t i = 0; i < _slots.size(); ++i)
+        SetAttachment(static_cast<int>(i), _slots[i].attachmentName);
     return true;
 }
 
@@ -61,14 +63,17 @@ void Skeleton::SetSlotsToSetupPose() {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         Slot& slot = _slots[i];
         slot.color = slot.data->color;
-        if (slot.attachmentName != slot.data->attachment) SetAttachment(static_cast<int>(i), slot.data->attachment);
+        if (slot.attachmentName != slot.data->attachment)
+            SetAttachment(static_cast<int>(i), slot.data->attachment);
     }
 }
 
 void Skeleton::UpdateWorldTransform() {
     for (Bone& bone : _bones) {
-        const Affine2D local = Affine2D::TRS({bone.x, bone.y, 0}, bone.rotation, {bone.scaleX, bone.scaleY, 1});
-        bone.world = bone.parent < 0 ? local : _bones[static_cast<std::size_t>(bone.parent)].world * local;
+        const Affine2D local =
+            Affine2D::TRS({bone.x, bone.y, 0}, bone.rotation, {bone.scaleX, bone.scaleY, 1});
+        bone.world =
+            bone.parent < 0 ? local : _bones[static_cast<std::size_t>(bone.parent)].world * local;
     }
 }
 

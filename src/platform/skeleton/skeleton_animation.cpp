@@ -43,6 +43,8 @@ void SkeletonAnimation::Advance(float delta) {
     _skeleton->UpdateWorldTransform();
 }
 
-void SkeletonAnimation::Update() { Advance(Time::deltaTime()); }
+void SkeletonAnimation::Update() {
+    Advance(Time::deltaTime());
+}
 
 }  // namespace lt::platform

@@ -22,7 +22,9 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw FormatError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw FormatError(where + ": " + what);
+}
 
 const Json& Member(const Json& j, const char* name, const std::string& where) {
     auto it = j.find(name);
@@ -30,7 +32,8 @@ const Json& Member(const Json& j, const char* name, const std::string& where) {
     return *it;
 }
 
-float Number(const Json& j, const char* name, const std::string& where, std::optional<float> fallback = {}) {
+float Number(const Json& j, const char* name, const std::string& where,
+             std::optional<float> fallback = {}) {
     auto it = j.find(name);
     if (it == j.end()) {
         if (!fallback) Fail(where, std::string("missing \"") + name + "\"");
@@ -135,11 +138,16 @@ Animation ReadAnimation(const std::string& name, const Json& j, const SkeletonDa
                 return VectorKey{0, Number(k, "x", w), Number(k, "y", w), CurveOf(k, w)};
             };
             if (tl.contains("rotate"))
-                out.rotate = Keys<ScalarKey>(tl["rotate"], at + ".rotate", a.duration, [](const Json& k, const std::string& w) {
-                    return ScalarKey{0, Number(k, "value", w), CurveOf(k, w)};
-                });
-            if (tl.contains("translate")) out.translate = Keys<VectorKey>(tl["translate"], at + ".translate", a.duration, vector);
-            if (tl.contains("scale")) out.scale = Keys<VectorKey>(tl["scale"], at + ".scale", a.duration, vector);
+                out.rotate =
+                    Keys<ScalarKey>(tl["rotate"], at + ".rotate", a.duration,
+                                    [](const Json& k, const std::string& w) {
+                                        return ScalarKey{0, Number(k, "value", w), CurveOf(k, w)};
+                                    });
+            if (tl.contains("translate"))
+                out.translate =
+                    Keys<VectorKey>(tl["translate"], at + ".translate", a.duration, vector);
+            if (tl.contains("scale"))
+                out.scale = Keys<VectorKey>(tl["scale"], at + ".scale", a.duration, vector);
             a.bones.push_back(std::move(out));
         }
     }
@@ -152,15 +160,18 @@ Animation ReadAnimation(const std::string& name, const Json& j, const SkeletonDa
             if (out.slot < 0) Fail(at, "no such slot");
             if (!tl.is_object()) Fail(at, "must be an object");
             if (tl.contains("attachment"))
-                out.attachment = Keys<AttachmentKey>(tl["attachment"], at + ".attachment", a.duration,
-                                                     [](const Json& k, const std::string& w) {
-                                                         if (!k.contains("name")) Fail(w, "missing \"name\"");
-                                                         return AttachmentKey{0, OptionalName(k, "name", w)};
-                                                     });
+                out.attachment =
+                    Keys<AttachmentKey>(tl["attachment"], at + ".attachment", a.duration,
+                                        [](const Json& k, const std::string& w) {
+                                            if (!k.contains("name")) Fail(w, "missing \"name\"");
+                                            return AttachmentKey{0, OptionalName(k, "name", w)};
+                                        });
             if (tl.contains("color"))
-                out.color = Keys<ColorKey>(tl["color"], at + ".color", a.duration, [](const Json& k, const std::string& w) {
-                    return ColorKey{0, ColorOf(Member(k, "color", w), w), CurveOf(k, w)};
-                });
+                out.color = Keys<ColorKey>(
+                    tl["color"], at + ".color", a.duration,
+                    [](const Json& k, const std::string& w) {
+                        return ColorKey{0, ColorOf(Member(k, "color", w), w), CurveOf(k, w)};
+                    });
             a.slots.push_back(std::move(out));
         }
     }
@@ -175,9 +186,12 @@ std::shared_ptr<SkeletonData> Read(const Json& j, const std::filesystem::path& f
     if (String(header, "format", "skeleton") != kFormat)
         Fail("skeleton.format", std::string("is not \"") + kFormat + "\"");
     const int version = Integer(header, "version", "skeleton");
-    if (version > kVersion) Fail("skeleton.version", std::to_string(version) + " is newer than this game reads (" + std::to_string(kVersion) + ")");
+    if (version > kVersion)
+        Fail("skeleton.version", std::to_string(version) + " is newer than this game reads (" +
+                                     std::to_string(kVersion) + ")");
     if (version < 1) Fail("skeleton.version", "must be 1 or more");
-    if (auto yUp = header.find("yUp"); yUp != header.end() && !(yUp->is_boolean() && yUp->get<bool>()))
+    if (auto yUp = header.find("yUp");
+        yUp != header.end() && !(yUp->is_boolean() && yUp->get<bool>()))
         Fail("skeleton.yUp", "only y-up skeletons are supported");
 
     const Json& bones = Member(j, "bones", "file");
@@ -188,11 +202,13 @@ std::shared_ptr<SkeletonData> Read(const Json& j, const std::filesystem::path& f
         if (!b.is_object()) Fail(where, "must be an object");
         BoneData bone;
         bone.name = String(b, "name", where);
-        if (data->FindBone(bone.name) >= 0) Fail(where, "a second bone named \"" + bone.name + "\"");
+        if (data->FindBone(bone.name) >= 0)
+            Fail(where, "a second bone named \"" + bone.name + "\"");
         if (b.contains("parent")) {
             const std::string parent = String(b, "parent", where);
             bone.parent = data->FindBone(parent);
-            if (bone.parent < 0) Fail(where, "parent \"" + parent + "\" is not a bone listed before it");
+            if (bone.parent < 0)
+                Fail(where, "parent \"" + parent + "\" is not a bone listed before it");
         }
         bone.x = Number(b, "x", where, 0.0f);
         bone.y = Number(b, "y", where, 0.0f);
@@ -222,11 +238,13 @@ std::shared_ptr<SkeletonData> Read(const Json& j, const std::filesystem::path& f
         const float order = Number(s, "order", where, static_cast<float>(i));
         ordered.emplace_back(order, std::move(slot));
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](auto& x, auto& y) { return x.first < y.first; });
     for (auto& [order, slot] : ordered) data->slots.push_back(std::move(slot));
 
     const Json& skins = Member(j, "skins", "file");
-    if (!skins.is_object() || skins.empty()) Fail("skins", "must be an object with at least one skin");
+    if (!skins.is_object() || skins.empty())
+        Fail("skins", "must be an object with at least one skin");
     for (const auto& [name, s] : skins.items()) {
         const std::string where = "skins." + name;
         if (!s.is_object()) Fail(where, "must be an object");
@@ -235,7 +253,8 @@ std::shared_ptr<SkeletonData> Read(const Json& j, const std::filesystem::path& f
         skin.atlas = folder / String(s, "atlas", where);
         skin.atlasWidth = Integer(s, "atlasWidth", where);
         skin.atlasHeight = Integer(s, "atlasHeight", where);
-        if (skin.atlasWidth <= 0 || skin.atlasHeight <= 0) Fail(where, "the atlas size must be positive");
+        if (skin.atlasWidth <= 0 || skin.atlasHeight <= 0)
+            Fail(where, "the atlas size must be positive");
         skin.attachments.resize(data->slots.size());
         const Json& attachments = Member(s, "attachments", where);
         if (!attachments.is_object()) Fail(where + ".attachments", "must be an object");
@@ -253,7 +272,8 @@ std::shared_ptr<SkeletonData> Read(const Json& j, const std::filesystem::path& f
                 region.width = Integer(r, "w", at);
                 region.height = Integer(r, "h", at);
                 if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 ||
-                    region.x + region.width > skin.atlasWidth || region.y + region.height > skin.atlasHeight)
+                    region.x + region.width > skin.atlasWidth ||
+                    region.y + region.height > skin.atlasHeight)
                     Fail(at, "the region lies outside its atlas page");
                 const Vec2 pivot = Pair(r, "pivot", at);
                 const Vec2 offset = Pair(r, "offset", at);
@@ -262,17 +282,21 @@ std::shared_ptr<SkeletonData> Read(const Json& j, const std::filesystem::path& f
                 region.offsetX = offset.x;
                 region.offsetY = offset.y;
                 region.rotation = Number(r, "rotation", at, 0.0f);
-                skin.attachments[static_cast<std::size_t>(slot)].emplace(attName, std::move(region));
+                skin.attachments[static_cast<std::size_t>(slot)].emplace(attName,
+                                                                         std::move(region));
             }
         }
         data->skins.emplace(name, std::move(skin));
     }
-    data->defaultSkin = header.contains("defaultSkin") ? String(header, "defaultSkin", "skeleton") : data->skins.begin()->first;
-    if (!data->FindSkin(data->defaultSkin)) Fail("skeleton.defaultSkin", "no skin \"" + data->defaultSkin + "\"");
+    data->defaultSkin = header.contains("defaultSkin") ? String(header, "defaultSkin", "skeleton")
+                                                       : data->skins.begin()->first;
+    if (!data->FindSkin(data->defaultSkin))
+        Fail("skeleton.defaultSkin", "no skin \"" + data->defaultSkin + "\"");
 
     if (auto animations = j.find("animations"); animations != j.end()) {
         if (!animations->is_object()) Fail("animations", "must be an object");
-        for (const auto& [name, a] : animations->items()) data->animations.emplace(name, ReadAnimation(name, a, *data));
+        for (const auto& [name, a] : animations->items())
+            data->animations.emplace(name, ReadAnimation(name, a, *data));
     }
     return data;
 }
@@ -318,8 +342,10 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
     return it == animations.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json& json, const std::filesystem::path& folder,
-                                                           const std::string& sourceName, std::string* error) {
+std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json& json,
+                                                           const std::filesystem::path& folder,
+                                                           const std::string& sourceName,
+                                                           std::string* error) {
     try {
         std::shared_ptr<SkeletonData> data = Read(json, folder);
         data->path = sourceName;
@@ -330,7 +356,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
     }
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::path& file, std::string* error) {
+std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::path& file,
+                                                       std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (error) *error = "skeleton " + file.string() + ": cannot open the file";
@@ -346,7 +373,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::pa
     return FromJson(json, file.parent_path(), file.string(), error);
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::LoadShared(const std::filesystem::path& file, std::string* error) {
+std::shared_ptr<const SkeletonData> SkeletonData::LoadShared(const std::filesystem::path& file,
+                                                             std::string* error) {
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     const std::string key = (ec ? file : absolute).lexically_normal().string();
@@ -358,7 +386,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::LoadShared(const std::filesyst
     std::shared_ptr<const SkeletonData> data = Load(key, error);
     if (!data) return nullptr;
     std::lock_guard lock(cache.mutex);
-    return cache.byPath.emplace(key, std::move(data)).first->second;  // the first loader wins a race
+    return cache.byPath.emplace(key, std::move(data))
+        .first->second;  // the first loader wins a race
 }
 
 void SkeletonData::ClearSharedCache() {

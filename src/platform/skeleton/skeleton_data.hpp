@@ -9,12 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/math.hpp"
 #include "platform/skeleton/animation.hpp"
@@ -46,7 +45,8 @@ struct SkinData {
     std::string name;
     std::filesystem::path atlas;  // the page image, absolute
     int atlasWidth = 0, atlasHeight = 0;
-    std::vector<std::map<std::string, RegionAttachment, std::less<>>> attachments;  // per slot index
+    std::vector<std::map<std::string, RegionAttachment, std::less<>>>
+        attachments;  // per slot index
 
     const RegionAttachment* Find(int slot, std::string_view name) const;
 };
@@ -67,14 +67,17 @@ public:
 
     // Reads a skeleton file. Any fault refuses the file as a whole: nullptr, and `error` names
     // the file and the member at fault.
-    static std::shared_ptr<const SkeletonData> Load(const std::filesystem::path& file, std::string* error);
+    static std::shared_ptr<const SkeletonData> Load(const std::filesystem::path& file,
+                                                    std::string* error);
     // The same from parsed JSON; atlas pages are resolved against `folder`.
     static std::shared_ptr<const SkeletonData> FromJson(const nlohmann::json& json,
                                                         const std::filesystem::path& folder,
-                                                        const std::string& sourceName, std::string* error);
+                                                        const std::string& sourceName,
+                                                        std::string* error);
     // Load() through a cache keyed by the absolute path, so a stage of performers parses the file
     // once. Thread-safe (the scene loader preloads on its thread). A failure is not cached.
-    static std::shared_ptr<const SkeletonData> LoadShared(const std::filesystem::path& file, std::string* error);
+    static std::shared_ptr<const SkeletonData> LoadShared(const std::filesystem::path& file,
+                                                          std::string* error);
     static void ClearSharedCache();
 };
 

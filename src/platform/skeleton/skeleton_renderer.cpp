@@ -18,7 +18,8 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // The region's corners in the bone's space, lower-left, upper-left, upper-right, lower-right
 // of the picture as it stands upright in the atlas page.
 void RegionCorners(const skeleton::RegionAttachment& r, Vec2 out[4]) {
-    const float c = std::cos(r.rotation * kDegreesToRadians), s = std::sin(r.rotation * kDegreesToRadians);
+    const float c = std::cos(r.rotation * kDegreesToRadians),
+                s = std::sin(r.rotation * kDegreesToRadians);
     auto place = [&](float u, float v) {
         // Atlas pixels (y down) to attachment space (y up, pivot at the origin), then turned and
         // moved to the offset.
@@ -42,7 +43,8 @@ void SkeletonRenderer::Initialize(bool overwrite) {
     if (_skeleton && !overwrite) return;
     _skeleton.reset();
     if (!skeletonDataAsset) return;
-    _skeleton = std::make_unique<skeleton::Skeleton>(skeletonDataAsset.data, skeletonDataAsset.skin);
+    _skeleton =
+        std::make_unique<skeleton::Skeleton>(skeletonDataAsset.data, skeletonDataAsset.skin);
     _skeleton->color = _color;
 }
 
@@ -69,7 +71,8 @@ Texture* SkeletonRenderer::PageFor(const skeleton::SkinData& skin) {
     return _page.get();
 }
 
-void SkeletonRenderer::Draw(DrawList& list, const Affine2D& worldToScreen, const std::optional<Rect>& clip) {
+void SkeletonRenderer::Draw(DrawList& list, const Affine2D& worldToScreen,
+                            const std::optional<Rect>& clip) {
     if (!_skeleton || !_skeleton->skin()) return;
     Color tint = _skeleton->color;
     tint.a *= alphaMultiplier;
@@ -77,7 +80,8 @@ void SkeletonRenderer::Draw(DrawList& list, const Affine2D& worldToScreen, const
     const skeleton::SkinData& skin = *_skeleton->skin();
     Texture* page = PageFor(skin);
     if (!page) return;
-    const float invW = 1.0f / static_cast<float>(skin.atlasWidth), invH = 1.0f / static_cast<float>(skin.atlasHeight);
+    const float invW = 1.0f / static_cast<float>(skin.atlasWidth),
+                invH = 1.0f / static_cast<float>(skin.atlasHeight);
 
     LocalMesh& mesh = LocalMesh::Scratch();
     mesh.Clear();
@@ -87,8 +91,10 @@ void SkeletonRenderer::Draw(DrawList& list, const Affine2D& worldToScreen, const
         const Affine2D& bone = _skeleton->bones()[static_cast<std::size_t>(slot.bone)].world;
         Vec2 corners[4];
         RegionCorners(*r, corners);
-        const float u0 = static_cast<float>(r->x) * invW, u1 = static_cast<float>(r->x + r->width) * invW;
-        const float v0 = static_cast<float>(r->y) * invH, v1 = static_cast<float>(r->y + r->height) * invH;
+        const float u0 = static_cast<float>(r->x) * invW,
+                    u1 = static_cast<float>(r->x + r->width) * invW;
+        const float v0 = static_cast<float>(r->y) * invH,
+                    v1 = static_cast<float>(r->y + r->height) * invH;
         const Vec2 uvs[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
         int first = -1;
         for (int i = 0; i < 4; ++i) {

@@ -35,7 +35,8 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color);
 
-    void Draw(DrawList& list, const Affine2D& worldToScreen, const std::optional<Rect>& clip) override;
+    void Draw(DrawList& list, const Affine2D& worldToScreen,
+              const std::optional<Rect>& clip) override;
     bool WorldBounds(Rect& out) const override;
 
     // The skeleton-to-world transform of this object (skeleton pixels to world units).

@@ -10,7 +10,7 @@
 namespace lt::platform {
 
 class PlayerPrefs {
-  public:
+public:
     static std::filesystem::path DefaultPath();  // Paths::DataDir() / "prefs.sqlite"
 
     // Returns false when the file could not be used (the store then works in memory only).

@@ -24,7 +24,7 @@ enum class Outcome { Ok, Damaged, Unavailable };
 
 // A prepared statement that finalises itself.
 class Statement {
-  public:
+public:
     Statement(sqlite3* db, const char* sql) {
         _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr);
     }
@@ -46,7 +46,7 @@ class Statement {
                     : std::string();
     }
 
-  private:
+private:
     sqlite3_stmt* _stmt = nullptr;
     int _rc;
 };

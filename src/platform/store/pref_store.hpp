@@ -19,7 +19,7 @@ struct sqlite3;
 namespace lt::platform {
 
 class PrefStore {
-  public:
+public:
     enum class State {
         Closed,
         File,        // backed by the file: Save() writes it
@@ -56,7 +56,7 @@ class PrefStore {
     // True when there are changes not yet saved.
     bool HasPendingChanges() const;
 
-  private:
+private:
     using Value = std::variant<std::string, int, float>;
 
     // On failure `damaged` tells whether the file's content is at fault (rather than locks,

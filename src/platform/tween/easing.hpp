@@ -47,7 +47,7 @@ enum class Ease : int {
 };
 
 class Easing {
-  public:
+public:
     // The easing of a tween that chose none.
     static constexpr Ease kDefault = Ease::OutQuad;
     // Overshoot of the back family and amplitude of the elastic family when none is given; the

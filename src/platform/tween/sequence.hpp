@@ -14,7 +14,7 @@
 namespace lt::platform {
 
 class Sequence : public TweenOps<Sequence> {
-  public:
+public:
     using TweenOps::TweenOps;
     Sequence() = default;
 

@@ -32,7 +32,7 @@ using TweenCallback = std::function<void()>;
 
 // Operations common to tweens and sequences that do not chain.
 class TweenBase {
-  public:
+public:
     TweenBase() = default;
     explicit TweenBase(TweenRef ref) : _ref(ref) {}
 
@@ -66,7 +66,7 @@ class TweenBase {
     int CompletedLoops() const;
     const void* target() const;
 
-  protected:
+protected:
     void DoSetDelay(float seconds) const;
     void DoSetLoops(int loops, LoopType type) const;
     void DoSetUpdate(bool independentUpdate) const;
@@ -88,7 +88,7 @@ class TweenBase {
 // Chainable settings shared by tweens and sequences; each returns the handle itself.
 template <typename Self>
 class TweenOps : public TweenBase {
-  public:
+public:
     using TweenBase::TweenBase;
 
     // Seconds to wait before starting (set before the tween starts).
@@ -124,7 +124,7 @@ class TweenOps : public TweenBase {
     // The tween was killed or died after completing; not run when its target died.
     Self OnKill(TweenCallback f) const { return on(CallbackKind::Kill, std::move(f)); }
 
-  protected:
+protected:
     Self self() const { return Self(_ref); }
     Self on(CallbackKind kind, TweenCallback f) const {
         return DoSetCallback(kind, std::move(f)), self();
@@ -133,7 +133,7 @@ class TweenOps : public TweenBase {
 
 // A tween of one value.
 class Tween : public TweenOps<Tween> {
-  public:
+public:
     using TweenOps::TweenOps;
     Tween() = default;
     // Any handle (a sequence included) as a plain handle.

@@ -9,7 +9,7 @@
 namespace lt::platform {
 
 class TweenId {
-  public:
+public:
     TweenId() = default;
     TweenId(int id) : _value(static_cast<std::int64_t>(id)) {}
     TweenId(std::int64_t id) : _value(id) {}
@@ -21,7 +21,7 @@ class TweenId {
     bool operator==(const TweenId&) const = default;
     std::string ToString() const;
 
-  private:
+private:
     std::variant<std::monostate, std::int64_t, std::string> _value;
 };
 

@@ -21,7 +21,7 @@
 namespace lt::platform {
 
 class TweenManager {
-  public:
+public:
     // Once per frame. Scaled tweens move by deltaTime, those with SetUpdate(true) by
     // unscaledDeltaTime. Negative or invalid times count as 0.
     static void Update(float deltaTime, float unscaledDeltaTime);

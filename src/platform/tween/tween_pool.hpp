@@ -11,7 +11,7 @@
 namespace lt::platform::detail {
 
 class TweenPool {
-  public:
+public:
     static TweenPool& Get();
 
     // A fresh core, waiting in the pending list until the next update.
@@ -36,7 +36,7 @@ class TweenPool {
     // Held by every operation that may run callbacks; dead cores are recycled when the
     // outermost one ends.
     class Scope {
-      public:
+    public:
         Scope() { ++Get()._depth; }
         ~Scope() {
             TweenPool& pool = Get();
@@ -49,7 +49,7 @@ class TweenPool {
     int LiveCount() const;
     void Reserve(std::size_t count);
 
-  private:
+private:
     TweenPool();
     void Sweep();
     void CollectDead(std::vector<std::uint32_t>& list);

@@ -17,20 +17,33 @@ std::vector<Canvas*>& Registry() {
 
 }  // namespace
 
-Canvas::Canvas() { Registry().push_back(this); }
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::Canvas() {
+    Registry().push_back(this);
+}
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
-std::string Canvas::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
+std::string Canvas::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
 
-void Canvas::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+void Canvas::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
-bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+bool Canvas::isRootCanvas() const {
+    return rootCanvas() == this;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (GameObject* go = gameObject() ? gameObject()->ParentObject() : nullptr; go; go = go->ParentObject())
+    for (GameObject* go = gameObject() ? gameObject()->ParentObject() : nullptr; go;
+         go = go->ParentObject())
         if (auto* c = go->GetComponent<Canvas>()) root = c;
     return const_cast<Canvas*>(root);
 }
@@ -47,6 +60,8 @@ Camera* Canvas::EffectiveCamera() const {
     return cam && cam->isActiveAndEnabled() ? cam : nullptr;
 }
 
-void Canvas::ForceUpdateCanvases() { UiSystem::Rebuild(); }
+void Canvas::ForceUpdateCanvases() {
+    UiSystem::Rebuild();
+}
 
 }  // namespace lt::platform

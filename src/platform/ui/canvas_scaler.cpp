@@ -10,8 +10,10 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
     float rw = std::max(referenceResolution.x, 1.0f), rh = std::max(referenceResolution.y, 1.0f);
     float sx = std::max(screen.x, 1.0f) / rw, sy = std::max(screen.y, 1.0f) / rh;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
         case ScreenMatchMode::MatchWidthOrHeight:
         default: {
             float m = Clamp01(matchWidthOrHeight);

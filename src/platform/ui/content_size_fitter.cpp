@@ -5,8 +5,12 @@
 
 namespace lt::platform {
 
-ContentSizeFitter::ContentSizeFitter() { ++LayoutUtility::ControllerCount(); }
-ContentSizeFitter::~ContentSizeFitter() { --LayoutUtility::ControllerCount(); }
+ContentSizeFitter::ContentSizeFitter() {
+    ++LayoutUtility::ControllerCount();
+}
+ContentSizeFitter::~ContentSizeFitter() {
+    --LayoutUtility::ControllerCount();
+}
 
 void ContentSizeFitter::SetLayout(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
@@ -15,8 +19,10 @@ void ContentSizeFitter::SetLayout(int axis) {
     LayoutSizes s = LayoutUtility::GetSizes(rt, axis);
     float value = mode == FitMode::MinSize ? s.min : s.preferred;
     Vec2 size = rt->rect().size();
-    if (axis == 0) size.x = value;
-    else size.y = value;
+    if (axis == 0)
+        size.x = value;
+    else
+        size.y = value;
     rt->SetSize(size);
 }
 

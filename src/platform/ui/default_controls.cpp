@@ -18,7 +18,9 @@
 namespace lt::platform {
 
 namespace {
-void SetLayerUI(GameObject* go) { go->layer = LayerMask::kUI; }
+void SetLayerUI(GameObject* go) {
+    go->layer = LayerMask::kUI;
+}
 }  // namespace
 
 Canvas* DefaultControls::CreateCanvas(const std::string& name, int sortingOrder, float match) {
@@ -31,8 +33,9 @@ Canvas* DefaultControls::CreateCanvas(const std::string& name, int sortingOrder,
     return canvas;
 }
 
-RectTransform* DefaultControls::CreateRect(const std::string& name, Transform* parent, Vec2 anchorMin,
-                                           Vec2 anchorMax, Vec2 position, Vec2 size) {
+RectTransform* DefaultControls::CreateRect(const std::string& name, Transform* parent,
+                                           Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
+                                           Vec2 size) {
     GameObject* go = GameObject::Create(name, parent, true);
     SetLayerUI(go);
     auto* rt = go->transform() ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
@@ -42,18 +45,20 @@ RectTransform* DefaultControls::CreateRect(const std::string& name, Transform* p
     return rt;
 }
 
-Image* DefaultControls::CreateImage(const std::string& name, Transform* parent, SpritePtr sprite, Color color,
-                                    bool sliced) {
+Image* DefaultControls::CreateImage(const std::string& name, Transform* parent, SpritePtr sprite,
+                                    Color color, bool sliced) {
     RectTransform* rt = CreateRect(name, parent);
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->sprite = std::move(sprite);
     image->color = color;
-    image->type = sliced && image->sprite && !image->sprite->border.empty() ? Image::Type::Sliced : Image::Type::Simple;
+    image->type = sliced && image->sprite && !image->sprite->border.empty() ? Image::Type::Sliced
+                                                                            : Image::Type::Simple;
     return image;
 }
 
-Text* DefaultControls::CreateText(const std::string& name, Transform* parent, const std::string& text, int size,
-                                  Color color, TextAnchor alignment, const std::string& font) {
+Text* DefaultControls::CreateText(const std::string& name, Transform* parent,
+                                  const std::string& text, int size, Color color,
+                                  TextAnchor alignment, const std::string& font) {
     RectTransform* rt = CreateRect(name, parent);
     auto* t = rt->gameObject()->AddComponent<Text>();
     t->text = text;
@@ -64,14 +69,16 @@ Text* DefaultControls::CreateText(const std::string& name, Transform* parent, co
     return t;
 }
 
-Button* DefaultControls::CreateButton(const std::string& name, Transform* parent, const std::string& label,
-                                      const Resources& res, Color face, Color labelColor) {
+Button* DefaultControls::CreateButton(const std::string& name, Transform* parent,
+                                      const std::string& label, const Resources& res, Color face,
+                                      Color labelColor) {
     Image* image = CreateImage(name, parent, res.button, face);
     image->rectTransform()->SetSizeDelta({320, 110});
     auto* button = image->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     if (!label.empty()) {
-        Text* text = CreateText("Label", image->transform(), label, 44, labelColor, TextAnchor::MiddleCenter, res.font);
+        Text* text = CreateText("Label", image->transform(), label, 44, labelColor,
+                                TextAnchor::MiddleCenter, res.font);
         text->rectTransform()->StretchToParent();
         text->rectTransform()->SetOffsetMin({16, 8});
         text->rectTransform()->SetOffsetMax({-16, -4});
@@ -81,8 +88,9 @@ Button* DefaultControls::CreateButton(const std::string& name, Transform* parent
     return button;
 }
 
-Toggle* DefaultControls::CreateToggle(const std::string& name, Transform* parent, const std::string& label,
-                                      const Resources& res, Color labelColor) {
+Toggle* DefaultControls::CreateToggle(const std::string& name, Transform* parent,
+                                      const std::string& label, const Resources& res,
+                                      Color labelColor) {
     RectTransform* root = CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 72});
     auto* toggle = root->gameObject()->AddComponent<Toggle>();
     Image* bg = CreateImage("Background", root, res.checkBackground);
@@ -95,7 +103,8 @@ Toggle* DefaultControls::CreateToggle(const std::string& name, Transform* parent
     toggle->targetGraphic = bg;
     toggle->graphic = check;
     if (!label.empty()) {
-        Text* text = CreateText("Label", root, label, 40, labelColor, TextAnchor::MiddleLeft, res.font);
+        Text* text =
+            CreateText("Label", root, label, 40, labelColor, TextAnchor::MiddleLeft, res.font);
         text->rectTransform()->StretchToParent();
         text->rectTransform()->SetOffsetMin({156, 0});
         text->wrap = false;
@@ -104,8 +113,8 @@ Toggle* DefaultControls::CreateToggle(const std::string& name, Transform* parent
     return toggle;
 }
 
-Slider* DefaultControls::CreateSlider(const std::string& name, Transform* parent, const Resources& res,
-                                      Color fillColor) {
+Slider* DefaultControls::CreateSlider(const std::string& name, Transform* parent,
+                                      const Resources& res, Color fillColor) {
     RectTransform* root = CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 56});
     auto* slider = root->gameObject()->AddComponent<Slider>();
     Image* bg = CreateImage("Background", root, res.sliderTrack);
@@ -115,7 +124,8 @@ Slider* DefaultControls::CreateSlider(const std::string& name, Transform* parent
     Image* fill = CreateImage("Fill", fillArea, res.sliderFill, fillColor);
     fill->rectTransform()->SetSizeDelta({0, 0});
     fill->raycastTarget = false;
-    RectTransform* handleArea = CreateRect("Handle Slide Area", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform* handleArea =
+        CreateRect("Handle Slide Area", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Image* handle = CreateImage("Handle", handleArea, res.knob);
     handle->rectTransform()->SetSizeDelta({64, 0});
     slider->fillRect = fill->rectTransform();
@@ -125,8 +135,8 @@ Slider* DefaultControls::CreateSlider(const std::string& name, Transform* parent
     return slider;
 }
 
-ScrollRect* DefaultControls::CreateVerticalList(const std::string& name, Transform* parent, float spacing,
-                                                float padding) {
+ScrollRect* DefaultControls::CreateVerticalList(const std::string& name, Transform* parent,
+                                                float spacing, float padding) {
     RectTransform* root = CreateRect(name, parent);
     auto* scroll = root->gameObject()->AddComponent<ScrollRect>();
     RectTransform* viewport = CreateRect("Viewport", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});

@@ -39,19 +39,23 @@ public:
     static Canvas* CreateCanvas(const std::string& name, int sortingOrder = 0, float match = 0.5f);
     // A rectangle under `parent` with the given anchors; `position` is the anchored position
     // and `size` the size delta.
-    static RectTransform* CreateRect(const std::string& name, Transform* parent, Vec2 anchorMin = {0.5f, 0.5f},
-                                     Vec2 anchorMax = {0.5f, 0.5f}, Vec2 position = {0, 0}, Vec2 size = {100, 100});
-    static Image* CreateImage(const std::string& name, Transform* parent, SpritePtr sprite, Color color = Color::White(),
-                              bool sliced = true);
-    static Text* CreateText(const std::string& name, Transform* parent, const std::string& text, int size,
-                            Color color = Color::White(), TextAnchor alignment = TextAnchor::MiddleCenter,
+    static RectTransform* CreateRect(const std::string& name, Transform* parent,
+                                     Vec2 anchorMin = {0.5f, 0.5f}, Vec2 anchorMax = {0.5f, 0.5f},
+                                     Vec2 position = {0, 0}, Vec2 size = {100, 100});
+    static Image* CreateImage(const std::string& name, Transform* parent, SpritePtr sprite,
+                              Color color = Color::White(), bool sliced = true);
+    static Text* CreateText(const std::string& name, Transform* parent, const std::string& text,
+                            int size, Color color = Color::White(),
+                            TextAnchor alignment = TextAnchor::MiddleCenter,
                             const std::string& font = {});
     // A button with a centred label child called "Label".
-    static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label,
-                                const Resources& res, Color face = Color::White(), Color labelColor = Color::White());
+    static Button* CreateButton(const std::string& name, Transform* parent,
+                                const std::string& label, const Resources& res,
+                                Color face = Color::White(), Color labelColor = Color::White());
     // Background + "Checkmark" child; "Label" text to the right when label is not empty.
-    static Toggle* CreateToggle(const std::string& name, Transform* parent, const std::string& label,
-                                const Resources& res, Color labelColor = Color::White());
+    static Toggle* CreateToggle(const std::string& name, Transform* parent,
+                                const std::string& label, const Resources& res,
+                                Color labelColor = Color::White());
     // "Background", "Fill Area/Fill" and "Handle Slide Area/Handle", left to right.
     static Slider* CreateSlider(const std::string& name, Transform* parent, const Resources& res,
                                 Color fillColor = Color::White());

@@ -36,13 +36,17 @@ State& S() {
 
 }  // namespace
 
-void FontRasterizer::Install(std::shared_ptr<FontRasterizer> rasterizer) { S().installed = std::move(rasterizer); }
+void FontRasterizer::Install(std::shared_ptr<FontRasterizer> rasterizer) {
+    S().installed = std::move(rasterizer);
+}
 
 FontRasterizer& FontRasterizer::Current() {
     if (S().installed) return *S().installed;
     return S().estimate;
 }
 
-bool FontRasterizer::HasReal() { return static_cast<bool>(S().installed); }
+bool FontRasterizer::HasReal() {
+    return static_cast<bool>(S().installed);
+}
 
 }  // namespace lt::platform

@@ -11,9 +11,9 @@
 namespace lt::platform {
 
 struct FontFace {
-    std::string file;   // a TrueType file
+    std::string file;  // a TrueType file
     int pixelSize = 16;
-    int outline = 0;    // pixels of outline around each glyph (0 = plain)
+    int outline = 0;  // pixels of outline around each glyph (0 = plain)
     bool operator==(const FontFace&) const = default;
 };
 

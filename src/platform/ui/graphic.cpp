@@ -8,7 +8,9 @@
 
 namespace lt::platform {
 
-Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 void Graphic::PopulateMesh(LocalMesh& mesh, Rect rect) const {
     mesh.AddQuad({rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMax()}, {0, 1}, {1, 0});

@@ -18,10 +18,10 @@ class RectTransform;
 
 // Where a graphic lands on screen this frame.
 struct UiDrawContext {
-    Affine2D toScreen;              // the graphic's local space to screen pixels
-    float alpha = 1;                // product of the canvas groups above it
-    std::optional<Rect> clip;       // screen pixels, from masks above it
-    float pixelScale = 1;           // screen pixels per local unit
+    Affine2D toScreen;         // the graphic's local space to screen pixels
+    float alpha = 1;           // product of the canvas groups above it
+    std::optional<Rect> clip;  // screen pixels, from masks above it
+    float pixelScale = 1;      // screen pixels per local unit
 };
 
 class Graphic : public Component, public ILayoutElementSource {

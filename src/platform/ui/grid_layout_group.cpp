@@ -21,7 +21,8 @@ void GridLayoutGroup::CalculateLayout(int axis, LayoutSizes& out) const {
             preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         }
         out.min = padding.horizontal() + (cellSize.x + spacing.x) * minColumns - spacing.x;
-        out.preferred = padding.horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x;
+        out.preferred =
+            padding.horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x;
     } else {
         int columns = 1, rows = 1;
         CellCounts(count, columns, rows);
@@ -46,14 +47,16 @@ void GridLayoutGroup::CellCounts(int count, int& columns, int& rows) const {
     if (startAxis == Axis::Horizontal) {
         columns = cellSize.x + spacing.x <= 0
                       ? std::max(1, count)
-                      : std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                                (cellSize.x + spacing.x))));
+                      : std::max(1, static_cast<int>(std::floor(
+                                        (width - padding.horizontal() + spacing.x + 0.001f) /
+                                        (cellSize.x + spacing.x))));
         rows = std::max(1, (count + columns - 1) / columns);
     } else {
         rows = cellSize.y + spacing.y <= 0
                    ? std::max(1, count)
-                   : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) /
-                                                             (cellSize.y + spacing.y))));
+                   : std::max(1, static_cast<int>(
+                                     std::floor((height - padding.vertical() + spacing.y + 0.001f) /
+                                                (cellSize.y + spacing.y))));
         columns = std::max(1, (count + rows - 1) / rows);
     }
 }
@@ -74,10 +77,12 @@ void GridLayoutGroup::SetLayout(int axis) {
     int cornerX = static_cast<int>(startCorner) % 2;  // 1: from the right
     int cornerY = static_cast<int>(startCorner) / 2;  // 1: from the bottom
     int cellsX = startAxis == Axis::Horizontal ? columns : std::max(1, (count + rows - 1) / rows);
-    int cellsY = startAxis == Axis::Horizontal ? std::max(1, (count + columns - 1) / columns) : rows;
+    int cellsY =
+        startAxis == Axis::Horizontal ? std::max(1, (count + columns - 1) / columns) : rows;
     cellsX = std::min(cellsX, std::max(1, count));
     cellsY = std::min(cellsY, std::max(1, count));
-    Vec2 required{cellsX * cellSize.x + (cellsX - 1) * spacing.x, cellsY * cellSize.y + (cellsY - 1) * spacing.y};
+    Vec2 required{cellsX * cellSize.x + (cellsX - 1) * spacing.x,
+                  cellsY * cellSize.y + (cellsY - 1) * spacing.y};
     Vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int x, y;
@@ -90,10 +95,10 @@ void GridLayoutGroup::SetLayout(int axis) {
         }
         if (cornerX == 1) x = cellsX - 1 - x;
         if (cornerY == 1) y = cellsY - 1 - y;
-        LayoutUtility::SetChildAlongAxis(children[static_cast<std::size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * x,
-                                         cellSize.x);
-        LayoutUtility::SetChildAlongAxis(children[static_cast<std::size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * y,
-                                         cellSize.y);
+        LayoutUtility::SetChildAlongAxis(children[static_cast<std::size_t>(i)], 0,
+                                         start.x + (cellSize.x + spacing.x) * x, cellSize.x);
+        LayoutUtility::SetChildAlongAxis(children[static_cast<std::size_t>(i)], 1,
+                                         start.y + (cellSize.y + spacing.y) * y, cellSize.y);
     }
 }
 

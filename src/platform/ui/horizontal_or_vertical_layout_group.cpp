@@ -7,8 +7,8 @@
 
 namespace lt::platform {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform* child,
-                                                                                    int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(
+    const RectTransform* child, int axis) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     ChildSizes s{};
@@ -62,7 +62,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         float inner = size - combinedPadding;
         for (auto* child : children) {
             ChildSizes s = SizesOf(child, axis);
-            float required = std::clamp(inner, s.min, s.flexible > 0 ? size : std::max(s.min, s.preferred));
+            float required =
+                std::clamp(inner, s.min, s.flexible > 0 ? size : std::max(s.min, s.preferred));
             float start = StartOffset(axis, required);
             if (control) {
                 LayoutUtility::SetChildAlongAxis(child, axis, start, required);
@@ -80,11 +81,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float flexibleMultiplier = 0;
     float surplus = size - total.preferred;
     if (surplus > 0) {
-        if (total.flexible == 0) pos = StartOffset(axis, total.preferred - combinedPadding);
-        else if (total.flexible > 0) flexibleMultiplier = surplus / total.flexible;
+        if (total.flexible == 0)
+            pos = StartOffset(axis, total.preferred - combinedPadding);
+        else if (total.flexible > 0)
+            flexibleMultiplier = surplus / total.flexible;
     }
     float minMaxLerp = 0;
-    if (total.min != total.preferred) minMaxLerp = Clamp01((size - total.min) / (total.preferred - total.min));
+    if (total.min != total.preferred)
+        minMaxLerp = Clamp01((size - total.min) / (total.preferred - total.min));
     for (auto* child : children) {
         ChildSizes s = SizesOf(child, axis);
         float childSize = Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;

@@ -7,10 +7,14 @@ namespace lt::platform {
 
 namespace {
 // Canvas units per sprite pixel (a canvas unit is a reference pixel).
-float UnitsPerPixel(const Sprite& s) { return s.pixelsPerUnit > 0 ? 100.0f / s.pixelsPerUnit : 1.0f; }
+float UnitsPerPixel(const Sprite& s) {
+    return s.pixelsPerUnit > 0 ? 100.0f / s.pixelsPerUnit : 1.0f;
+}
 }  // namespace
 
-Texture* Image::mainTexture() const { return sprite ? sprite->texture().get() : nullptr; }
+Texture* Image::mainTexture() const {
+    return sprite ? sprite->texture().get() : nullptr;
+}
 
 void Image::SetNativeSize() {
     if (!sprite) return;
@@ -38,14 +42,16 @@ void Image::PopulateMesh(LocalMesh& mesh, Rect rect) const {
     switch (type) {
         case Type::Sliced:
             if (s && !s->border.empty()) {
-                float scale = UnitsPerPixel(*s) / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1);
+                float scale =
+                    UnitsPerPixel(*s) / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1);
                 SpriteGeometry::Sliced(mesh, *s, rect, scale, fillCenter);
                 return;
             }
             SpriteGeometry::Simple(mesh, s, rect);
             return;
         case Type::Filled:
-            SpriteGeometry::Filled(mesh, s, DrawingRect(rect), fillMethod, fillOrigin, fillAmount, fillClockwise);
+            SpriteGeometry::Filled(mesh, s, DrawingRect(rect), fillMethod, fillOrigin, fillAmount,
+                                   fillClockwise);
             return;
         case Type::Simple:
         default:

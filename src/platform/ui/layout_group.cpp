@@ -5,8 +5,12 @@
 
 namespace lt::platform {
 
-LayoutGroup::LayoutGroup() { ++LayoutUtility::ControllerCount(); }
-LayoutGroup::~LayoutGroup() { --LayoutUtility::ControllerCount(); }
+LayoutGroup::LayoutGroup() {
+    ++LayoutUtility::ControllerCount();
+}
+LayoutGroup::~LayoutGroup() {
+    --LayoutUtility::ControllerCount();
+}
 
 float LayoutGroup::RectSize(int axis) const {
     auto* rt = rectTransform();
@@ -16,7 +20,8 @@ float LayoutGroup::RectSize(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+    float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
     float surplus = RectSize(axis) - required;
     return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
 }

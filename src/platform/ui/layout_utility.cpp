@@ -17,7 +17,9 @@ namespace {
 std::unordered_map<const RectTransform*, LayoutSizes>* g_memo = nullptr;
 float g_scale = 0;
 
-bool Usable(const Component* c) { return c->enabled() && !c->IsDestroyRequested(); }
+bool Usable(const Component* c) {
+    return c->enabled() && !c->IsDestroyRequested();
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ bool Usable(const Component* c) { return c->enabled() && !c->IsDestroyRequested(
 template <typename Fn>
 void ForEachSource(const RectTransform* rt, Fn&& fn) {
     for (auto& c : rt->gameObject()->components()) {
-        if (!(ComponentKinds::Of(c.get()) & ComponentKinds::LayoutSource) || !Usable(c.get())) continue;
+        if (!(ComponentKinds::Of(c.get()) & ComponentKinds::LayoutSource) || !Usable(c.get()))
+            continue;
         fn(*dynamic_cast<ILayoutElementSource*>(c.get()));
     }
 }
@@ -71,7 +74,8 @@ std::vector<RectTransform*> LayoutUtility::LayoutChildren(const RectTransform* p
     if (!parent) return out;
     for (Transform* t : parent->children()) {
         auto* rt = dynamic_cast<RectTransform*>(t);
-        if (!rt || !rt->gameObject()->activeSelf() || rt->gameObject()->IsDestroyRequested()) continue;
+        if (!rt || !rt->gameObject()->activeSelf() || rt->gameObject()->IsDestroyRequested())
+            continue;
         if (IgnoresLayout(rt)) continue;
         out.push_back(rt);
     }
@@ -99,7 +103,8 @@ namespace {
 
 void FitBottomUp(RectTransform* rt, int axis) {
     for (Transform* t : rt->children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->gameObject()->activeSelf()) FitBottomUp(c, axis);
+        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->gameObject()->activeSelf())
+            FitBottomUp(c, axis);
     for (auto& c : rt->gameObject()->components())
         if ((ComponentKinds::Of(c.get()) & ComponentKinds::ContentSizeFitter) && Usable(c.get()))
             static_cast<ContentSizeFitter*>(c.get())->SetLayout(axis);
@@ -108,12 +113,14 @@ void FitBottomUp(RectTransform* rt, int axis) {
 void PlaceTopDown(RectTransform* rt, int axis) {
     for (auto& c : rt->gameObject()->components()) {
         unsigned kinds = ComponentKinds::Of(c.get());
-        if (!(kinds & ComponentKinds::LayoutController) || (kinds & ComponentKinds::ContentSizeFitter) || !Usable(c.get()))
+        if (!(kinds & ComponentKinds::LayoutController) ||
+            (kinds & ComponentKinds::ContentSizeFitter) || !Usable(c.get()))
             continue;
         dynamic_cast<ILayoutController*>(c.get())->SetLayout(axis);
     }
     for (Transform* t : rt->children())
-        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->gameObject()->activeSelf()) PlaceTopDown(c, axis);
+        if (auto* c = dynamic_cast<RectTransform*>(t); c && c->gameObject()->activeSelf())
+            PlaceTopDown(c, axis);
 }
 
 }  // namespace
@@ -123,7 +130,9 @@ int& LayoutUtility::ControllerCount() {
     return count;
 }
 
-float LayoutUtility::CurrentPixelScale() { return g_scale; }
+float LayoutUtility::CurrentPixelScale() {
+    return g_scale;
+}
 
 void LayoutUtility::Run(RectTransform* root, float pixelScale) {
     if (!root || ControllerCount() == 0) return;

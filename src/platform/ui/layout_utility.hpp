@@ -16,8 +16,12 @@ public:
     // count as 0.
     static LayoutSizes GetSizes(const RectTransform* rt, int axis);
     static float GetMinSize(const RectTransform* rt, int axis) { return GetSizes(rt, axis).min; }
-    static float GetPreferredSize(const RectTransform* rt, int axis) { return GetSizes(rt, axis).preferred; }
-    static float GetFlexibleSize(const RectTransform* rt, int axis) { return GetSizes(rt, axis).flexible; }
+    static float GetPreferredSize(const RectTransform* rt, int axis) {
+        return GetSizes(rt, axis).preferred;
+    }
+    static float GetFlexibleSize(const RectTransform* rt, int axis) {
+        return GetSizes(rt, axis).flexible;
+    }
     static bool IgnoresLayout(const RectTransform* rt);
 
     // The active children that take part in a layout, in order.

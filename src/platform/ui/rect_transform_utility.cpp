@@ -13,8 +13,8 @@ Affine2D RectTransformUtility::LocalToScreen(const RectTransform* rt) {
     return UiSystem::WorldToScreenFor(canvas) * rt->LocalToWorld();
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vec2 screenPoint,
-                                                              Vec2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rt,
+                                                              Vec2 screenPoint, Vec2& localPoint) {
     if (!rt) return false;
     Affine2D m = LocalToScreen(rt);
     float det = m.a * m.d - m.b * m.c;

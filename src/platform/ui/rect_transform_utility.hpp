@@ -9,7 +9,8 @@ class RectTransform;
 
 class RectTransformUtility {
 public:
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vec2 screenPoint, Vec2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vec2 screenPoint,
+                                                   Vec2& localPoint);
     static bool RectangleContainsScreenPoint(const RectTransform* rt, Vec2 screenPoint);
     // The local-to-screen map of a RectTransform (identity outside a canvas).
     static Affine2D LocalToScreen(const RectTransform* rt);

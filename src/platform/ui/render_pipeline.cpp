@@ -31,12 +31,15 @@ Renderer::Stats& Last() {
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
-    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
+    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() &&
+           b.yMin() <= a.yMax();
 }
 
 }  // namespace
 
-const Renderer::Stats& RenderPipeline::LastStats() { return Last(); }
+const Renderer::Stats& RenderPipeline::LastStats() {
+    return Last();
+}
 
 bool RenderPipeline::RenderFrame() {
     UiSystem::Rebuild();
@@ -48,7 +51,8 @@ bool RenderPipeline::RenderFrame() {
 
     auto cameras = Camera::allCameras();
     Color clear = clearColor;
-    if (!cameras.empty() && cameras.front()->clearWithBackground) clear = cameras.front()->backgroundColor;
+    if (!cameras.empty() && cameras.front()->clearWithBackground)
+        clear = cameras.front()->backgroundColor;
     renderer->Clear(clear);
 
     std::vector<Item> items;
@@ -56,7 +60,8 @@ bool RenderPipeline::RenderFrame() {
         items.clear();
         Affine2D toScreen = cam->WorldToScreenMatrix();
         Vec3 lo = cam->ViewportToWorldPoint({0, 0, 0}), hi = cam->ViewportToWorldPoint({1, 1, 0});
-        Rect view{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+        Rect view{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x),
+                  std::fabs(hi.y - lo.y)};
         float camZ = cam->transform()->position().z;
         for (WorldDrawable* d : WorldDrawable::All()) {
             if (!d->isActiveAndEnabled() || d->IsDestroyRequested()) continue;
@@ -68,15 +73,18 @@ bool RenderPipeline::RenderFrame() {
         }
         for (const UiUnit& unit : UiSystem::Units())
             if (unit.camera == cam) items.push_back({unit.order, nullptr, &unit});
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.order < b.order; });
         Rect vp{cam->viewportRect.x * static_cast<float>(Screen::width()),
-                cam->viewportRect.y * static_cast<float>(Screen::height()), static_cast<float>(cam->pixelWidth()),
-                static_cast<float>(cam->pixelHeight())};
+                cam->viewportRect.y * static_cast<float>(Screen::height()),
+                static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
         std::optional<Rect> clip;
         if (cam->viewportRect != Rect{0, 0, 1, 1}) clip = vp;
         for (const Item& item : items) {
-            if (item.drawable) item.drawable->Draw(list, toScreen, clip);
-            else UiSystem::DrawUnit(*item.unit, list);
+            if (item.drawable)
+                item.drawable->Draw(list, toScreen, clip);
+            else
+                UiSystem::DrawUnit(*item.unit, list);
         }
     }
     for (const UiUnit& unit : UiSystem::Units())

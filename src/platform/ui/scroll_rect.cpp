@@ -58,19 +58,24 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     Rect c = ContentBounds();
     Vec2 cmin{c.xMin() + delta.x, c.yMin() + delta.y}, cmax{c.xMax() + delta.x, c.yMax() + delta.y};
     if (horizontal) {
-        if (cmin.x > view.xMin()) offset.x = view.xMin() - cmin.x;
-        else if (cmax.x < view.xMax()) offset.x = view.xMax() - cmax.x;
+        if (cmin.x > view.xMin())
+            offset.x = view.xMin() - cmin.x;
+        else if (cmax.x < view.xMax())
+            offset.x = view.xMax() - cmax.x;
     }
     if (vertical) {
-        if (cmax.y < view.yMax()) offset.y = view.yMax() - cmax.y;
-        else if (cmin.y > view.yMin()) offset.y = view.yMin() - cmin.y;
+        if (cmax.y < view.yMax())
+            offset.y = view.yMax() - cmax.y;
+        else if (cmin.y > view.yMin())
+            offset.y = view.yMin() - cmin.y;
     }
     return offset;
 }
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
@@ -90,9 +95,12 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content) return;
+    if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content)
+        return;
     // From where the finger went down, so the content stays under it (no lag of the threshold).
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(View(), e.pressPosition, _pointerStartLocal)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(View(), e.pressPosition,
+                                                                  _pointerStartLocal))
+        return;
     _contentStartPosition = content->anchoredPosition();
     _dragging = true;
 }
@@ -100,7 +108,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!_dragging || e.button != PointerEventData::InputButton::Left || !content) return;
     Vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(View(), e.position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(View(), e.position, local))
+        return;
     Vec2 position = _contentStartPosition + (local - _pointerStartLocal);
     Vec2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
@@ -129,7 +138,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     Vec2 position = content->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -186,7 +196,8 @@ void ScrollRect::OnDisable() {
 Vec2 ScrollRect::normalizedPosition() const {
     Rect view = ViewBounds(), c = ContentBounds();
     Vec2 n;
-    n.x = c.width > view.width + 1e-3f ? (view.xMin() - c.xMin()) / (c.width - view.width) : (view.xMin() > c.xMin() ? 1.0f : 0.0f);
+    n.x = c.width > view.width + 1e-3f ? (view.xMin() - c.xMin()) / (c.width - view.width)
+                                       : (view.xMin() > c.xMin() ? 1.0f : 0.0f);
     n.y = c.height > view.height + 1e-3f ? (view.yMin() - c.yMin()) / (c.height - view.height)
                                          : (view.yMin() > c.yMin() ? 1.0f : 0.0f);
     return n;

@@ -9,7 +9,9 @@
 
 namespace lt::platform {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Selectable::State Selectable::currentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -22,7 +24,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTransition(true); }
+void Selectable::OnEnable() {
+    ApplyTransition(true);
+}
 
 void Selectable::OnDisable() {
     _pointerDown = false;
@@ -52,7 +56,9 @@ void Selectable::OnPointerExit(PointerEventData&) {
     ApplyTransition(false);
 }
 
-void Selectable::Update() { ApplyTransition(false); }
+void Selectable::Update() {
+    ApplyTransition(false);
+}
 
 void Selectable::ApplyTransition(bool instant) {
     Graphic* g = targetGraphic.get();
@@ -61,21 +67,29 @@ void Selectable::ApplyTransition(bool instant) {
     if (transition == Transition::ColorTint) {
         Color target = colors.normalColor;
         switch (state) {
-            case State::Highlighted: target = colors.highlightedColor; break;
-            case State::Pressed: target = colors.pressedColor; break;
-            case State::Disabled: target = colors.disabledColor; break;
-            default: break;
+            case State::Highlighted:
+                target = colors.highlightedColor;
+                break;
+            case State::Pressed:
+                target = colors.pressedColor;
+                break;
+            case State::Disabled:
+                target = colors.disabledColor;
+                break;
+            default:
+                break;
         }
         float m = colors.colorMultiplier;
-        target = {std::min(1.0f, target.r * m), std::min(1.0f, target.g * m), std::min(1.0f, target.b * m),
-                  std::min(1.0f, target.a * m)};
+        target = {std::min(1.0f, target.r * m), std::min(1.0f, target.g * m),
+                  std::min(1.0f, target.b * m), std::min(1.0f, target.a * m)};
         if (instant || colors.fadeDuration <= 0) {
             _shownTint = target;
         } else {
             float t = Clamp01(Time::unscaledDeltaTime() / colors.fadeDuration);
             _shownTint = Color::Lerp(_shownTint, target, t);
             if (std::fabs(_shownTint.r - target.r) + std::fabs(_shownTint.g - target.g) +
-                    std::fabs(_shownTint.b - target.b) + std::fabs(_shownTint.a - target.a) < 0.004f)
+                    std::fabs(_shownTint.b - target.b) + std::fabs(_shownTint.a - target.a) <
+                0.004f)
                 _shownTint = target;
         }
         g->SetTint(_shownTint);
@@ -87,9 +101,12 @@ void Selectable::ApplyTransition(bool instant) {
             _hasNormalSprite = true;
         }
         SpritePtr wanted = _normalSprite;
-        if (state == State::Highlighted && spriteState.highlightedSprite) wanted = spriteState.highlightedSprite;
-        if (state == State::Pressed && spriteState.pressedSprite) wanted = spriteState.pressedSprite;
-        if (state == State::Disabled && spriteState.disabledSprite) wanted = spriteState.disabledSprite;
+        if (state == State::Highlighted && spriteState.highlightedSprite)
+            wanted = spriteState.highlightedSprite;
+        if (state == State::Pressed && spriteState.pressedSprite)
+            wanted = spriteState.pressedSprite;
+        if (state == State::Disabled && spriteState.disabledSprite)
+            wanted = spriteState.disabledSprite;
         image->sprite = wanted;
     }
 }

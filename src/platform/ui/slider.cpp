@@ -15,8 +15,12 @@ float Slider::Clamped(float v) const {
     return v;
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     float c = Clamped(v);
@@ -31,7 +35,9 @@ float Slider::normalizedValue() const {
     return Clamp01((_value - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(Lerp(minValue, maxValue, Clamp01(n))); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Lerp(minValue, maxValue, Clamp01(n)));
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -45,19 +51,25 @@ void Slider::UpdateVisuals() {
     if (RectTransform* fill = fillRect.get()) {
         Vec2 amin{0, 0}, amax{1, 1};
         if (axis == 0) {
-            if (Reversed()) amin.x = 1 - n;
-            else amax.x = n;
+            if (Reversed())
+                amin.x = 1 - n;
+            else
+                amax.x = n;
         } else {
-            if (Reversed()) amin.y = 1 - n;
-            else amax.y = n;
+            if (Reversed())
+                amin.y = 1 - n;
+            else
+                amax.y = n;
         }
         fill->SetAnchors(amin, amax);
     }
     if (RectTransform* handle = handleRect.get()) {
         Vec2 amin = handle->anchorMin(), amax = handle->anchorMax();
         float pos = Reversed() ? 1 - n : n;
-        if (axis == 0) amin.x = amax.x = pos;
-        else amin.y = amax.y = pos;
+        if (axis == 0)
+            amin.x = amax.x = pos;
+        else
+            amin.y = amax.y = pos;
         if (axis == 0) {
             amin.y = 0;
             amax.y = 1;
@@ -77,9 +89,11 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     else if (RectTransform* f = fillRect.get(); f && dynamic_cast<RectTransform*>(f->parent()))
         area = static_cast<RectTransform*>(f->parent());
     Vec2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, local)) return;
+    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, local))
+        return;
     Rect r = area->rect();
-    float t = Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t = Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
+                         : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     t = Clamp01(t);
     SetNormalizedValue(Reversed() ? 1 - t : t);
 }
@@ -93,6 +107,8 @@ void Slider::OnDrag(PointerEventData& e) {
     if (e.button == PointerEventData::InputButton::Left && IsInteractable()) UpdateDrag(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 }  // namespace lt::platform

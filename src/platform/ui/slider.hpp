@@ -42,8 +42,12 @@ private:
     void Set(float v, bool notify);
     float Clamped(float v) const;
     void UpdateDrag(const PointerEventData& e);
-    bool Vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
-    bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool Vertical() const {
+        return direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    }
+    bool Reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float _value = 0;
 };
 

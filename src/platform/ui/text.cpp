@@ -37,7 +37,8 @@ void Text::WrapInto(Layout& out, float maxWidthPx) const {
     std::size_t start = 0;
     while (start <= all.size()) {
         std::size_t nl = all.find('\n', start);
-        std::string_view para = all.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            all.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (maxWidthPx <= 0 || widthOf(para) <= maxWidthPx) {
             out.lines.push_back({std::string(para), widthOf(para)});
@@ -47,8 +48,10 @@ void Text::WrapInto(Layout& out, float maxWidthPx) const {
             std::size_t pos = 0;
             while (pos < para.size()) {
                 std::size_t sp = para.find(' ', pos);
-                std::string_view word = para.substr(pos, sp == std::string_view::npos ? std::string_view::npos : sp - pos);
-                std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+                std::string_view word = para.substr(
+                    pos, sp == std::string_view::npos ? std::string_view::npos : sp - pos);
+                std::string candidate =
+                    line.empty() ? std::string(word) : line + " " + std::string(word);
                 if (!line.empty() && widthOf(candidate) > maxWidthPx) {
                     out.lines.push_back({line, widthOf(line)});
                     line = std::string(word);
@@ -68,9 +71,10 @@ void Text::WrapInto(Layout& out, float maxWidthPx) const {
 Text::Layout Text::LayoutFor(float boxWidth, float boxHeight, float pixelScale) const {
     auto& c = _cache;
     const std::string& file = ResolvedFont();
-    if (c.valid && c.text == text && c.font == file && c.fontSize == fontSize && c.width == boxWidth &&
-        c.height == boxHeight && c.scale == pixelScale && c.wrap == wrap && c.lineSpacing == lineSpacing &&
-        c.bestFit == resizeTextForBestFit && c.minSize == resizeTextMinSize && c.maxSize == resizeTextMaxSize)
+    if (c.valid && c.text == text && c.font == file && c.fontSize == fontSize &&
+        c.width == boxWidth && c.height == boxHeight && c.scale == pixelScale && c.wrap == wrap &&
+        c.lineSpacing == lineSpacing && c.bestFit == resizeTextForBestFit &&
+        c.minSize == resizeTextMinSize && c.maxSize == resizeTextMaxSize)
         return c.layout;
 
     bool wraps = wrap && std::isfinite(boxWidth) && boxWidth >= 0;
@@ -85,7 +89,10 @@ Text::Layout Text::LayoutFor(float boxWidth, float boxHeight, float pixelScale) 
         return l;
     };
     auto fits = [&](const Layout& l) {
-        float h = l.lines.empty() ? 0 : static_cast<float>(l.lineAdvance * (static_cast<int>(l.lines.size()) - 1) + l.metrics.height);
+        float h = l.lines.empty()
+                      ? 0
+                      : static_cast<float>(l.lineAdvance * (static_cast<int>(l.lines.size()) - 1) +
+                                           l.metrics.height);
         if (h > boxHeight * pixelScale + 0.5f) return false;
         for (auto& line : l.lines)
             if (static_cast<float>(line.width) > boxWidth * pixelScale + 0.5f) return false;
@@ -127,7 +134,8 @@ Text::Layout Text::LayoutFor(float boxWidth, float boxHeight, float pixelScale) 
 
 int Text::resolvedFontSize() const {
     if (!_cache.valid) return fontSize;
-    return static_cast<int>(std::lround(_cache.layout.face.pixelSize / std::max(_cache.layout.pixelScale, 1e-6f)));
+    return static_cast<int>(
+        std::lround(_cache.layout.face.pixelSize / std::max(_cache.layout.pixelScale, 1e-6f)));
 }
 
 Vec2 Text::GetPreferredSize(Vec2 within) const {
@@ -136,9 +144,10 @@ Vec2 Text::GetPreferredSize(Vec2 within) const {
     Layout l = LayoutFor(within.x, h, scale);
     int widest = 0;
     for (auto& line : l.lines) widest = std::max(widest, line.width);
-    float height = l.lines.empty() ? 0
-                                   : static_cast<float>(l.lineAdvance * (static_cast<int>(l.lines.size()) - 1) +
-                                                        l.metrics.height);
+    float height = l.lines.empty()
+                       ? 0
+                       : static_cast<float>(l.lineAdvance * (static_cast<int>(l.lines.size()) - 1) +
+                                            l.metrics.height);
     return {static_cast<float>(widest) / scale, height / scale};
 }
 
@@ -171,16 +180,21 @@ void Text::Draw(DrawList& list, const UiDrawContext& ctx) {
     if (layout.lines.empty()) return;
 
     float lineH = static_cast<float>(layout.lineAdvance) / scale;
-    float blockH = static_cast<float>(layout.lineAdvance * (static_cast<int>(layout.lines.size()) - 1) +
-                                      layout.metrics.height) / scale;
+    float blockH =
+        static_cast<float>(layout.lineAdvance * (static_cast<int>(layout.lines.size()) - 1) +
+                           layout.metrics.height) /
+        scale;
     float top = r.yMax() - (r.height - blockH) * AnchorYFromTop(alignment);
     bool snap = std::fabs(ctx.toScreen.b) < 1e-4f && std::fabs(ctx.toScreen.c) < 1e-4f &&
-                std::fabs(ctx.toScreen.a - scale) < 1e-3f && std::fabs(ctx.toScreen.d - scale) < 1e-3f;
+                std::fabs(ctx.toScreen.a - scale) < 1e-3f &&
+                std::fabs(ctx.toScreen.d - scale) < 1e-3f;
 
     FontFace outlineFace = layout.face;
-    outlineFace.outline = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
+    outlineFace.outline =
+        outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
 
-    auto emit = [&](const TextCache::Line& img, float x, float yTop, float padPx, Vec2 offset, Color color) {
+    auto emit = [&](const TextCache::Line& img, float x, float yTop, float padPx, Vec2 offset,
+                    Color color) {
         if (color.a <= 0) return;
         float w = static_cast<float>(img.width) / scale, h = static_cast<float>(img.height) / scale;
         float pad = padPx / scale;
@@ -189,7 +203,8 @@ void Text::Draw(DrawList& list, const UiDrawContext& ctx) {
         Vec2 screen[4];
         for (int i = 0; i < 4; ++i) screen[i] = ctx.toScreen.Apply(corners[i]);
         if (snap) {
-            float sx = std::round(screen[1].x), sy = std::round(screen[1].y);  // top-left on a pixel
+            float sx = std::round(screen[1].x),
+                  sy = std::round(screen[1].y);  // top-left on a pixel
             float sw = static_cast<float>(img.width), sh = static_cast<float>(img.height);
             screen[0] = {sx, sy - sh};
             screen[1] = {sx, sy};
@@ -203,7 +218,8 @@ void Text::Draw(DrawList& list, const UiDrawContext& ctx) {
 
     float y = top;
     for (auto& line : layout.lines) {
-        if (truncateVertically && y - static_cast<float>(layout.metrics.height) / scale < r.yMin() - 0.5f &&
+        if (truncateVertically &&
+            y - static_cast<float>(layout.metrics.height) / scale < r.yMin() - 0.5f &&
             &line != &layout.lines.front())
             break;
         float w = static_cast<float>(line.width) / scale;

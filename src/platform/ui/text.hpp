@@ -14,13 +14,14 @@ namespace lt::platform {
 
 class Text : public Graphic {
 public:
-    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    static constexpr const char* kDefaultFont =
+        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
     std::string text;
     std::string font = kDefaultFont;  // absolute, or relative to the content folder
     int fontSize = 36;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;                // false: lines run past the right edge
+    bool wrap = true;                 // false: lines run past the right edge
     bool truncateVertically = false;  // true: lines below the rectangle are dropped
     float lineSpacing = 1;
     bool resizeTextForBestFit = false;
@@ -37,7 +38,8 @@ public:
     // in canvas units.
     float preferredWidth() const;
     float preferredHeight() const;
-    // Size when laid out within `within` (canvas units; a negative or infinite width does not wrap).
+    // Size when laid out within `within` (canvas units; a negative or infinite width does not
+    // wrap).
     Vec2 GetPreferredSize(Vec2 within) const;
     // The size best fit chose at the last layout (fontSize without best fit).
     int resolvedFontSize() const;

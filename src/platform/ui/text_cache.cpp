@@ -85,7 +85,8 @@ const TextCache::Line* TextCache::Rendered(const FontFace& face, std::string_vie
             entry.line.width = pixels.width;
             entry.line.height = pixels.height;
             C().lineBytes += pixels.rgba.size();
-            entry.line.texture = std::make_shared<Texture>(std::move(pixels), "text", TextureFilter::Linear);
+            entry.line.texture =
+                std::make_shared<Texture>(std::move(pixels), "text", TextureFilter::Linear);
             entry.ok = true;
         }
         it = lines.emplace(std::move(key), std::move(entry)).first;
@@ -115,6 +116,8 @@ void TextCache::Clear() {
     C().lineBytes = 0;
 }
 
-int TextCache::LineCount() { return static_cast<int>(C().lines.size()); }
+int TextCache::LineCount() {
+    return static_cast<int>(C().lines.size());
+}
 
 }  // namespace lt::platform

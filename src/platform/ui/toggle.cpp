@@ -8,8 +8,12 @@
 
 namespace lt::platform {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (_isOn == on) {
@@ -57,17 +61,22 @@ void Toggle::UpdateGraphic() {
 }
 
 void ToggleGroup::Register(Toggle* toggle) {
-    if (std::find(_toggles.begin(), _toggles.end(), toggle) == _toggles.end()) _toggles.push_back(toggle);
+    if (std::find(_toggles.begin(), _toggles.end(), toggle) == _toggles.end())
+        _toggles.push_back(toggle);
 }
 
-void ToggleGroup::Unregister(Toggle* toggle) { std::erase(_toggles, toggle); }
+void ToggleGroup::Unregister(Toggle* toggle) {
+    std::erase(_toggles, toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     auto others = _toggles;
     for (Toggle* t : others) {
         if (t == toggle || !t->isOn()) continue;
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 

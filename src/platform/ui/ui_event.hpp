@@ -18,7 +18,9 @@ public:
         _listeners.push_back({id, std::move(listener)});
         return id;
     }
-    void RemoveListener(int id) { std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { _listeners.clear(); }
     int listenerCount() const { return static_cast<int>(_listeners.size()); }
 

@@ -38,8 +38,8 @@ struct Walk {
 };
 
 Rect Bounds(const Affine2D& m, const Rect& r) {
-    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                 m.Apply({r.xMax(), r.yMin()})};
+    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+                 m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& p : c) {
         x0 = std::min(x0, p.x);
@@ -82,8 +82,8 @@ public:
         for (auto& c : go->components()) {
             Component* comp = c.get();
             unsigned kinds = ComponentKinds::Of(comp);
-            if (!(kinds & (ComponentKinds::CanvasGroup | ComponentKinds::Canvas | ComponentKinds::RectMask2D |
-                           ComponentKinds::Mask)))
+            if (!(kinds & (ComponentKinds::CanvasGroup | ComponentKinds::Canvas |
+                           ComponentKinds::RectMask2D | ComponentKinds::Mask)))
                 continue;
             if (comp->IsDestroyRequested()) continue;
             if (kinds & ComponentKinds::Canvas) {
@@ -143,13 +143,14 @@ public:
                 e.drawn = !hideOwnGraphic;
                 e.screenBounds = bounds;
                 _s.elements.push_back(std::move(e));
-                _s.units[static_cast<std::size_t>(w.unit)].elements.push_back(static_cast<int>(_s.elements.size()) - 1);
+                _s.units[static_cast<std::size_t>(w.unit)].elements.push_back(
+                    static_cast<int>(_s.elements.size()) - 1);
             }
             if (clipsChildren) {
                 Rect r = local;
                 if (auto* m2 = rectMask)
-                    r = {r.x - m2->softnessPadding.x, r.y - m2->softnessPadding.y, r.width + 2 * m2->softnessPadding.x,
-                         r.height + 2 * m2->softnessPadding.y};
+                    r = {r.x - m2->softnessPadding.x, r.y - m2->softnessPadding.y,
+                         r.width + 2 * m2->softnessPadding.x, r.height + 2 * m2->softnessPadding.y};
                 Rect clip = Bounds(toScreen, r);
                 w.clip = w.clip ? Intersect(*w.clip, clip) : clip;
             }
@@ -229,11 +230,17 @@ void UiSystem::Rebuild() {
     });
 }
 
-std::int64_t UiSystem::RebuildCount() { return S().rebuilds; }
+std::int64_t UiSystem::RebuildCount() {
+    return S().rebuilds;
+}
 
-const std::vector<UiElement>& UiSystem::Elements() { return S().elements; }
+const std::vector<UiElement>& UiSystem::Elements() {
+    return S().elements;
+}
 
-const std::vector<UiUnit>& UiSystem::Units() { return S().units; }
+const std::vector<UiUnit>& UiSystem::Units() {
+    return S().units;
+}
 
 void UiSystem::DrawUnit(const UiUnit& unit, DrawList& list) {
     const auto& elements = S().elements;
@@ -245,7 +252,7 @@ void UiSystem::DrawUnit(const UiUnit& unit, DrawList& list) {
         if (!g) continue;
         const Rect& b = e.screenBounds;
         if (b.xMax() < 0 || b.yMax() < 0 || b.xMin() > sw || b.yMin() > sh) continue;  // off screen
-        if (e.ctx.clip && (b.width <= 0 || b.height <= 0)) continue;                      // clipped away
+        if (e.ctx.clip && (b.width <= 0 || b.height <= 0)) continue;  // clipped away
         g->Draw(list, e.ctx);
     }
 }

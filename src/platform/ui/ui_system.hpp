@@ -27,8 +27,8 @@ struct UiElement {
     UiDrawContext ctx;
     bool blocksRaycasts = true;  // no group above says otherwise
     bool ignoreRaycastLayer = false;
-    bool drawn = true;           // a Mask's own graphic with showMaskGraphic false is not drawn
-    Rect screenBounds;           // axis-aligned, clip applied
+    bool drawn = true;  // a Mask's own graphic with showMaskGraphic false is not drawn
+    Rect screenBounds;  // axis-aligned, clip applied
 };
 
 // A canvas that sorts on its own with the elements it draws, in drawing order.

@@ -15,7 +15,7 @@
 namespace lt::platform::testing {
 
 class AdsSdkTest : public ServicesTest {
-  protected:
+protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {

@@ -20,7 +20,7 @@ namespace lt::platform::testing {
 namespace {
 
 class MediationSdkTest : public AdsSdkTest {
-  protected:
+protected:
     void SetUp() override {
         AdsSdkTest::SetUp();
         auto& cb = MediationSdk::Callbacks();

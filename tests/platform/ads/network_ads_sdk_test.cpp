@@ -23,7 +23,7 @@ namespace lt::platform::testing {
 namespace {
 
 class NetworkAdsTest : public AdsSdkTest {
-  protected:
+protected:
     void StartSdk() {
         MobileAds::Initialize({});
         Step(2);
@@ -140,7 +140,7 @@ TEST_F(NetworkAdsTest, AnImmersiveAdStaysHiddenUntilShownAndIsDestroyedOnce) {
 }
 
 class ConsentTest : public AdsSdkTest {
-  protected:
+protected:
     void SetUp() override {
         AdsSdkTest::SetUp();
         ConsentInformation::Reset();

@@ -17,7 +17,7 @@ constexpr int kRate = 48000;
 constexpr int kLevel = 1, kMusicLevel = 2, kShort = 3, kFading = 4, kRamp = 5, kMasterLevel = 6;
 
 class AudioEngineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         WriteSound(dir / "level.wav", Stereo(Constant(4 * kRate, 0.5f)), 2, kRate);
         WriteSound(dir / "short.wav", Stereo(Constant(480, 0.5f)), 2, kRate);
@@ -285,7 +285,7 @@ TEST_F(AudioEngineTest, BurstsOfThousandsOfCommandsPerFrameLoseNothing) {
 
 // An output that opens but never asks for audio: a device that died.
 class DeadOutput final : public audio::AudioOutput {
-  public:
+public:
     bool Start(audio::AudioRenderer&, int, std::string*) override { return true; }
     void Stop() override {}
     int BufferFrames() const override { return 256; }

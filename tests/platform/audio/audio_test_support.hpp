@@ -25,7 +25,7 @@ namespace lt::platform::audio_test {
 namespace fs = std::filesystem;
 
 class TempDir {
-  public:
+public:
     TempDir() {
         static std::atomic<int> counter{0};
         _path = fs::temp_directory_path() /
@@ -39,7 +39,7 @@ class TempDir {
     fs::path operator/(const std::string& name) const { return _path / name; }
     const fs::path& path() const { return _path; }
 
-  private:
+private:
     fs::path _path;
 };
 
@@ -136,7 +136,7 @@ inline int CountLines(const LogCapture& log, const std::string& part) {
 // Drives an engine as the game's frame loop does: time advances, BeginFrame, the frame's work,
 // EndFrame.
 class FrameLoop {
-  public:
+public:
     explicit FrameLoop(AudioEngine& engine) : _engine(engine) { Time::Reset(); }
     ~FrameLoop() { Time::Reset(); }
 
@@ -152,7 +152,7 @@ class FrameLoop {
         while (Time::unscaledTime() < end) Step(step, update);
     }
 
-  private:
+private:
     AudioEngine& _engine;
 };
 

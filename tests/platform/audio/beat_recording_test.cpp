@@ -22,7 +22,7 @@ struct Case {
 };
 
 class BeatRecordingTest : public ::testing::TestWithParam<Case> {
-  protected:
+protected:
     void SetUp() override {
         json events = json::array();
         for (int layer = 0; layer < kLayers; ++layer) {

@@ -21,7 +21,7 @@ SampleData MakeSample(const std::function<float(int)>& signal, int frames) {
 }
 
 class MixerTest : public ::testing::Test {
-  public:
+public:
     MixerTest() { Fresh(8); }
     void Fresh(int voiceLimit) {
         mixer.emplace(Mixer::Config{voiceLimit, 64, 256});

@@ -15,7 +15,7 @@ namespace {
 constexpr int kRate = 48000;
 
 class SdlAudioOutputTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";

@@ -12,7 +12,7 @@ using audio::SoundBank;
 using nlohmann::json;
 
 class SoundBankTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         WriteSound(dir / "audio/a.wav", Stereo(Sine(480, 1000, 0.5f)), 2, 48000);
         WriteSound(dir / "audio/mono44.wav", Sine(441, 1000, 0.5f, 44100), 1, 44100);

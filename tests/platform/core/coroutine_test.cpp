@@ -81,10 +81,11 @@ TEST_F(CoroutineTest, RoutinesStopWithTheirComponent) {
         const char* what;
         void (*stop)(Runner*);
     };
-    for (const Case& c : {Case{"disabled", [](Runner* r) { r->SetEnabled(false); }},
-                          Case{"object inactive", [](Runner* r) { r->gameObject()->SetActive(false); }},
-                          Case{"StopCoroutine", [](Runner* r) { r->StopCoroutine(r->handle); }},
-                          Case{"destroyed", [](Runner* r) { GameObject::Destroy(r->gameObject()); }}}) {
+    for (const Case& c :
+         {Case{"disabled", [](Runner* r) { r->SetEnabled(false); }},
+          Case{"object inactive", [](Runner* r) { r->gameObject()->SetActive(false); }},
+          Case{"StopCoroutine", [](Runner* r) { r->StopCoroutine(r->handle); }},
+          Case{"destroyed", [](Runner* r) { GameObject::Destroy(r->gameObject()); }}}) {
         auto* r = MakeRunner();
         r->handle = r->StartCoroutine(r->Forever());
         Step(2);

@@ -56,19 +56,21 @@ TEST(Iso8601, RefusesMalformedText) {
 
 // The --clock and set_clock reader, in a fixed zone without daylight saving.
 class WallClockText : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const char* tz = getenv("TZ")) _oldZone = tz;
         setenv("TZ", "IST-5:30", 1);
         tzset();
     }
     void TearDown() override {
-        if (_oldZone) setenv("TZ", _oldZone->c_str(), 1);
-        else unsetenv("TZ");
+        if (_oldZone)
+            setenv("TZ", _oldZone->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
-  private:
+private:
     std::optional<std::string> _oldZone;
 };
 

@@ -2,13 +2,12 @@
 // through the event system, the screenshot is written and repeats byte for byte, and a PATH that
 // names nothing fails the run with the PATH in the message.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -24,8 +23,9 @@ namespace fs = std::filesystem;
 class GalleryScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("lt_gallery_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("lt_gallery_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -39,8 +39,9 @@ protected:
         fs::path scriptFile = dir / (tag + ".jsonl");
         std::ofstream(scriptFile) << script;
         fs::create_directories(dir / tag);
-        std::string cmd = std::string(LT_GAME_BINARY) + " --headless --gallery --script " + scriptFile.string() +
-                          " --trace " + (dir / (tag + "_trace.jsonl")).string() + " --screenshot-dir " +
+        std::string cmd = std::string(LT_GAME_BINARY) + " --headless --gallery --script " +
+                          scriptFile.string() + " --trace " +
+                          (dir / (tag + "_trace.jsonl")).string() + " --screenshot-dir " +
                           (dir / tag).string() + " --data-dir " + (dir / "data").string() + " > " +
                           (dir / (tag + "_out.txt")).string() + " 2>&1";
         int status = std::system(cmd.c_str());
@@ -64,10 +65,11 @@ protected:
 TEST_F(GalleryScriptTest, TapsAndDragsReachTheWidgetsAndTheScreenshotRepeats) {
     ASSERT_EQ(Run(GalleryScript(), "first"), 0) << Read(dir / "first_out.txt");
     std::string trace = Read(dir / "first_trace.jsonl");
-    for (const char* line : {"Gallery: PlayButton clicked", "Gallery: SettingsButton clicked", "Gallery: SoundToggle off",
-                             "Gallery: performer plays Beat"})
+    for (const char* line : {"Gallery: PlayButton clicked", "Gallery: SettingsButton clicked",
+                             "Gallery: SoundToggle off", "Gallery: performer plays Beat"})
         EXPECT_NE(trace.find(line), std::string::npos) << line;
-    EXPECT_EQ(trace.find("album"), std::string::npos) << "a drag over the list must not click a row";
+    EXPECT_EQ(trace.find("album"), std::string::npos)
+        << "a drag over the list must not click a row";
 
     platform::PixelImage shot;
     std::string error;
@@ -76,9 +78,11 @@ TEST_F(GalleryScriptTest, TapsAndDragsReachTheWidgetsAndTheScreenshotRepeats) {
     EXPECT_EQ(shot.height, 720);
 
     auto tree = nlohmann::json::parse(Read(dir / "first_tree.json"));
-    std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& n) -> const nlohmann::json* {
+    std::function<const nlohmann::json*(const nlohmann::json&)> find =
+        [&](const nlohmann::json& n) -> const nlohmann::json* {
         if (n.is_object() && n.value("name", "") == "PlayButton") return &n;
-        const nlohmann::json* kids = n.is_array() ? &n : (n.contains("children") ? &n["children"] : nullptr);
+        const nlohmann::json* kids =
+            n.is_array() ? &n : (n.contains("children") ? &n["children"] : nullptr);
         if (kids)
             for (auto& k : *kids)
                 if (auto* f = find(k)) return f;
@@ -102,7 +106,8 @@ TEST_F(GalleryScriptTest, APathThatNamesNothingFailsTheRunAndSaysWhich) {
 
 TEST_F(GalleryScriptTest, ACoveredOrDisabledTargetIsNotTappedThrough) {
     // The locked button does not click; a tap on it still reaches it (it is not covered).
-    ASSERT_EQ(Run("{\"wait\": 0.1}\n{\"tap\": \"**/DisabledButton\"}\n", "locked"), 0) << Read(dir / "locked_out.txt");
+    ASSERT_EQ(Run("{\"wait\": 0.1}\n{\"tap\": \"**/DisabledButton\"}\n", "locked"), 0)
+        << Read(dir / "locked_out.txt");
     EXPECT_EQ(Read(dir / "locked_trace.jsonl").find("DisabledButton clicked"), std::string::npos);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // Runs with the given POSIX time zone, then puts the previous one back.
 class ZoneScope {
-  public:
+public:
     explicit ZoneScope(const char* zone) {
         if (const char* old = getenv("TZ")) _old = old;
         setenv("TZ", zone, 1);
@@ -26,7 +26,7 @@ class ZoneScope {
         tzset();
     }
 
-  private:
+private:
     std::optional<std::string> _old;
 };
 

@@ -205,7 +205,7 @@ TEST_F(RemoteConfigTest, ACachedFetchIsUsedWithinTheCacheExpiration) {
 // A one-connection-at-a-time HTTP server on the loopback interface, for a bounded number of
 // requests.
 class LoopbackHttpServer {
-  public:
+public:
     LoopbackHttpServer(std::string status, std::string body, int requests)
         : _status(std::move(status)), _body(std::move(body)) {
         _socket = socket(AF_INET, SOCK_STREAM, 0);
@@ -227,7 +227,7 @@ class LoopbackHttpServer {
         return "http://127.0.0.1:" + std::to_string(_port) + path;
     }
 
-  private:
+private:
     void Serve(int requests) {
         for (int served = 0; served < requests; ++served) {
             pollfd waiting{_socket, POLLIN, 0};

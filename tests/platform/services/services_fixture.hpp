@@ -34,7 +34,7 @@ inline int Settle() {
 }
 
 class ServicesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "lt-services-XXXXXX").string();
@@ -98,7 +98,7 @@ class ServicesTest : public ::testing::Test {
     std::vector<nlohmann::json> trace;
     LogCapture log;
 
-  private:
+private:
     int _traceId = 0;
     std::string _savedPath;
 };

@@ -64,7 +64,8 @@ TEST_F(SkeletonAnimationTest, ReplacingTheDataReinitialisesTheSkeleton) {
     ASSERT_TRUE(other) << error;
     performer->SetSkeletonDataAsset({other, ""});
     EXPECT_EQ(performer->Skeleton()->bones().size(), 4u);
-    EXPECT_EQ(performer->Skeleton()->skin()->name, "default") << "an empty skin name wears the default";
+    EXPECT_EQ(performer->Skeleton()->skin()->name, "default")
+        << "an empty skin name wears the default";
 
     performer->SetSkeletonDataAsset({});
     EXPECT_FALSE(performer->Skeleton());

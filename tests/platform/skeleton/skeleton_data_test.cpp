@@ -55,26 +55,45 @@ TEST(SkeletonDataTest, RefusesBrokenFilesNamingTheMember) {
         {"skeleton.format", [](auto& j) { j["skeleton"]["format"] = "spine"; }},
         {"skeleton.version", [](auto& j) { j["skeleton"]["version"] = 2; }},
         {"bones[1]: parent \"nope\"", [](auto& j) { j["bones"][1]["parent"] = "nope"; }},
-        {"bones[1]: parent \"hand\"", [](auto& j) { j["bones"][1]["parent"] = "hand"; }},  // child before parent
+        {"bones[1]: parent \"hand\"",
+         [](auto& j) { j["bones"][1]["parent"] = "hand"; }},  // child before parent
         {"bones[2]: a second bone", [](auto& j) { j["bones"][2]["name"] = "arm"; }},
         {"slots[0]: no such bone", [](auto& j) { j["slots"][0]["bone"] = "leg"; }},
-        {"skins.red.attachments.tail: no such slot", [](auto& j) { j["skins"]["red"]["attachments"]["tail"] = nlohmann::json::object(); }},
-        {"skins.default.attachments.body.body: the region lies outside", [](auto& j) { j["skins"]["default"]["attachments"]["body"]["body"]["w"] = 40; }},
+        {"skins.red.attachments.tail: no such slot",
+         [](auto& j) { j["skins"]["red"]["attachments"]["tail"] = nlohmann::json::object(); }},
+        {"skins.default.attachments.body.body: the region lies outside",
+         [](auto& j) { j["skins"]["default"]["attachments"]["body"]["body"]["w"] = 40; }},
         {"skeleton.defaultSkin", [](auto& j) { j["skeleton"]["defaultSkin"] = "blue"; }},
-        {"animations.linear.bones.leg: no such bone", [](auto& j) { j["animations"]["linear"]["bones"]["leg"] = nlohmann::json::object(); }},
-        {"animations.stepped.bones.arm.rotate[1]: keys are not sorted", [](auto& j) { j["animations"]["stepped"]["bones"]["arm"]["rotate"][1]["time"] = 0; j["animations"]["stepped"]["bones"]["arm"]["rotate"][0]["time"] = 0.7; }},
-        {"animations.bezier.bones.arm.rotate[0]: \"curve\"", [](auto& j) { j["animations"]["bezier"]["bones"]["arm"]["rotate"][0]["curve"] = "smooth"; }},
-        {"animations.bezier.bones.arm.rotate[0]: the bezier", [](auto& j) { j["animations"]["bezier"]["bones"]["arm"]["rotate"][0]["curve"] = {1.5, 0, 0.5, 1}; }},
-        {"animations.slots.slots.hand.attachment[0]: missing \"name\"", [](auto& j) { j["animations"]["slots"]["slots"]["hand"]["attachment"][0].erase("name"); }},
-        {"animations.stepped: \"duration\" must be positive", [](auto& j) { j["animations"]["stepped"]["duration"] = 0; }},
-        {"animations.stepped.bones.arm.rotate[1]: \"time\" is after", [](auto& j) { j["animations"]["stepped"]["bones"]["arm"]["rotate"][1]["time"] = 3; }},
+        {"animations.linear.bones.leg: no such bone",
+         [](auto& j) { j["animations"]["linear"]["bones"]["leg"] = nlohmann::json::object(); }},
+        {"animations.stepped.bones.arm.rotate[1]: keys are not sorted",
+         [](auto& j) {
+             j["animations"]["stepped"]["bones"]["arm"]["rotate"][1]["time"] = 0;
+             j["animations"]["stepped"]["bones"]["arm"]["rotate"][0]["time"] = 0.7;
+         }},
+        {"animations.bezier.bones.arm.rotate[0]: \"curve\"",
+         [](auto& j) {
+             j["animations"]["bezier"]["bones"]["arm"]["rotate"][0]["curve"] = "smooth";
+         }},
+        {"animations.bezier.bones.arm.rotate[0]: the bezier",
+         [](auto& j) {
+             j["animations"]["bezier"]["bones"]["arm"]["rotate"][0]["curve"] = {1.5, 0, 0.5, 1};
+         }},
+        {"animations.slots.slots.hand.attachment[0]: missing \"name\"",
+         [](auto& j) { j["animations"]["slots"]["slots"]["hand"]["attachment"][0].erase("name"); }},
+        {"animations.stepped: \"duration\" must be positive",
+         [](auto& j) { j["animations"]["stepped"]["duration"] = 0; }},
+        {"animations.stepped.bones.arm.rotate[1]: \"time\" is after",
+         [](auto& j) { j["animations"]["stepped"]["bones"]["arm"]["rotate"][1]["time"] = 3; }},
     };
     for (const Case& c : cases) {
         nlohmann::json j = FixtureJson();
         c.breakIt(j);
         std::string error;
-        EXPECT_FALSE(SkeletonData::FromJson(j, "/content/characters", "broken.json", &error)) << c.fault;
-        EXPECT_NE(error.find(c.fault), std::string::npos) << "expected \"" << c.fault << "\" in: " << error;
+        EXPECT_FALSE(SkeletonData::FromJson(j, "/content/characters", "broken.json", &error))
+            << c.fault;
+        EXPECT_NE(error.find(c.fault), std::string::npos)
+            << "expected \"" << c.fault << "\" in: " << error;
         EXPECT_NE(error.find("broken.json"), std::string::npos) << error;
     }
 }
@@ -107,14 +126,17 @@ namespace {
 
 // The performer the content generator writes: it must load, and every animation must pose it.
 TEST(SkeletonDataTest, GeneratedPerformerLoadsAndEveryAnimationPosesIt) {
-    const std::filesystem::path file = std::filesystem::path(LT_CONTENT_DIR) / "characters/performer.json";
-    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no generated content at " << file << " (build the content target)";
+    const std::filesystem::path file =
+        std::filesystem::path(LT_CONTENT_DIR) / "characters/performer.json";
+    if (!std::filesystem::exists(file))
+        GTEST_SKIP() << "no generated content at " << file << " (build the content target)";
     std::string error;
     auto data = SkeletonData::Load(file, &error);
     ASSERT_TRUE(data) << error;
     ASSERT_TRUE(data->FindSkin(data->defaultSkin));
     EXPECT_TRUE(data->FindAnimation("idle"));
-    for (const auto& [name, skin] : data->skins) EXPECT_TRUE(std::filesystem::exists(skin.atlas)) << skin.atlas;
+    for (const auto& [name, skin] : data->skins)
+        EXPECT_TRUE(std::filesystem::exists(skin.atlas)) << skin.atlas;
     Skeleton skeleton(data);
     for (const auto& [name, animation] : data->animations) {
         skeleton.SetToSetupPose();

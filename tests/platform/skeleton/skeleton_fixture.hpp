@@ -10,7 +10,9 @@
 
 namespace lt::testing {
 
-inline std::string SkeletonFixturePath() { return std::string(LT_TEST_DATA_DIR) + "/skeleton/mini.json"; }
+inline std::string SkeletonFixturePath() {
+    return std::string(LT_TEST_DATA_DIR) + "/skeleton/mini.json";
+}
 
 inline std::shared_ptr<const platform::skeleton::SkeletonData> LoadMiniSkeleton() {
     std::string error;

@@ -57,7 +57,8 @@ TEST_F(SkeletonPoseTest, BoneTimelinesAtKnownTimes) {
         // rotate 0 -> 40 over 2 s, linear, added to the setup's 90.
         {"linear", 0.0f, 90, {5, 0}, {1, 1}},
         {"linear", 1.0f, 110, {9, -2}, {1, 1}},
-        // translate reaches (4,-2) at 1 s and holds; scale starts at 1 s, so it holds its first value before.
+        // translate reaches (4,-2) at 1 s and holds; scale starts at 1 s, so it holds its first
+        // value before.
         {"linear", 0.5f, 100, {7, -1}, {1, 1}},
         {"linear", 1.5f, 120, {9, -2}, {2, 0.75f}},
         {"linear", 2.0f, 130, {9, -2}, {3, 0.5f}},
@@ -157,7 +158,8 @@ TEST_F(SkeletonPoseTest, SettingAnAnimationRestartsTrackZero) {
     EXPECT_FALSE(state.SetAnimation(0, "dance", true));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("no animation \"dance\""), std::string::npos);
-    EXPECT_EQ(state.GetCurrent(0)->animation, data->FindAnimation("stepped")) << "an unknown name changes nothing";
+    EXPECT_EQ(state.GetCurrent(0)->animation, data->FindAnimation("stepped"))
+        << "an unknown name changes nothing";
     state.ClearTrack(0);
     EXPECT_FALSE(state.GetCurrent(0));
 }

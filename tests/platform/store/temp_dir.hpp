@@ -9,7 +9,7 @@
 namespace lt::platform::testing {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "lt-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
@@ -22,7 +22,7 @@ class TempDir {
     const std::filesystem::path& path() const { return _path; }
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

@@ -13,7 +13,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class SequenceTest : public TweenFixture {
-  protected:
+protected:
     Tween Linear(float* value, float to, float duration) {
         return TweenManager::To(value, to, duration).SetEase(Ease::Linear);
     }

@@ -11,7 +11,7 @@
 namespace lt::platform {
 
 class TweenFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         TweenManager::KillAll();
         ASSERT_EQ(TweenManager::ActiveCount(), 0);

@@ -1,7 +1,8 @@
 // Trigger-driven enter and leave motions.
+#include "platform/render/animator.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/render/animator.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "support/world_fixture.hpp"
 

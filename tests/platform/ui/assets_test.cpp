@@ -1,5 +1,7 @@
 // Pictures from files and atlases: what a sprite of an atlas knows, loading on another thread,
 // and clear reports for what is missing.
+#include "platform/render/assets.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <thread>
 
 #include "platform/log.hpp"
-#include "platform/render/assets.hpp"
 #include "platform/sdl/sdl_image_io.hpp"
 
 namespace lt::testing {
@@ -19,8 +20,9 @@ namespace fs = std::filesystem;
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("lt_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("lt_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "ui");
         Assets::Clear();
         SdlImageIo::Install();
@@ -88,7 +90,8 @@ TEST_F(AssetsTest, MissingFilesSpritesAndBadRectsAreReportedOnceWithTheirNames) 
     EXPECT_EQ(Assets::LoadSprite(At("ui/good#Green")), nullptr);
     EXPECT_EQ(Assets::LoadSprite(At("ui/good#Green")), nullptr);
     EXPECT_EQ(mentions("has no sprite 'Green'"), 1);
-    EXPECT_EQ(Assets::LoadSprite(At("ui/atlas#Red")), nullptr);  // one sprite outside its image spoils the atlas
+    EXPECT_EQ(Assets::LoadSprite(At("ui/atlas#Red")),
+              nullptr);  // one sprite outside its image spoils the atlas
     EXPECT_EQ(mentions("sprite 'Broken' lies outside its image"), 1);
     EXPECT_EQ(Assets::LoadSprite(At("covers/none.png")), nullptr);
     EXPECT_EQ(mentions("covers/none.png"), 1);

@@ -1,7 +1,8 @@
 // Conversions between world, viewport and screen points.
+#include "platform/render/camera.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
 #include "support/world_fixture.hpp"
 
@@ -28,7 +29,9 @@ TEST_F(CameraTest, WorldPointsLandWhereTheOrthographicSizeSays) {
     struct Case {
         Vec3 world;
         Vec3 screen;
-    } cases[] = {{{2, 1, 0}, {640, 360, 10}}, {{3, 1, 0}, {740, 360, 10}}, {{2, -2.6f, 5}, {640, 0, 15}},
+    } cases[] = {{{2, 1, 0}, {640, 360, 10}},
+                 {{3, 1, 0}, {740, 360, 10}},
+                 {{2, -2.6f, 5}, {640, 0, 15}},
                  {{-4.4f, 4.6f, 0}, {0, 720, 10}}};
     for (auto& c : cases) {
         Vec3 s = cam->WorldToScreenPoint(c.world);

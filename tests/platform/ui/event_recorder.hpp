@@ -23,7 +23,8 @@ public:
     void OnPointerClick(platform::PointerEventData&) override { events.push_back("click"); }
     void OnBeginDrag(platform::PointerEventData&) override { events.push_back("begin"); }
     void OnDrag(platform::PointerEventData&) override {
-        if (events.empty() || events.back() != "drag") events.push_back("drag");  // one entry per run
+        if (events.empty() || events.back() != "drag")
+            events.push_back("drag");  // one entry per run
     }
     void OnEndDrag(platform::PointerEventData&) override { events.push_back("end"); }
     std::string Joined() const {

@@ -18,8 +18,8 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float area;         // of 10000
-    Rect mustLieIn;     // every vertex inside
+    float area;      // of 10000
+    Rect mustLieIn;  // every vertex inside
 };
 
 class FillTest : public ::testing::TestWithParam<FillCase> {};
@@ -48,9 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Clock sweeps from the top, clockwise: the first quarter is the upper-right quadrant.
         FillCase{FillMethod::Radial360, FillOrigin::RadialTop, true, 0.25f, 2500, {50, 50, 50, 50}},
         FillCase{FillMethod::Radial360, FillOrigin::RadialTop, false, 0.25f, 2500, {0, 50, 50, 50}},
-        FillCase{FillMethod::Radial360, FillOrigin::RadialBottom, true, 0.25f, 2500, {0, 0, 50, 50}},
+        FillCase{
+            FillMethod::Radial360, FillOrigin::RadialBottom, true, 0.25f, 2500, {0, 0, 50, 50}},
         FillCase{FillMethod::Radial360, FillOrigin::RadialRight, true, 0.5f, 5000, {0, 0, 100, 50}},
-        FillCase{FillMethod::Radial360, FillOrigin::RadialTop, true, 0.125f, 1250, {50, 50, 50, 50}},
+        FillCase{
+            FillMethod::Radial360, FillOrigin::RadialTop, true, 0.125f, 1250, {50, 50, 50, 50}},
         FillCase{FillMethod::Radial360, FillOrigin::RadialTop, true, 0.875f, 8750, kSquare},
         FillCase{FillMethod::Radial360, FillOrigin::RadialTop, true, 1, 10000, kSquare}));
 

@@ -22,8 +22,8 @@ protected:
     }
     // World rectangle of an object (the canvas is 1:1 with the screen).
     static Rect At(RectTransform* rt) { return rt->WorldRect(); }
-    static RectTransform* Child(RectTransform* parent, const std::string& name, float prefW, float prefH,
-                                float flexW = -1) {
+    static RectTransform* Child(RectTransform* parent, const std::string& name, float prefW,
+                                float prefH, float flexW = -1) {
         RectTransform* rt = MakeRect(name, parent, 0, 0, 10, 10);
         auto* le = rt->gameObject()->AddComponent<LayoutElement>();
         le->preferredWidth = prefW;
@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(LayoutTest, VerticalGroupStacksFromTheTopWithPaddingAndSpacing) {
-    RectTransform* box = MakeRect("Box", canvas->transform(), 100, 100, 300, 500);  // top at y = 600
+    RectTransform* box =
+        MakeRect("Box", canvas->transform(), 100, 100, 300, 500);  // top at y = 600
     auto* v = box->gameObject()->AddComponent<VerticalLayoutGroup>();
     v->padding = {10, 20, 30, 0};
     v->spacing = 5;
@@ -83,7 +84,8 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     g->constraintCount = 3;
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(MakeRect("C" + std::to_string(i), grid, 0, 0, 1, 1));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(MakeRect("C" + std::to_string(i), grid, 0, 0, 1, 1));
     Step();
     EXPECT_EQ(At(cells[0]), (Rect{0, 350, 100, 50}));
     EXPECT_EQ(At(cells[2]), (Rect{220, 350, 100, 50}));
@@ -99,12 +101,13 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsAListWithItsRowsAndIgnoredChildrenStayP
     auto* v = content->gameObject()->AddComponent<VerticalLayoutGroup>();
     v->spacing = 10;
     v->childForceExpandHeight = false;
-    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < 4; ++i) Child(content, "Row" + std::to_string(i), 300, 100);
     RectTransform* badge = Child(content, "Badge", 30, 30);
     badge->gameObject()->GetComponent<LayoutElement>()->ignoreLayoutFlag = true;
     Step();
-    EXPECT_FLOAT_EQ(content->rect().height, 430);  // the badge's 30 would make it 470
+    EXPECT_FLOAT_EQ(content->rect().height, 430);   // the badge's 30 would make it 470
     EXPECT_EQ(badge->sizeDelta(), (Vec2{10, 10}));  // as put by hand
 }
 

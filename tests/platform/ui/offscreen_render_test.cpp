@@ -71,9 +71,9 @@ TEST_F(OffscreenRenderTest, WorldUnderInterfaceInSortedOrderAndRepeatable) {
 
     PixelImage a = Frame();
     EXPECT_EQ(At(a, 300, 170), (std::array<int, 4>{0x10, 0x20, 0x30, 255}));  // background
-    EXPECT_EQ(At(a, 165, 90), (std::array<int, 4>{255, 0, 0, 255}));           // red over blue
-    EXPECT_EQ(At(a, 205, 90), (std::array<int, 4>{0, 0, 255, 255}));           // blue alone
-    EXPECT_EQ(At(a, 20, 20), (std::array<int, 4>{0, 255, 0, 255}));            // interface on top
+    EXPECT_EQ(At(a, 165, 90), (std::array<int, 4>{255, 0, 0, 255}));          // red over blue
+    EXPECT_EQ(At(a, 205, 90), (std::array<int, 4>{0, 0, 255, 255}));          // blue alone
+    EXPECT_EQ(At(a, 20, 20), (std::array<int, 4>{0, 255, 0, 255}));           // interface on top
     PixelImage b = Frame();
     EXPECT_EQ(a.rgba, b.rgba);
 }
@@ -94,7 +94,9 @@ TEST_F(OffscreenRenderTest, ASlicedPanelAtFractionalPixelsHasNoSeams) {
 
 TEST_F(OffscreenRenderTest, TextDrawsInsideItsRectangleAndAScreenshotRoundTrips) {
     Canvas* canvas = MakeCanvas("Canvas");
-    auto* text = MakeRect("Label", canvas->transform(), 10, 100, 300, 60)->gameObject()->AddComponent<Text>();
+    auto* text = MakeRect("Label", canvas->transform(), 10, 100, 300, 60)
+                     ->gameObject()
+                     ->AddComponent<Text>();
     text->text = "Loop Troupe";
     text->fontSize = 40;
     text->color = Color::White();

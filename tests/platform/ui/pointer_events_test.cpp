@@ -18,8 +18,12 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas("Canvas");
-        target = MakeImage("Target", canvas->transform(), 100, 100, 200, 200)->gameObject()->AddComponent<EventRecorder>();
-        other = MakeImage("Other", canvas->transform(), 400, 100, 200, 200)->gameObject()->AddComponent<EventRecorder>();
+        target = MakeImage("Target", canvas->transform(), 100, 100, 200, 200)
+                     ->gameObject()
+                     ->AddComponent<EventRecorder>();
+        other = MakeImage("Other", canvas->transform(), 400, 100, 200, 200)
+                    ->gameObject()
+                    ->AddComponent<EventRecorder>();
     }
     Canvas* canvas = nullptr;
     EventRecorder* target = nullptr;
@@ -48,11 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GestureTest,
     ::testing::Values(
         GestureCase{"tap", {{150, 150}, {150, 150}}, "down up click", ""},
-        GestureCase{"wobble_under_threshold", {{150, 150}, {155, 154}, {152, 150}}, "down up click", ""},
-        GestureCase{"drag_past_threshold_back_onto_it", {{150, 150}, {150, 180}, {150, 150}},
-                    "down begin drag up end", ""},
-        GestureCase{"release_on_another_object", {{150, 150}, {450, 150}, {450, 150}}, "down begin drag up end", ""},
-        GestureCase{"press_outside_then_slide_in", {{50, 50}, {150, 150}, {150, 150}}, "", "" }),
+        GestureCase{
+            "wobble_under_threshold", {{150, 150}, {155, 154}, {152, 150}}, "down up click", ""},
+        GestureCase{"drag_past_threshold_back_onto_it",
+                    {{150, 150}, {150, 180}, {150, 150}},
+                    "down begin drag up end",
+                    ""},
+        GestureCase{"release_on_another_object",
+                    {{150, 150}, {450, 150}, {450, 150}},
+                    "down begin drag up end",
+                    ""},
+        GestureCase{"press_outside_then_slide_in", {{50, 50}, {150, 150}, {150, 150}}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerEventsTest, ADragHandlerAboveTakesTheDragFromThePressedChild) {

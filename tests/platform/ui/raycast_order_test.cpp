@@ -53,7 +53,8 @@ struct PassCase {
     bool coverIsHit;
 };
 
-class RaycastPassThroughTest : public RaycastOrderTest, public ::testing::WithParamInterface<PassCase> {};
+class RaycastPassThroughTest : public RaycastOrderTest,
+                               public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(RaycastPassThroughTest, CoverEitherBlocksOrLetsThePointerThrough) {
     Canvas* canvas = MakeCanvas("Canvas");
@@ -68,25 +69,37 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastPassThroughTest,
     ::testing::Values(
         PassCase{"plain", [](GameObject*) {}, true},
-        PassCase{"transparent_colour_still_blocks", [](GameObject* go) { go->GetComponent<Image>()->color.a = 0; }, true},
-        PassCase{"raycast_target_off", [](GameObject* go) { go->GetComponent<Image>()->raycastTarget = false; }, false},
+        PassCase{"transparent_colour_still_blocks",
+                 [](GameObject* go) { go->GetComponent<Image>()->color.a = 0; }, true},
+        PassCase{"raycast_target_off",
+                 [](GameObject* go) { go->GetComponent<Image>()->raycastTarget = false; }, false},
         PassCase{"group_not_blocking",
-                 [](GameObject* go) { go->ParentObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false},
-        PassCase{"group_alpha_zero", [](GameObject* go) { go->ParentObject()->AddComponent<CanvasGroup>()->alpha = 0; },
+                 [](GameObject* go) {
+                     go->ParentObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+                 },
+                 false},
+        PassCase{"group_alpha_zero",
+                 [](GameObject* go) { go->ParentObject()->AddComponent<CanvasGroup>()->alpha = 0; },
                  false},
         PassCase{"group_not_interactable_still_blocks",
-                 [](GameObject* go) { go->ParentObject()->AddComponent<CanvasGroup>()->interactable = false; }, true},
+                 [](GameObject* go) {
+                     go->ParentObject()->AddComponent<CanvasGroup>()->interactable = false;
+                 },
+                 true},
         PassCase{"ignore_parent_groups_restores_blocking",
                  [](GameObject* go) {
                      go->ParentObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
                      go->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
                  },
                  true},
-        PassCase{"ignore_raycast_layer", [](GameObject* go) { go->layer = LayerMask::NameToLayer("Ignore Raycast"); },
+        PassCase{"ignore_raycast_layer",
+                 [](GameObject* go) { go->layer = LayerMask::NameToLayer("Ignore Raycast"); },
                  false},
         PassCase{"inactive", [](GameObject* go) { go->SetActive(false); }, false},
-        PassCase{"disabled_canvas_hides_it",
-                 [](GameObject* go) { go->ParentObject()->AddComponent<Canvas>()->SetEnabled(false); }, false}),
+        PassCase{
+            "disabled_canvas_hides_it",
+            [](GameObject* go) { go->ParentObject()->AddComponent<Canvas>()->SetEnabled(false); },
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaycastOrderTest, MaskClipsHitsToItsRectangle) {

@@ -17,15 +17,20 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Canvas* canvas = DefaultControls::CreateCanvas("Gui");
-        RectTransform* screen = DefaultControls::CreateRect("PlayScreen", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        RectTransform* bar = DefaultControls::CreateRect("TrackBar", screen, {0, 0}, {1, 0}, {0, 150}, {0, 200});
+        RectTransform* screen = DefaultControls::CreateRect("PlayScreen", canvas->transform(),
+                                                            {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        RectTransform* bar =
+            DefaultControls::CreateRect("TrackBar", screen, {0, 0}, {1, 0}, {0, 150}, {0, 200});
         DefaultControls::Resources res;
         for (int i = 0; i < 4; ++i) {
-            Button* b = DefaultControls::CreateButton("TrackButton", bar, "Track " + std::to_string(i), res);
+            Button* b = DefaultControls::CreateButton("TrackButton", bar,
+                                                      "Track " + std::to_string(i), res);
             b->rectTransform()->SetAnchoredPosition({-600.0f + 400.0f * i, 0});
             b->onClick.AddListener([this, i] { clicked.push_back(i); });
         }
-        DefaultControls::CreateButton("PauseButton", screen, "II", res)->rectTransform()->SetAnchoredPosition({0, 400});
+        DefaultControls::CreateButton("PauseButton", screen, "II", res)
+            ->rectTransform()
+            ->SetAnchoredPosition({0, 400});
         Step();
     }
     std::vector<int> clicked;
@@ -35,7 +40,8 @@ TEST_F(UiTreePathTest, IndexedAndAnyDepthStepsFindTheButtonsAPlayerSees) {
     EXPECT_EQ(ObjectPath::FindAll("**/TrackButton").size(), 4u);
     GameObject* third = ObjectPath::Find("**/PlayScreen/**/TrackButton[2]");
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(third->transform()->Find("Label")->gameObject()->GetComponent<Text>()->text, "Track 2");
+    EXPECT_EQ(third->transform()->Find("Label")->gameObject()->GetComponent<Text>()->text,
+              "Track 2");
     EXPECT_EQ(ObjectPath::Find("Gui/PlayScreen/TrackBar/TrackButton[3]/Label")->ParentObject(),
               ObjectPath::FindAll("**/TrackButton")[3]);
     EXPECT_EQ(ObjectPath::Find("**/TrackButton[4]"), nullptr);
@@ -55,7 +61,9 @@ TEST_F(UiTreePathTest, TappingByPathClicksThatButton) {
 TEST_F(UiTreePathTest, ACoveredButtonIsReportedWithWhatCoversIt) {
     GameObject* target = ObjectPath::Find("**/TrackButton[0]");
     Canvas* popup = DefaultControls::CreateCanvas("Popup", 10);
-    DefaultControls::CreateImage("Blocker", popup->transform(), nullptr)->rectTransform()->StretchToParent();
+    DefaultControls::CreateImage("Blocker", popup->transform(), nullptr)
+        ->rectTransform()
+        ->StretchToParent();
     UiSystem::Rebuild();
     Vec2 p;
     ASSERT_TRUE(PointerTarget::ScreenPointOf(target, p));

@@ -42,14 +42,16 @@ TEST_F(SnapToTest, TargetsTableAndTweenedSnapCompletesOnce) {
     for (auto& c : cases) {
         content->SetAnchoredPosition({0, 0});
         int done = 0;
-        Utils::SnapTo(list, static_cast<RectTransform*>(content->GetChild(c.row)), 0, 0, [&] { ++done; });
+        Utils::SnapTo(list, static_cast<RectTransform*>(content->GetChild(c.row)), 0, 0,
+                      [&] { ++done; });
         EXPECT_NEAR(content->anchoredPosition().y, c.y, 1e-2) << "row " << c.row;
         EXPECT_NEAR(content->anchoredPosition().x, 0, 1e-4);
         EXPECT_EQ(done, 1);
     }
     content->SetAnchoredPosition({0, 0});
     int done = 0;
-    Utils::SnapTo(list, static_cast<RectTransform*>(content->GetChild(2)), 0.5f, 0.25f, [&] { ++done; });
+    Utils::SnapTo(list, static_cast<RectTransform*>(content->GetChild(2)), 0.5f, 0.25f,
+                  [&] { ++done; });
     RunFor(0.2);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);  // still in its delay
     RunFor(0.7);
@@ -64,7 +66,8 @@ TEST_F(SnapToTest, HorizontalOnlyViewsKeepTheirY) {
     content->SetAnchoredPosition({0, 33});
     Utils::SnapTo(list, static_cast<RectTransform*>(content->GetChild(3)), 0, 0, nullptr);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 33);
-    EXPECT_NEAR(content->anchoredPosition().x, 200, 1e-2);  // the row's left edge to the view's centre
+    EXPECT_NEAR(content->anchoredPosition().x, 200,
+                1e-2);  // the row's left edge to the view's centre
 }
 
 class PointerOverInterfaceTest : public UiFixture {};

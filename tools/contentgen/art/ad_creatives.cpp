@@ -38,8 +38,10 @@ void Poster(cairo_t* cr, double w, double h) {
 }
 
 std::vector<PerformerLook> Troupe() {
-    const AlbumStyle style{"house_ad", "Loop Troupe", Hex(0x3aa7ff), Hex(0xffc933), Hex(0xff5fc8), "pop"};
-    return {TrackLook("ad_beat", TrackKind::Beat, style, 0), TrackLook("ad_voice", TrackKind::Voice, style, 0),
+    const AlbumStyle style{"house_ad",    "Loop Troupe", Hex(0x3aa7ff),
+                           Hex(0xffc933), Hex(0xff5fc8), "pop"};
+    return {TrackLook("ad_beat", TrackKind::Beat, style, 0),
+            TrackLook("ad_voice", TrackKind::Voice, style, 0),
             TrackLook("ad_melody", TrackKind::Melody, style, 0)};
 }
 

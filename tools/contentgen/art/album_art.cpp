@@ -51,7 +51,8 @@ void Vinyl(cairo_t* cr, double cx, double cy, double r, Rgb label) {
     cairo_fill(cr);
 }
 
-void Emblem(cairo_t* cr, Motif motif, double cx, double cy, double s, const AlbumStyle& style, Rng& rng) {
+void Emblem(cairo_t* cr, Motif motif, double cx, double cy, double s, const AlbumStyle& style,
+            Rng& rng) {
     Toon t;
     t.outline = 7;
     switch (motif) {
@@ -61,7 +62,8 @@ void Emblem(cairo_t* cr, Motif motif, double cx, double cy, double s, const Albu
             Circle(cr, cx, cy, s * 0.3);
             Stroke(cr, palette::Ink, 7);
             for (int i = 0; i < 5; ++i) {
-                Star(cr, cx + rng.Range(-s * 0.45, s * 0.45), cy + rng.Range(-s * 0.45, s * 0.1), 10, 4, 4, 0);
+                Star(cr, cx + rng.Range(-s * 0.45, s * 0.45), cy + rng.Range(-s * 0.45, s * 0.1),
+                     10, 4, 4, 0);
                 SetColor(cr, palette::White);
                 cairo_fill(cr);
             }
@@ -76,8 +78,10 @@ void Emblem(cairo_t* cr, Motif motif, double cx, double cy, double s, const Albu
             Circle(cr, cx, cy, s * 0.34);
             cairo_clip(cr);
             cairo_rectangle(cr, cx - s, cy - s, 2 * s, 2 * s);
-            GradientFill(cr, Lighten(style.accent, 0.5), style.primary, cy - s * 0.34, cy + s * 0.34);
-            for (int i = 0; i < 5; ++i) cairo_rectangle(cr, cx - s, cy + i * s * 0.075, 2 * s, 4 + i * 2.5);
+            GradientFill(cr, Lighten(style.accent, 0.5), style.primary, cy - s * 0.34,
+                         cy + s * 0.34);
+            for (int i = 0; i < 5; ++i)
+                cairo_rectangle(cr, cx - s, cy + i * s * 0.075, 2 * s, 4 + i * 2.5);
             SetColor(cr, Darken(style.secondary, 0.2));
             cairo_fill(cr);
             break;
@@ -85,17 +89,20 @@ void Emblem(cairo_t* cr, Motif motif, double cx, double cy, double s, const Albu
         case Motif::Concert:
             Star(cr, cx, cy, s * 0.46, s * 0.3, 12, -90);
             ToonFill(cr, style.accent, t);
-            KindPictogram(cr, TrackKind::Melody, 0, cx, cy, s * 0.5, palette::Cream, style.secondary);
+            KindPictogram(cr, TrackKind::Melody, 0, cx, cy, s * 0.5, palette::Cream,
+                          style.secondary);
             break;
         case Motif::Beach:
             SoftGlow(cr, cx, cy, s * 0.6, Lighten(style.accent, 0.3), 0.6);
             Circle(cr, cx, cy, s * 0.3);
             ToonFill(cr, Lighten(style.accent, 0.3), t);
-            scene::PalmTree(cr, cx + s * 0.3, cy + s * 0.42, s * 0.75, -s * 0.12, palette::Ink, Darken(style.primary, 0.3));
+            scene::PalmTree(cr, cx + s * 0.3, cy + s * 0.42, s * 0.75, -s * 0.12, palette::Ink,
+                            Darken(style.primary, 0.3));
             break;
         case Motif::Lounge:
             Vinyl(cr, cx, cy, s * 0.38, style.accent);
-            KindPictogram(cr, TrackKind::Melody, 2, cx + s * 0.3, cy - s * 0.28, s * 0.32, palette::Cream, style.secondary);
+            KindPictogram(cr, TrackKind::Melody, 2, cx + s * 0.3, cy - s * 0.28, s * 0.32,
+                          palette::Cream, style.secondary);
             break;
         case Motif::Haunted:
             scene::Moon(cr, cx, cy, s * 0.3, Hex(0xe8f5c8));
@@ -141,8 +148,10 @@ void Emblem(cairo_t* cr, Motif motif, double cx, double cy, double s, const Albu
 // The album's star: a performer of a kind picked from the album, dressed in its colours.
 PerformerLook ArtistLook(const AlbumStyle& style) {
     const std::uint64_t h = HashName(style.albumId, HashName("artist"));
-    const TrackKind kinds[] = {TrackKind::Voice, TrackKind::Beat, TrackKind::Melody, TrackKind::Effect};
-    return TrackLook(style.albumId + "/artist", kinds[h % 4], style, static_cast<int>((h >> 8) % 3));
+    const TrackKind kinds[] = {TrackKind::Voice, TrackKind::Beat, TrackKind::Melody,
+                               TrackKind::Effect};
+    return TrackLook(style.albumId + "/artist", kinds[h % 4], style,
+                     static_cast<int>((h >> 8) % 3));
 }
 
 }  // namespace
@@ -200,7 +209,8 @@ std::string WriteArtistPicture(const std::filesystem::path& out, const AlbumStyl
         Circle(cr, c, c, r);
         cairo_clip(cr);
         cairo_rectangle(cr, 0, 0, kArtistSize, kArtistSize);
-        GradientFill(cr, Lighten(style.secondary, 0.2), Darken(style.secondary, 0.15), 0, kArtistSize);
+        GradientFill(cr, Lighten(style.secondary, 0.2), Darken(style.secondary, 0.15), 0,
+                     kArtistSize);
         Rays(cr, c, c * 0.9, kArtistSize, 20, palette::White, 0.12);
         // Head and shoulders of the performer.
         cairo_translate(cr, c, c * 0.98);

@@ -16,7 +16,8 @@ double Bezier1D(double s, double c1, double c2) {
 // Index of the last key at or before `time`, or -1.
 template <typename Key>
 int KeyBefore(const std::vector<Key>& keys, double time) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](double t, const Key& k) { return t < k.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](double t, const Key& k) { return t < k.time; });
     return static_cast<int>(it - keys.begin()) - 1;
 }
 
@@ -28,14 +29,19 @@ double Progress(const std::vector<Key>& keys, int i, double time) {
     return keys[i].curve.Apply(t);
 }
 
-double Round(double v) { return std::round(v * 10000.0) / 10000.0; }
+double Round(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
 
-double KeyTime(double t, double duration) { return t >= duration ? duration : std::min(Round(t), duration); }
+double KeyTime(double t, double duration) {
+    return t >= duration ? duration : std::min(Round(t), duration);
+}
 
 nlohmann::ordered_json CurveJson(const Curve& c) {
     if (c.kind == Curve::Kind::Stepped) return "stepped";
     if (c.kind == Curve::Kind::Bezier)
-        return nlohmann::ordered_json::array({Round(c.bezier[0]), Round(c.bezier[1]), Round(c.bezier[2]), Round(c.bezier[3])});
+        return nlohmann::ordered_json::array(
+            {Round(c.bezier[0]), Round(c.bezier[1]), Round(c.bezier[2]), Round(c.bezier[3])});
     return "linear";
 }
 
@@ -48,8 +54,8 @@ void PutCurve(nlohmann::ordered_json& j, const Key& k) {
     throw std::runtime_error(where + ": " + what);
 }
 
-double Number(const nlohmann::json& j, const char* member, const std::string& where, double fallback,
-              bool required = false) {
+double Number(const nlohmann::json& j, const char* member, const std::string& where,
+              double fallback, bool required = false) {
     auto it = j.find(member);
     if (it == j.end()) {
         if (required) Fail(where, std::string("missing \"") + member + "\"");
@@ -94,8 +100,10 @@ std::vector<Key> KeysFromJson(const nlohmann::json& j, const std::string& where,
 
 double Curve::Apply(double t) const {
     switch (kind) {
-        case Kind::Linear: return t;
-        case Kind::Stepped: return t >= 1 ? 1 : 0;
+        case Kind::Linear:
+            return t;
+        case Kind::Stepped:
+            return t >= 1 ? 1 : 0;
         case Kind::Bezier: {
             double lo = 0, hi = 1;
             for (int i = 0; i < 40; ++i) {
@@ -117,23 +125,27 @@ double Sample(const std::vector<ScalarKey>& keys, double time, double fallback) 
     return keys[i].value + (keys[i + 1].value - keys[i].value) * p;
 }
 
-std::array<double, 2> Sample(const std::vector<VectorKey>& keys, double time, std::array<double, 2> fallback) {
+std::array<double, 2> Sample(const std::vector<VectorKey>& keys, double time,
+                             std::array<double, 2> fallback) {
     if (keys.empty()) return fallback;
     const int i = KeyBefore(keys, time);
     if (i < 0) return {keys.front().x, keys.front().y};
     if (i + 1 >= static_cast<int>(keys.size())) return {keys.back().x, keys.back().y};
     const double p = Progress(keys, i, time);
-    return {keys[i].x + (keys[i + 1].x - keys[i].x) * p, keys[i].y + (keys[i + 1].y - keys[i].y) * p};
+    return {keys[i].x + (keys[i + 1].x - keys[i].x) * p,
+            keys[i].y + (keys[i + 1].y - keys[i].y) * p};
 }
 
-std::array<double, 4> Sample(const std::vector<ColorKey>& keys, double time, std::array<double, 4> fallback) {
+std::array<double, 4> Sample(const std::vector<ColorKey>& keys, double time,
+                             std::array<double, 4> fallback) {
     if (keys.empty()) return fallback;
     const int i = KeyBefore(keys, time);
     if (i < 0) return keys.front().rgba;
     if (i + 1 >= static_cast<int>(keys.size())) return keys.back().rgba;
     const double p = Progress(keys, i, time);
     std::array<double, 4> out;
-    for (int c = 0; c < 4; ++c) out[c] = keys[i].rgba[c] + (keys[i + 1].rgba[c] - keys[i].rgba[c]) * p;
+    for (int c = 0; c < 4; ++c)
+        out[c] = keys[i].rgba[c] + (keys[i + 1].rgba[c] - keys[i].rgba[c]) * p;
     return out;
 }
 
@@ -180,14 +192,16 @@ nlohmann::ordered_json ToJson(const Animation& a) {
         if (!tl.attachment.empty()) {
             J keys = J::array();
             for (const AttachmentKey& k : tl.attachment)
-                keys.push_back(J{{"time", KeyTime(k.time, a.duration)}, {"name", k.name ? J(*k.name) : J(nullptr)}});
+                keys.push_back(J{{"time", KeyTime(k.time, a.duration)},
+                                 {"name", k.name ? J(*k.name) : J(nullptr)}});
             s["attachment"] = keys;
         }
         if (!tl.color.empty()) {
             J keys = J::array();
             for (const ColorKey& k : tl.color) {
                 J key{{"time", KeyTime(k.time, a.duration)},
-                      {"color", J::array({Round(k.rgba[0]), Round(k.rgba[1]), Round(k.rgba[2]), Round(k.rgba[3])})}};
+                      {"color", J::array({Round(k.rgba[0]), Round(k.rgba[1]), Round(k.rgba[2]),
+                                          Round(k.rgba[3])})}};
                 PutCurve(key, k);
                 keys.push_back(key);
             }
@@ -210,14 +224,19 @@ Animation AnimationFromJson(const nlohmann::json& j) {
             const std::string where = "bones." + bone;
             BoneTimelines& out = a.bones[bone];
             if (tl.contains("rotate"))
-                out.rotate = KeysFromJson<ScalarKey>(tl["rotate"], where + ".rotate", [](const nlohmann::json& k, const std::string& at) {
-                    return ScalarKey{0, Number(k, "value", at, 0, true), CurveFromJson(k, at)};
-                });
+                out.rotate = KeysFromJson<ScalarKey>(
+                    tl["rotate"], where + ".rotate",
+                    [](const nlohmann::json& k, const std::string& at) {
+                        return ScalarKey{0, Number(k, "value", at, 0, true), CurveFromJson(k, at)};
+                    });
             auto vec = [](const nlohmann::json& k, const std::string& at) {
-                return VectorKey{0, Number(k, "x", at, 0, true), Number(k, "y", at, 0, true), CurveFromJson(k, at)};
+                return VectorKey{0, Number(k, "x", at, 0, true), Number(k, "y", at, 0, true),
+                                 CurveFromJson(k, at)};
             };
-            if (tl.contains("translate")) out.translate = KeysFromJson<VectorKey>(tl["translate"], where + ".translate", vec);
-            if (tl.contains("scale")) out.scale = KeysFromJson<VectorKey>(tl["scale"], where + ".scale", vec);
+            if (tl.contains("translate"))
+                out.translate = KeysFromJson<VectorKey>(tl["translate"], where + ".translate", vec);
+            if (tl.contains("scale"))
+                out.scale = KeysFromJson<VectorKey>(tl["scale"], where + ".scale", vec);
         }
     }
     if (auto it = j.find("slots"); it != j.end()) {
@@ -225,23 +244,31 @@ Animation AnimationFromJson(const nlohmann::json& j) {
             const std::string where = "slots." + slot;
             SlotTimelines& out = a.slots[slot];
             if (tl.contains("attachment"))
-                out.attachment = KeysFromJson<AttachmentKey>(tl["attachment"], where + ".attachment", [](const nlohmann::json& k, const std::string& at) {
-                    AttachmentKey key;
-                    auto name = k.find("name");
-                    if (name == k.end()) Fail(at, "missing \"name\"");
-                    if (name->is_string()) key.name = name->get<std::string>();
-                    else if (!name->is_null()) Fail(at, "\"name\" must be a string or null");
-                    return key;
-                });
+                out.attachment = KeysFromJson<AttachmentKey>(
+                    tl["attachment"], where + ".attachment",
+                    [](const nlohmann::json& k, const std::string& at) {
+                        AttachmentKey key;
+                        auto name = k.find("name");
+                        if (name == k.end()) Fail(at, "missing \"name\"");
+                        if (name->is_string())
+                            key.name = name->get<std::string>();
+                        else if (!name->is_null())
+                            Fail(at, "\"name\" must be a string or null");
+                        return key;
+                    });
             if (tl.contains("color"))
-                out.color = KeysFromJson<ColorKey>(tl["color"], where + ".color", [](const nlohmann::json& k, const std::string& at) {
-                    ColorKey key;
-                    auto c = k.find("color");
-                    if (c == k.end() || !c->is_array() || c->size() != 4) Fail(at, "\"color\" must be [r, g, b, a]");
-                    for (int i = 0; i < 4; ++i) key.rgba[i] = (*c)[i].get<double>();
-                    key.curve = CurveFromJson(k, at);
-                    return key;
-                });
+                out.color =
+                    KeysFromJson<ColorKey>(tl["color"], where + ".color",
+                                           [](const nlohmann::json& k, const std::string& at) {
+                                               ColorKey key;
+                                               auto c = k.find("color");
+                                               if (c == k.end() || !c->is_array() || c->size() != 4)
+                                                   Fail(at, "\"color\" must be [r, g, b, a]");
+                                               for (int i = 0; i < 4; ++i)
+                                                   key.rgba[i] = (*c)[i].get<double>();
+                                               key.curve = CurveFromJson(k, at);
+                                               return key;
+                                           });
         }
     }
     return a;

@@ -3,11 +3,10 @@
 // their timelines (the same rules the runtime follows: see docs/formats/skeleton.md).
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace contentgen::art {
 
@@ -18,7 +17,9 @@ struct Curve {
 
     static Curve Linear() { return {}; }
     static Curve Stepped() { return {Kind::Stepped, {0, 0, 1, 1}}; }
-    static Curve Bezier(double cx1, double cy1, double cx2, double cy2) { return {Kind::Bezier, {cx1, cy1, cx2, cy2}}; }
+    static Curve Bezier(double cx1, double cy1, double cx2, double cy2) {
+        return {Kind::Bezier, {cx1, cy1, cx2, cy2}};
+    }
     static Curve EaseInOut() { return Bezier(0.42, 0, 0.58, 1); }
     static Curve EaseOut() { return Bezier(0.2, 0.7, 0.4, 1); }
     static Curve EaseIn() { return Bezier(0.5, 0, 0.8, 0.4); }
@@ -47,13 +48,13 @@ struct ColorKey {
 };
 
 struct BoneTimelines {
-    std::vector<ScalarKey> rotate;      // degrees added to the setup rotation
-    std::vector<VectorKey> translate;   // added to the setup position
-    std::vector<VectorKey> scale;       // multiplies the setup scale
+    std::vector<ScalarKey> rotate;     // degrees added to the setup rotation
+    std::vector<VectorKey> translate;  // added to the setup position
+    std::vector<VectorKey> scale;      // multiplies the setup scale
 };
 struct SlotTimelines {
     std::vector<AttachmentKey> attachment;
-    std::vector<ColorKey> color;        // replaces the setup colour
+    std::vector<ColorKey> color;  // replaces the setup colour
 };
 
 struct Animation {
@@ -65,8 +66,10 @@ struct Animation {
 
 // Sampling: before the first key the first key's value holds, after the last the last's.
 double Sample(const std::vector<ScalarKey>& keys, double time, double fallback);
-std::array<double, 2> Sample(const std::vector<VectorKey>& keys, double time, std::array<double, 2> fallback);
-std::array<double, 4> Sample(const std::vector<ColorKey>& keys, double time, std::array<double, 4> fallback);
+std::array<double, 2> Sample(const std::vector<VectorKey>& keys, double time,
+                             std::array<double, 2> fallback);
+std::array<double, 4> Sample(const std::vector<ColorKey>& keys, double time,
+                             std::array<double, 4> fallback);
 // The attachment shown at `time`, or `fallback` when the timeline is empty or starts later.
 std::optional<std::string> Sample(const std::vector<AttachmentKey>& keys, double time,
                                   const std::optional<std::string>& fallback);

@@ -14,10 +14,10 @@ struct Rgb {
 
 // An album's look: its main colours, used by covers, skins, backgrounds and icons.
 struct AlbumStyle {
-    std::string albumId;   // "album_lofi" ...
-    std::string title;     // shown on the cover
+    std::string albumId;  // "album_lofi" ...
+    std::string title;    // shown on the cover
     Rgb primary, secondary, accent;
-    std::string genre;     // "lofi", "disco", "trap", ... (drives background motifs)
+    std::string genre;  // "lofi", "disco", "trap", ... (drives background motifs)
 };
 
 enum class TrackKind { Beat, Effect, Melody, Voice };
@@ -57,8 +57,9 @@ std::string AddSoundAnimation(const std::string& soundName, TrackKind kind,
 std::vector<std::string> FinishPerformer(const std::filesystem::path& out);
 
 // Track icon pair (on / off). Returns {onPath, offPath}.
-std::vector<std::string> WriteTrackIcons(const std::filesystem::path& out, const std::string& trackId,
-                                         TrackKind kind, const AlbumStyle& style, int variant);
+std::vector<std::string> WriteTrackIcons(const std::filesystem::path& out,
+                                         const std::string& trackId, TrackKind kind,
+                                         const AlbumStyle& style, int variant);
 
 std::string WriteAlbumCover(const std::filesystem::path& out, const AlbumStyle& style);
 std::string WriteArtistPicture(const std::filesystem::path& out, const AlbumStyle& style);

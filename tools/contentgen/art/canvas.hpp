@@ -34,7 +34,8 @@ private:
 void Desaturate(Canvas& canvas, double amount, double darken);
 
 // Writes a copy of a PNG scaled to `width` pixels wide (proportional height): small previews.
-void WriteScaledPng(const std::filesystem::path& source, const std::filesystem::path& target, int width);
+void WriteScaledPng(const std::filesystem::path& source, const std::filesystem::path& target,
+                    int width);
 
 // Scoped cairo_save / cairo_restore.
 class SavedState {

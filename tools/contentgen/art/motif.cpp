@@ -10,7 +10,8 @@ namespace contentgen::art {
 
 Motif MotifForGenre(const std::string& genre) {
     std::string g = genre;
-    std::transform(g.begin(), g.end(), g.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(g.begin(), g.end(), g.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static const std::pair<const char*, Motif> words[] = {
         {"lofi", Motif::CityNight},    {"lo-fi", Motif::CityNight},   {"chill", Motif::CityNight},
         {"hiphop", Motif::CityNight},  {"hip-hop", Motif::CityNight}, {"hip hop", Motif::CityNight},

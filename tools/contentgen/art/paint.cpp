@@ -10,7 +10,9 @@ namespace contentgen::art {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-double Rad(double deg) { return deg * kPi / 180.0; }
+double Rad(double deg) {
+    return deg * kPi / 180.0;
+}
 }  // namespace
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -39,7 +41,8 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg) {
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+          double rotationDeg) {
     std::vector<Point> pts;
     for (int i = 0; i < points * 2; ++i) {
         const double a = Rad(rotationDeg) + i * kPi / points;
@@ -87,9 +90,10 @@ void SmoothClosed(cairo_t* cr, const std::vector<Point>& p, double tension) {
         const Point& p2 = p[(i + 1) % n];
         const Point& p3 = p[(i + 2) % n];
         const double k = tension / 6.0;
-        cairo_curve_to(cr, p1.first + (p2.first - p0.first) * k, p1.second + (p2.second - p0.second) * k,
-                       p2.first - (p3.first - p1.first) * k, p2.second - (p3.second - p1.second) * k, p2.first,
-                       p2.second);
+        cairo_curve_to(cr, p1.first + (p2.first - p0.first) * k,
+                       p1.second + (p2.second - p0.second) * k,
+                       p2.first - (p3.first - p1.first) * k,
+                       p2.second - (p3.second - p1.second) * k, p2.first, p2.second);
     }
     cairo_close_path(cr);
 }
@@ -97,12 +101,15 @@ void SmoothClosed(cairo_t* cr, const std::vector<Point>& p, double tension) {
 void Heart(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy + s * 0.9);
-    cairo_curve_to(cr, cx - s * 1.3, cy + s * 0.05, cx - s * 0.75, cy - s * 0.95, cx, cy - s * 0.35);
+    cairo_curve_to(cr, cx - s * 1.3, cy + s * 0.05, cx - s * 0.75, cy - s * 0.95, cx,
+                   cy - s * 0.35);
     cairo_curve_to(cr, cx + s * 0.75, cy - s * 0.95, cx + s * 1.3, cy + s * 0.05, cx, cy + s * 0.9);
     cairo_close_path(cr);
 }
 
-void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void SetColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void ToonFill(cairo_t* cr, Rgb base, const Toon& toon) {
     cairo_path_t* path = cairo_copy_path(cr);

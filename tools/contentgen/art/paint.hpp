@@ -17,7 +17,8 @@ using Point = std::pair<double, double>;
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void Circle(cairo_t* cr, double cx, double cy, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg = -90);
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+          double rotationDeg = -90);
 // A limb: two circles of radius r0 at (x0, y0) and r1 at (x1, y1) joined by tangents.
 void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r0, double r1);
 void Polygon(cairo_t* cr, const std::vector<Point>& points);
@@ -28,12 +29,12 @@ void Heart(cairo_t* cr, double cx, double cy, double size);
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1);
 
 struct Toon {
-    double outline = 6;          // outline width; 0 draws none
-    Rgb ink = palette::Ink;      // outline colour
-    double shade = 0.22;         // how much darker the shaded rim is
-    double shadeOffset = 0.14;   // rim width as a fraction of the shape's smaller side
-    double highlight = 0.35;     // alpha of the glossy highlight (0: none)
-    bool inkFromBase = false;    // outline in a deep shade of the base colour instead of `ink`
+    double outline = 6;         // outline width; 0 draws none
+    Rgb ink = palette::Ink;     // outline colour
+    double shade = 0.22;        // how much darker the shaded rim is
+    double shadeOffset = 0.14;  // rim width as a fraction of the shape's smaller side
+    double highlight = 0.35;    // alpha of the glossy highlight (0: none)
+    bool inkFromBase = false;   // outline in a deep shade of the base colour instead of `ink`
 };
 
 // Fills the current path with `base` in toon style (lit from the top left) and outlines it.

@@ -17,9 +17,15 @@ constexpr Rgb Hex(std::uint32_t rgb) {
 inline Rgb Mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-inline Rgb Lighten(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
-inline Rgb Darken(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
-inline double Luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+inline Rgb Lighten(Rgb c, double t) {
+    return Mix(c, {1, 1, 1}, t);
+}
+inline Rgb Darken(Rgb c, double t) {
+    return Mix(c, {0, 0, 0}, t);
+}
+inline double Luma(Rgb c) {
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
 inline Rgb Desaturate(Rgb c, double t) {
     const double l = Luma(c);
     return Mix(c, {l, l, l}, t);
@@ -35,10 +41,10 @@ inline Rgb Clamp(Rgb c) {
 
 namespace palette {
 // Neutrals
-inline constexpr Rgb Ink = Hex(0x2b2142);        // outlines of characters and pictograms
-inline constexpr Rgb InkSoft = Hex(0x4a3d66);    // inner lines, shadows of text
+inline constexpr Rgb Ink = Hex(0x2b2142);      // outlines of characters and pictograms
+inline constexpr Rgb InkSoft = Hex(0x4a3d66);  // inner lines, shadows of text
 inline constexpr Rgb White = Hex(0xffffff);
-inline constexpr Rgb Cream = Hex(0xfff6e6);      // panel faces
+inline constexpr Rgb Cream = Hex(0xfff6e6);  // panel faces
 inline constexpr Rgb CreamShade = Hex(0xf3dfc1);
 inline constexpr Rgb PanelRim = Hex(0x7b4fb8);   // panel borders
 inline constexpr Rgb PanelDeep = Hex(0x3d2a6b);  // dark panels, title shadows
@@ -64,8 +70,8 @@ inline constexpr Rgb Wood = Hex(0xb8693a);
 // Characters
 inline constexpr Rgb Blush = Hex(0xff8fa3);
 inline constexpr Rgb EyeDark = Hex(0x2b2142);
-inline constexpr Rgb SkinTones[] = {Hex(0xffd9bf), Hex(0xf6c39a), Hex(0xe0a175), Hex(0xb9764f),
-                                    Hex(0x8d5638), Hex(0xffe4d1)};
+inline constexpr Rgb SkinTones[] = {Hex(0xffd9bf), Hex(0xf6c39a), Hex(0xe0a175),
+                                    Hex(0xb9764f), Hex(0x8d5638), Hex(0xffe4d1)};
 inline constexpr Rgb HairColors[] = {Hex(0x3b2a4f), Hex(0x6b3f22), Hex(0xffd166), Hex(0xff6fa8),
                                      Hex(0x59c3ff), Hex(0x1f1a2e), Hex(0xa86cff), Hex(0xff8243)};
 }  // namespace palette

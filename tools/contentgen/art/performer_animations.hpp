@@ -29,6 +29,7 @@ std::map<std::string, double> KindPose(TrackKind kind);
 
 // Throws std::invalid_argument for a length or bpm that is not positive and finite, or a note
 // with a non-finite time.
-Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& notes, double length, double bpm);
+Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& notes, double length,
+                         double bpm);
 
 }  // namespace contentgen::art

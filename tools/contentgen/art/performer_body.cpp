@@ -41,11 +41,20 @@ void Mark(cairo_t* cr, const PerformerLook& look, double cx, double cy) {
     t.outline = 4;
     t.shadeOffset = 0.1;
     switch (look.mark) {
-        case ShirtMark::None: return;
-        case ShirtMark::Star: Star(cr, cx, cy, 20, 9.5, 5); break;
-        case ShirtMark::Heart: Heart(cr, cx, cy, 17); break;
+        case ShirtMark::None:
+            return;
+        case ShirtMark::Star:
+            Star(cr, cx, cy, 20, 9.5, 5);
+            break;
+        case ShirtMark::Heart:
+            Heart(cr, cx, cy, 17);
+            break;
         case ShirtMark::Bolt:
-            Polygon(cr, {{cx + 6, cy - 24}, {cx - 14, cy + 3}, {cx - 1, cy + 3}, {cx - 7, cy + 24}, {cx + 14, cy - 5},
+            Polygon(cr, {{cx + 6, cy - 24},
+                         {cx - 14, cy + 3},
+                         {cx - 1, cy + 3},
+                         {cx - 7, cy + 24},
+                         {cx + 14, cy - 5},
                          {cx + 1, cy - 5}});
             break;
         case ShirtMark::Note: {
@@ -54,10 +63,13 @@ void Mark(cairo_t* cr, const PerformerLook& look, double cx, double cy) {
             Ellipse(cr, cx + 13, cy + 9, 8, 6);
             cairo_rectangle(cr, cx - 6, cy - 17, 4.5, 30);
             cairo_rectangle(cr, cx + 18, cy - 21, 4.5, 30);
-            Polygon(cr, {{cx - 6, cy - 17}, {cx + 22.5, cy - 23}, {cx + 22.5, cy - 15}, {cx - 6, cy - 9}});
+            Polygon(
+                cr,
+                {{cx - 6, cy - 17}, {cx + 22.5, cy - 23}, {cx + 22.5, cy - 15}, {cx - 6, cy - 9}});
             break;
         }
-        case ShirtMark::Stripes: return;  // drawn across the shirt instead
+        case ShirtMark::Stripes:
+            return;  // drawn across the shirt instead
     }
     ToonFill(cr, look.accent, t);
 }
@@ -66,7 +78,8 @@ void Mark(cairo_t* cr, const PerformerLook& look, double cx, double cy) {
 
 ArmFrame Arm(Side side) {
     const bool left = side == Side::Left;
-    const double angle = (left ? rig::kArmAngleLeft : rig::kArmAngleRight) * std::numbers::pi / 180.0;
+    const double angle =
+        (left ? rig::kArmAngleLeft : rig::kArmAngleRight) * std::numbers::pi / 180.0;
     const double dx = std::cos(angle), dy = -std::sin(angle);
     ArmFrame f;
     f.shoulderX = left ? -rig::kShoulderX : rig::kShoulderX;
@@ -109,7 +122,8 @@ void Glow(cairo_t* cr, const PerformerLook& look) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     // A few sparkles in the aura.
-    const double sparks[][3] = {{-120, -90, 11}, {128, -40, 9}, {-96, 70, 7}, {110, 96, 10}, {0, -150, 8}};
+    const double sparks[][3] = {
+        {-120, -90, 11}, {128, -40, 9}, {-96, 70, 7}, {110, 96, 10}, {0, -150, 8}};
     for (const auto& sp : sparks) {
         cairo_save(cr);
         cairo_scale(cr, 1, 0.8);

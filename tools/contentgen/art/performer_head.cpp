@@ -38,7 +38,8 @@ std::vector<Point> Crown(HairStyle style) {
     std::vector<Point> pts;
     const int steps = style == HairStyle::Fluffy ? 14 : (style == HairStyle::Spiky ? 12 : 8);
     for (int i = 0; i <= steps; ++i) {
-        const double a = 10 - i * (200.0 / steps);  // from +10 (right) over -90 (top) to -190 (left)
+        const double a =
+            10 - i * (200.0 / steps);  // from +10 (right) over -90 (top) to -190 (left)
         double rx = 112, ry = 104;
         if (style == HairStyle::Fluffy && i % 2 == 1) rx += 12, ry += 12;
         if (style == HairStyle::Spiky && i % 2 == 1 && i > 1 && i < steps - 1) rx += 30, ry += 34;
@@ -50,13 +51,13 @@ std::vector<Point> Crown(HairStyle style) {
 // The fringe's lower edge from the left temple back to the right one.
 std::vector<Point> Fringe(HairStyle style) {
     if (style == HairStyle::Long || style == HairStyle::Bun)  // a side-swept fringe
-        return {{-106, -288}, {-98, -318}, {-70, -330}, {-36, -336}, {-2, -344}, {30, -354}, {62, -352}, {90, -338},
-                {106, -288}};
+        return {{-106, -288}, {-98, -318}, {-70, -330}, {-36, -336}, {-2, -344},
+                {30, -354},   {62, -352},  {90, -338},  {106, -288}};
     if (style == HairStyle::Spiky)
-        return {{-106, -290}, {-92, -340}, {-70, -330}, {-48, -352}, {-22, -334}, {4, -356}, {30, -336}, {56, -354},
-                {80, -336}, {96, -342}, {106, -290}};
-    return {{-106, -290}, {-90, -346}, {-62, -338}, {-38, -360}, {-14, -343}, {10, -360}, {34, -343}, {58, -358},
-            {78, -340}, {94, -346}, {106, -290}};
+        return {{-106, -290}, {-92, -340}, {-70, -330}, {-48, -352}, {-22, -334}, {4, -356},
+                {30, -336},   {56, -354},  {80, -336},  {96, -342},  {106, -290}};
+    return {{-106, -290}, {-90, -346}, {-62, -338}, {-38, -360}, {-14, -343}, {10, -360},
+            {34, -343},   {58, -358},  {78, -340},  {94, -346},  {106, -290}};
 }
 
 void EyeOpen(cairo_t* cr, double x, const PerformerLook& look) {
@@ -141,9 +142,15 @@ void Head(cairo_t* cr, const PerformerLook& look) {
 void FaceEyes(cairo_t* cr, const PerformerLook& look, Eyes eyes) {
     for (double x : {-38.0, 38.0}) {
         switch (eyes) {
-            case Eyes::Open: EyeOpen(cr, x, look); break;
-            case Eyes::Closed: Crescent(cr, x, -rig::kEyesY, false); break;
-            case Eyes::Happy: Crescent(cr, x, -rig::kEyesY, true); break;
+            case Eyes::Open:
+                EyeOpen(cr, x, look);
+                break;
+            case Eyes::Closed:
+                Crescent(cr, x, -rig::kEyesY, false);
+                break;
+            case Eyes::Happy:
+                Crescent(cr, x, -rig::kEyesY, true);
+                break;
         }
     }
 }
@@ -216,8 +223,17 @@ void HairBack(cairo_t* cr, const PerformerLook& look) {
     Toon t = Soft(0);
     t.shade = 0.28;
     if (look.hairStyle == HairStyle::Long) {
-        SmoothClosed(cr, {{-116, -300}, {-124, -236}, {-112, -190}, {-74, -182}, {74, -182}, {112, -190},
-                          {124, -236}, {116, -300}, {100, -372}, {0, -412}, {-100, -372}});
+        SmoothClosed(cr, {{-116, -300},
+                          {-124, -236},
+                          {-112, -190},
+                          {-74, -182},
+                          {74, -182},
+                          {112, -190},
+                          {124, -236},
+                          {116, -300},
+                          {100, -372},
+                          {0, -412},
+                          {-100, -372}});
         ToonFill(cr, Darken(look.hair, 0.08), t);
     } else if (look.hairStyle == HairStyle::Bun) {
         Circle(cr, 0, -412, 40);
@@ -246,7 +262,8 @@ void HairFront(cairo_t* cr, const PerformerLook& look) {
 void HeadwearPiece(cairo_t* cr, const PerformerLook& look) {
     const Rgb hat = look.accent;
     switch (look.headwear) {
-        case Headwear::None: break;
+        case Headwear::None:
+            break;
         case Headwear::Cap:
         case Headwear::CapBackwards: {
             Dome(cr, -352, 104, 80);
@@ -384,7 +401,8 @@ void HeadwearPiece(cairo_t* cr, const PerformerLook& look) {
         }
     }
     if (look.headphones) {
-        const bool tall = look.headwear == Headwear::Cap || look.headwear == Headwear::CapBackwards ||
+        const bool tall = look.headwear == Headwear::Cap ||
+                          look.headwear == Headwear::CapBackwards ||
                           look.headwear == Headwear::Beanie;
         Headphones(cr, look, tall ? 134 : 120);
     }

@@ -39,7 +39,8 @@ PerformerLook DefaultLook() {
     return look;
 }
 
-PerformerLook TrackLook(const std::string& trackId, TrackKind kind, const AlbumStyle& style, int variant) {
+PerformerLook TrackLook(const std::string& trackId, TrackKind kind, const AlbumStyle& style,
+                        int variant) {
     PerformerLook look;
     const std::uint64_t v = static_cast<std::uint64_t>(variant < 0 ? -variant : variant);
     Rng rng(HashName(trackId, HashName(style.albumId)) ^ (v * 0x9e3779b97f4a7c15ull));

@@ -28,6 +28,7 @@ struct PerformerLook {
 PerformerLook DefaultLook();
 // A track's performer: kind decides the props and headwear family, the album its colours, the
 // variant (and the track id, for hair and skin tone) the details.
-PerformerLook TrackLook(const std::string& trackId, TrackKind kind, const AlbumStyle& style, int variant);
+PerformerLook TrackLook(const std::string& trackId, TrackKind kind, const AlbumStyle& style,
+                        int variant);
 
 }  // namespace contentgen::art

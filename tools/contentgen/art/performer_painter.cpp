@@ -106,7 +106,8 @@ std::vector<PartImage> PaintPerformerParts(const PerformerLook& look) {
         if (c.w == 0) continue;  // this look has nothing in the slot
         // One transparent pixel of margin keeps linear filtering from bleeding neighbours in.
         const int x = std::max(0, c.x - 1), y = std::max(0, c.y - 1);
-        const int w = std::min(kScratchW, c.x + c.w + 1) - x, h = std::min(kScratchH, c.y + c.h + 1) - y;
+        const int w = std::min(kScratchW, c.x + c.w + 1) - x,
+                  h = std::min(kScratchH, c.y + c.h + 1) - y;
         PartImage part;
         part.slot = def.slot;
         part.attachment = def.attachment;

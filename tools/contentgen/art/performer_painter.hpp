@@ -15,7 +15,7 @@ struct PartImage {
     std::string attachment;
     std::unique_ptr<Canvas> image;
     double pivotX = 0, pivotY = 0;  // the bone's origin, in pixels from the image's top left
-    double rotation = 0;            // attachment rotation that shows the picture upright in the setup pose
+    double rotation = 0;  // attachment rotation that shows the picture upright in the setup pose
 };
 
 std::vector<PartImage> PaintPerformerParts(const PerformerLook& look);

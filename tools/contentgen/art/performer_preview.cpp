@@ -69,8 +69,10 @@ void DrawPerformer(cairo_t* cr, const SkeletonData& data, const std::filesystem:
         if (regionIt == perSlot->second.end()) continue;
         const RegionAttachment& r = regionIt->second;
         const double a = r.rotation * std::numbers::pi / 180.0;
-        const Affine place{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), r.offsetX, r.offsetY};
-        const Affine image{1, 0, 0, -1, -r.pivotX, r.pivotY};  // region pixels (y down) to attachment space
+        const Affine place{std::cos(a), std::sin(a), -std::sin(a),
+                           std::cos(a), r.offsetX,   r.offsetY};
+        const Affine image{1,  0,         0,
+                           -1, -r.pivotX, r.pivotY};  // region pixels (y down) to attachment space
         const Affine m = Multiply(Multiply(Multiply(screen, world.at(slot.bone)), place), image);
         SavedState s(cr);
         cairo_matrix_t matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
@@ -84,8 +86,9 @@ void DrawPerformer(cairo_t* cr, const SkeletonData& data, const std::filesystem:
     }
 }
 
-void WritePerformerLineup(const std::filesystem::path& skeletonFile, const std::vector<PerformerPose>& poses,
-                          const std::filesystem::path& png, int cellWidth, int height) {
+void WritePerformerLineup(const std::filesystem::path& skeletonFile,
+                          const std::vector<PerformerPose>& poses, const std::filesystem::path& png,
+                          int cellWidth, int height) {
     const SkeletonData data = ReadSkeletonFile(skeletonFile);
     const int width = cellWidth * static_cast<int>(std::max<size_t>(1, poses.size()));
     Canvas canvas(width, height);
@@ -96,7 +99,8 @@ void WritePerformerLineup(const std::filesystem::path& skeletonFile, const std::
     GradientFill(cr, Hex(0xb58ce8), Hex(0x8c63c9), height * 0.78, height);
     const double scale = height * 0.78 / 460.0;
     for (size_t i = 0; i < poses.size(); ++i)
-        DrawPerformer(cr, data, skeletonFile.parent_path(), poses[i], cellWidth * (i + 0.5), height * 0.9, scale);
+        DrawPerformer(cr, data, skeletonFile.parent_path(), poses[i], cellWidth * (i + 0.5),
+                      height * 0.9, scale);
     canvas.WritePng(png);
 }
 

@@ -25,8 +25,9 @@ void DrawPerformer(cairo_t* cr, const SkeletonData& data, const std::filesystem:
                    const PerformerPose& pose, double x, double y, double scale);
 
 // A row of performers on a soft stage floor, one per pose, written as a PNG.
-void WritePerformerLineup(const std::filesystem::path& skeletonFile, const std::vector<PerformerPose>& poses,
-                          const std::filesystem::path& png, int cellWidth = 300, int height = 380);
+void WritePerformerLineup(const std::filesystem::path& skeletonFile,
+                          const std::vector<PerformerPose>& poses, const std::filesystem::path& png,
+                          int cellWidth = 300, int height = 380);
 
 SkeletonData ReadSkeletonFile(const std::filesystem::path& file);
 

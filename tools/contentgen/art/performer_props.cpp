@@ -40,7 +40,8 @@ void Drumstick(cairo_t* cr, double hx, double hy, double dx, double dy) {
     ToonFill(cr, Lighten(wood, 0.2), Prop(0));
 }
 
-void Microphone(cairo_t* cr, const PerformerLook& look, double hx, double hy, double dx, double dy) {
+void Microphone(cairo_t* cr, const PerformerLook& look, double hx, double hy, double dx,
+                double dy) {
     Capsule(cr, hx - dx * 8, hy - dy * 8, hx + dx * 50, hy + dy * 50, 7, 10);
     ToonFill(cr, Hex(0x3b3550), Prop(0.25));
     const double bx = hx + dx * 64, by = hy + dy * 64;
@@ -166,7 +167,8 @@ void HandPropPiece(cairo_t* cr, const PerformerLook& look, Side side) {
     const double hx = a.wristX + a.dirX * 9, hy = a.wristY + a.dirY * 9;
     double dx = a.dirX, dy = a.dirY;
     switch (prop) {
-        case HandProp::None: return;
+        case HandProp::None:
+            return;
         case HandProp::Drumstick:
             // Along the forearm, leaning outwards: hanging in the setup pose, a V when raised.
             Rotate(dx, dy, side == Side::Left ? -15 : 15);
@@ -176,15 +178,22 @@ void HandPropPiece(cairo_t* cr, const PerformerLook& look, Side side) {
             Rotate(dx, dy, side == Side::Left ? 5 : -5);
             Microphone(cr, look, hx, hy, dx, dy);
             return;
-        case HandProp::Sparkle: Sparkle(cr, look, hx + dx * 30, hy + dy * 30); return;
+        case HandProp::Sparkle:
+            Sparkle(cr, look, hx + dx * 30, hy + dy * 30);
+            return;
     }
 }
 
 void BodyPropPiece(cairo_t* cr, const PerformerLook& look) {
     switch (look.bodyProp) {
-        case BodyProp::None: return;
-        case BodyProp::Guitar: Guitar(cr, look); return;
-        case BodyProp::Keytar: Keytar(cr, look); return;
+        case BodyProp::None:
+            return;
+        case BodyProp::Guitar:
+            Guitar(cr, look);
+            return;
+        case BodyProp::Keytar:
+            Keytar(cr, look);
+            return;
     }
 }
 

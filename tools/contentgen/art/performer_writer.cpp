@@ -25,7 +25,7 @@ constexpr const char* kDefaultSkin = "default";
 
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, PerformerLook> skins;       // skin name -> look
+    std::map<std::string, PerformerLook> skins;        // skin name -> look
     std::map<std::string, Animation> soundAnimations;  // animation name -> animation
 };
 
@@ -39,7 +39,9 @@ std::string Sanitize(const std::string& name, const char* what) {
     return FileSafe(name);
 }
 
-std::string PageOf(const std::string& skin) { return "skins/" + skin + ".png"; }
+std::string PageOf(const std::string& skin) {
+    return "skins/" + skin + ".png";
+}
 
 // Paints every skin's atlas page, on a few threads (each page is independent).
 std::map<std::string, Skin> PaintSkins(const std::map<std::string, PerformerLook>& looks,
@@ -48,13 +50,15 @@ std::map<std::string, Skin> PaintSkins(const std::map<std::string, PerformerLook
     for (const auto& [name, look] : looks) jobs.emplace_back(name, &look);
     std::vector<Skin> results(jobs.size());
     std::vector<std::exception_ptr> errors(jobs.size());
-    const unsigned workers = std::max(1u, std::min<unsigned>(4, std::thread::hardware_concurrency()));
+    const unsigned workers =
+        std::max(1u, std::min<unsigned>(4, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w) {
         threads.emplace_back([&, w] {
             for (size_t i = w; i < jobs.size(); i += workers) {
                 try {
-                    results[i] = WriteSkinAtlas(*jobs[i].second, out, kSkeletonDir, PageOf(jobs[i].first));
+                    results[i] =
+                        WriteSkinAtlas(*jobs[i].second, out, kSkeletonDir, PageOf(jobs[i].first));
                 } catch (...) {
                     errors[i] = std::current_exception();
                 }
@@ -69,7 +73,8 @@ std::map<std::string, Skin> PaintSkins(const std::map<std::string, PerformerLook
     return skins;
 }
 
-std::vector<std::string> Write(const std::filesystem::path& out, const std::map<std::string, PerformerLook>& looks,
+std::vector<std::string> Write(const std::filesystem::path& out,
+                               const std::map<std::string, PerformerLook>& looks,
                                const std::map<std::string, Animation>& soundAnimations) {
     std::map<std::string, PerformerLook> all = looks;
     all[kDefaultSkin] = DefaultLook();
@@ -88,7 +93,8 @@ std::vector<std::string> Write(const std::filesystem::path& out, const std::map<
         if (!stream) throw std::runtime_error("cannot write " + file.string());
     }
     std::vector<std::string> written{kSkeletonFile};
-    for (const auto& [name, skin] : data.skins) written.push_back(std::string(kSkeletonDir) + "/" + skin.atlas);
+    for (const auto& [name, skin] : data.skins)
+        written.push_back(std::string(kSkeletonDir) + "/" + skin.atlas);
     return written;
 }
 
@@ -100,7 +106,8 @@ std::vector<std::string> WritePerformer(const std::filesystem::path& out) {
     return Write(out, {}, {});
 }
 
-std::string AddTrackSkin(const std::string& trackId, TrackKind kind, const AlbumStyle& style, int variant) {
+std::string AddTrackSkin(const std::string& trackId, TrackKind kind, const AlbumStyle& style,
+                         int variant) {
     const std::string name = "track_" + Sanitize(trackId, "track id");
     Registry& r = State();
     std::lock_guard lock(r.mutex);
@@ -108,8 +115,8 @@ std::string AddTrackSkin(const std::string& trackId, TrackKind kind, const Album
     return name;
 }
 
-std::string AddSoundAnimation(const std::string& soundName, TrackKind kind, const std::vector<NoteEvent>& notes,
-                              double length, double bpm) {
+std::string AddSoundAnimation(const std::string& soundName, TrackKind kind,
+                              const std::vector<NoteEvent>& notes, double length, double bpm) {
     const std::string name = "sound_" + Sanitize(soundName, "sound name");
     Animation animation = SoundAnimation(kind, notes, length, bpm);
     Registry& r = State();
@@ -128,6 +135,8 @@ std::vector<std::string> FinishPerformer(const std::filesystem::path& out) {
     return written;
 }
 
-std::string TrackIdleAnimation(TrackKind kind) { return KindIdleName(kind); }
+std::string TrackIdleAnimation(TrackKind kind) {
+    return KindIdleName(kind);
+}
 
 }  // namespace contentgen::art

@@ -231,17 +231,25 @@ void Bubble(cairo_t* cr, Rgb main, Rgb accent) {
 
 }  // namespace
 
-void KindPictogram(cairo_t* cr, TrackKind kind, int variant, double cx, double cy, double size, Rgb main,
-                   Rgb accent) {
+void KindPictogram(cairo_t* cr, TrackKind kind, int variant, double cx, double cy, double size,
+                   Rgb main, Rgb accent) {
     SavedState s(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size / 100.0, size / 100.0);
     const int v = ((variant % 4) + 4) % 4;
     switch (kind) {
-        case TrackKind::Beat: (v == 0 ? Snare : v == 1 ? KickDrum : v == 2 ? HiHat : Snare)(cr, main, accent); break;
-        case TrackKind::Effect: (v == 0 ? Bolt : v == 1 ? Burst : v == 2 ? Wave : Turntable)(cr, main, accent); break;
-        case TrackKind::Melody: (v == 0 ? Guitar : v == 1 ? Keys : v == 2 ? Notes : Guitar)(cr, main, accent); break;
-        case TrackKind::Voice: (v == 0 ? Microphone : v == 1 ? Lips : v == 2 ? Bubble : Microphone)(cr, main, accent); break;
+        case TrackKind::Beat:
+            (v == 0 ? Snare : v == 1 ? KickDrum : v == 2 ? HiHat : Snare)(cr, main, accent);
+            break;
+        case TrackKind::Effect:
+            (v == 0 ? Bolt : v == 1 ? Burst : v == 2 ? Wave : Turntable)(cr, main, accent);
+            break;
+        case TrackKind::Melody:
+            (v == 0 ? Guitar : v == 1 ? Keys : v == 2 ? Notes : Guitar)(cr, main, accent);
+            break;
+        case TrackKind::Voice:
+            (v == 0 ? Microphone : v == 1 ? Lips : v == 2 ? Bubble : Microphone)(cr, main, accent);
+            break;
     }
 }
 

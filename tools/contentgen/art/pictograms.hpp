@@ -9,7 +9,7 @@ namespace contentgen::art {
 
 // Draws the pictogram centred at (cx, cy), fitting a square of `size`; `main` is the body colour,
 // `accent` the detail colour.
-void KindPictogram(cairo_t* cr, TrackKind kind, int variant, double cx, double cy, double size, Rgb main,
-                   Rgb accent);
+void KindPictogram(cairo_t* cr, TrackKind kind, int variant, double cx, double cy, double size,
+                   Rgb main, Rgb accent);
 
 }  // namespace contentgen::art

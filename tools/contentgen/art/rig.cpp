@@ -14,7 +14,8 @@ std::vector<Bone> Bones() {
         {"eyes", "head", kEyesY - kNeckY, 0, 0, 1, 1, 0},
         {"brows", "head", kBrowsY - kNeckY, 0, 0, 1, 1, 0},
         {"mouth", "head", kMouthY - kNeckY, 0, 0, 1, 1, 0},
-        {"arm_upper_l", "torso", shoulderAlong, kShoulderX, kArmAngleLeft - 90 + 360, 1, 1, kUpperArm},
+        {"arm_upper_l", "torso", shoulderAlong, kShoulderX, kArmAngleLeft - 90 + 360, 1, 1,
+         kUpperArm},
         {"arm_lower_l", "arm_upper_l", kUpperArm, 0, 0, 1, 1, kLowerArm},
         {"hand_l", "arm_lower_l", kLowerArm, 0, 0, 1, 1, 20},
         {"arm_upper_r", "torso", shoulderAlong, -kShoulderX, kArmAngleRight - 90, 1, 1, kUpperArm},
@@ -29,7 +30,10 @@ std::vector<Bone> Bones() {
 
 std::vector<Slot> Slots() {
     auto slot = [](const char* name, const char* bone, const char* attachment) {
-        return Slot{name, bone, attachment ? std::optional<std::string>(attachment) : std::nullopt, {1, 1, 1, 1}};
+        return Slot{name,
+                    bone,
+                    attachment ? std::optional<std::string>(attachment) : std::nullopt,
+                    {1, 1, 1, 1}};
     };
     return {
         slot("shadow", "root", "shadow"),

@@ -7,7 +7,8 @@
 namespace contentgen::art {
 
 // FNV-1a: a stable 64-bit hash of a name, used as a seed.
-constexpr std::uint64_t HashName(std::string_view text, std::uint64_t seed = 0xcbf29ce484222325ull) {
+constexpr std::uint64_t HashName(std::string_view text,
+                                 std::uint64_t seed = 0xcbf29ce484222325ull) {
     std::uint64_t h = seed;
     for (unsigned char c : text) {
         h ^= c;
@@ -27,7 +28,9 @@ public:
     }
     double Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
     double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    int Int(int lo, int hi) {
+        return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
 
 private:
     std::uint64_t _state;

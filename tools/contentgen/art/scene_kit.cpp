@@ -38,7 +38,8 @@ void Moon(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     Circle(cr, cx, cy, r);
     SetColor(cr, c);
     cairo_fill(cr);
-    const double craters[][3] = {{-0.3, -0.2, 0.18}, {0.25, 0.15, 0.24}, {-0.1, 0.4, 0.12}, {0.35, -0.4, 0.1}};
+    const double craters[][3] = {
+        {-0.3, -0.2, 0.18}, {0.25, 0.15, 0.24}, {-0.1, 0.4, 0.12}, {0.35, -0.4, 0.1}};
     for (const auto& k : craters) {
         Circle(cr, cx + k[0] * r, cy + k[1] * r, k[2] * r);
         SetColor(cr, Darken(c, 0.08));
@@ -53,8 +54,8 @@ void Bokeh(cairo_t* cr, Rng& rng, double w, double h, int count, Rgb c, double a
     }
 }
 
-void Skyline(cairo_t* cr, Rng& rng, double w, double baseY, double minH, double maxH, Rgb body, Rgb window,
-             double lit) {
+void Skyline(cairo_t* cr, Rng& rng, double w, double baseY, double minH, double maxH, Rgb body,
+             Rgb window, double lit) {
     double x = -rng.Range(0, 60);
     while (x < w) {
         const double bw = rng.Range(70, 170), bh = rng.Range(minH, maxH);
@@ -62,7 +63,11 @@ void Skyline(cairo_t* cr, Rng& rng, double w, double baseY, double minH, double 
         const int roof = rng.Int(0, 3);
         cairo_new_path(cr);
         if (roof == 1) {
-            Polygon(cr, {{x, baseY}, {x, top}, {x + bw / 2, top - bw * 0.25}, {x + bw, top}, {x + bw, baseY}});
+            Polygon(cr, {{x, baseY},
+                         {x, top},
+                         {x + bw / 2, top - bw * 0.25},
+                         {x + bw, top},
+                         {x + bw, baseY}});
         } else {
             RoundedRect(cr, x, top, bw, bh + 20, roof == 2 ? 18 : 4);
         }
@@ -88,8 +93,8 @@ void Skyline(cairo_t* cr, Rng& rng, double w, double baseY, double minH, double 
     }
 }
 
-void Beams(cairo_t* cr, double x, double y, double length, double fromDeg, double toDeg, int count, Rgb c,
-           double alpha) {
+void Beams(cairo_t* cr, double x, double y, double length, double fromDeg, double toDeg, int count,
+           Rgb c, double alpha) {
     for (int i = 0; i < count; ++i) {
         const double t = count == 1 ? 0.5 : static_cast<double>(i) / (count - 1);
         const double a = (fromDeg + (toDeg - fromDeg) * t) * kPi / 180.0;
@@ -107,8 +112,8 @@ void Beams(cairo_t* cr, double x, double y, double length, double fromDeg, doubl
     }
 }
 
-void Spotlight(cairo_t* cr, double topX, double topY, double bottomX, double bottomY, double width, Rgb c,
-               double alpha) {
+void Spotlight(cairo_t* cr, double topX, double topY, double bottomX, double bottomY, double width,
+               Rgb c, double alpha) {
     cairo_pattern_t* p = cairo_pattern_create_linear(topX, topY, bottomX, bottomY);
     cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
     cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, alpha * 0.15);
@@ -127,8 +132,8 @@ void Spotlight(cairo_t* cr, double topX, double topY, double bottomX, double bot
     cairo_restore(cr);
 }
 
-void StageFloor(cairo_t* cr, double w, double h, double topY, Floor kind, Rgb top, Rgb bottom, Rgb line,
-                Rgb accent) {
+void StageFloor(cairo_t* cr, double w, double h, double topY, Floor kind, Rgb top, Rgb bottom,
+                Rgb line, Rgb accent) {
     cairo_rectangle(cr, 0, topY, w, h - topY);
     GradientFill(cr, top, bottom, topY, h);
     const double cx = w / 2;
@@ -190,7 +195,8 @@ void StageFloor(cairo_t* cr, double w, double h, double topY, Floor kind, Rgb to
             for (int i = 0; i < 7; ++i) {
                 const double y = topY + 30 + i * i * 9 + i * 20;
                 cairo_move_to(cr, 0, y);
-                for (double x = 0; x <= w; x += 60) cairo_line_to(cr, x, y + std::sin(x / 130.0 + i) * 6);
+                for (double x = 0; x <= w; x += 60)
+                    cairo_line_to(cr, x, y + std::sin(x / 130.0 + i) * 6);
             }
             Stroke(cr, line, 3, 0.25);
             break;
@@ -233,7 +239,8 @@ void MirrorBall(cairo_t* cr, double cx, double cy, double r, Rgb tint) {
     SavedState s(cr);
     Circle(cr, cx, cy, r);
     cairo_clip(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.45, 0.6);
     cairo_set_source(cr, p);
@@ -246,7 +253,9 @@ void MirrorBall(cairo_t* cr, double cx, double cy, double r, Rgb tint) {
         for (double x = cx - r; x < cx + r; x += step, ++k) {
             const double shade = ((k * 7) % 5) / 5.0;
             cairo_rectangle(cr, x + 1.5, y + 1.5, step - 3, step - 3);
-            SetColor(cr, k % 9 == 0 ? Lighten(tint, 0.4) : Mix(Hex(0x8a86a8), palette::White, shade), 0.55);
+            SetColor(cr,
+                     k % 9 == 0 ? Lighten(tint, 0.4) : Mix(Hex(0x8a86a8), palette::White, shade),
+                     0.55);
             cairo_fill(cr);
         }
     }
@@ -255,10 +264,12 @@ void MirrorBall(cairo_t* cr, double cx, double cy, double r, Rgb tint) {
     cairo_fill(cr);
 }
 
-void PalmTree(cairo_t* cr, double x, double baseY, double height, double lean, Rgb trunk, Rgb leaves) {
+void PalmTree(cairo_t* cr, double x, double baseY, double height, double lean, Rgb trunk,
+              Rgb leaves) {
     const double topX = x + lean, topY = baseY - height;
     cairo_move_to(cr, x - 16, baseY);
-    cairo_curve_to(cr, x - 10, baseY - height * 0.5, topX - 12, topY + height * 0.2, topX - 6, topY);
+    cairo_curve_to(cr, x - 10, baseY - height * 0.5, topX - 12, topY + height * 0.2, topX - 6,
+                   topY);
     cairo_line_to(cr, topX + 6, topY);
     cairo_curve_to(cr, topX + 10, topY + height * 0.2, x + 14, baseY - height * 0.5, x + 16, baseY);
     cairo_close_path(cr);
@@ -267,11 +278,13 @@ void PalmTree(cairo_t* cr, double x, double baseY, double height, double lean, R
     for (int i = 0; i < 7; ++i) {
         const double a = kPi * (1.05 + i * 0.15);
         const double len = height * 0.45;
-        const double ex = topX + std::cos(a) * len, ey = topY + std::sin(a) * len * 0.6 + len * 0.25;
+        const double ex = topX + std::cos(a) * len,
+                     ey = topY + std::sin(a) * len * 0.6 + len * 0.25;
         cairo_move_to(cr, topX, topY);
-        cairo_curve_to(cr, topX + std::cos(a) * len * 0.5, topY - len * 0.35, ex, ey - len * 0.2, ex, ey);
-        cairo_curve_to(cr, ex - std::cos(a) * 10, ey - len * 0.1, topX + std::cos(a) * len * 0.4, topY - len * 0.1,
-                       topX, topY + 8);
+        cairo_curve_to(cr, topX + std::cos(a) * len * 0.5, topY - len * 0.35, ex, ey - len * 0.2,
+                       ex, ey);
+        cairo_curve_to(cr, ex - std::cos(a) * 10, ey - len * 0.1, topX + std::cos(a) * len * 0.4,
+                       topY - len * 0.1, topX, topY + 8);
         cairo_close_path(cr);
         SetColor(cr, leaves);
         cairo_fill(cr);
@@ -361,10 +374,12 @@ void Firework(cairo_t* cr, double cx, double cy, double r, Rgb c) {
 void Bat(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.5, cx - s * 0.8, cy - s * 0.5, cx - s, cy - s * 0.1);
+    cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.5, cx - s * 0.8, cy - s * 0.5, cx - s,
+                   cy - s * 0.1);
     cairo_curve_to(cr, cx - s * 0.75, cy, cx - s * 0.6, cy + s * 0.1, cx - s * 0.45, cy + s * 0.05);
     cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.25, cx - s * 0.1, cy + s * 0.2, cx, cy + s * 0.3);
-    cairo_curve_to(cr, cx + s * 0.1, cy + s * 0.2, cx + s * 0.3, cy + s * 0.25, cx + s * 0.45, cy + s * 0.05);
+    cairo_curve_to(cr, cx + s * 0.1, cy + s * 0.2, cx + s * 0.3, cy + s * 0.25, cx + s * 0.45,
+                   cy + s * 0.05);
     cairo_curve_to(cr, cx + s * 0.6, cy + s * 0.1, cx + s * 0.75, cy, cx + s, cy - s * 0.1);
     cairo_curve_to(cr, cx + s * 0.8, cy - s * 0.5, cx + s * 0.3, cy - s * 0.5, cx, cy);
     cairo_close_path(cr);
@@ -381,10 +396,17 @@ void Pumpkin(cairo_t* cr, double cx, double cy, double r) {
     RoundedRect(cr, cx - r * 0.1, cy - r * 1.05, r * 0.2, r * 0.35, 4);
     ToonFill(cr, Hex(0x5b8c2a), t);
     const Rgb glow = Hex(0xffe66b);
-    Polygon(cr, {{cx - r * 0.45, cy - r * 0.1}, {cx - r * 0.2, cy - r * 0.1}, {cx - r * 0.32, cy - r * 0.38}});
-    Polygon(cr, {{cx + r * 0.45, cy - r * 0.1}, {cx + r * 0.2, cy - r * 0.1}, {cx + r * 0.32, cy - r * 0.38}});
-    Polygon(cr, {{cx - r * 0.5, cy + r * 0.2}, {cx + r * 0.5, cy + r * 0.2}, {cx + r * 0.25, cy + r * 0.5},
-                 {cx, cy + r * 0.32}, {cx - r * 0.25, cy + r * 0.5}});
+    Polygon(cr, {{cx - r * 0.45, cy - r * 0.1},
+                 {cx - r * 0.2, cy - r * 0.1},
+                 {cx - r * 0.32, cy - r * 0.38}});
+    Polygon(cr, {{cx + r * 0.45, cy - r * 0.1},
+                 {cx + r * 0.2, cy - r * 0.1},
+                 {cx + r * 0.32, cy - r * 0.38}});
+    Polygon(cr, {{cx - r * 0.5, cy + r * 0.2},
+                 {cx + r * 0.5, cy + r * 0.2},
+                 {cx + r * 0.25, cy + r * 0.5},
+                 {cx, cy + r * 0.32},
+                 {cx - r * 0.25, cy + r * 0.5}});
     SetColor(cr, glow);
     cairo_fill(cr);
 }

@@ -13,22 +13,23 @@ void Stars(cairo_t* cr, Rng& rng, double w, double maxY, int count, Rgb c);
 void Moon(cairo_t* cr, double cx, double cy, double r, Rgb c);
 void Bokeh(cairo_t* cr, Rng& rng, double w, double h, int count, Rgb c, double alpha);
 // Buildings along `baseY`, heights between minH and maxH, some windows lit.
-void Skyline(cairo_t* cr, Rng& rng, double w, double baseY, double minH, double maxH, Rgb body, Rgb window,
-             double lit);
+void Skyline(cairo_t* cr, Rng& rng, double w, double baseY, double minH, double maxH, Rgb body,
+             Rgb window, double lit);
 // A fan of soft light beams from one point.
-void Beams(cairo_t* cr, double x, double y, double length, double fromDeg, double toDeg, int count, Rgb c,
-           double alpha);
-void Spotlight(cairo_t* cr, double topX, double topY, double bottomX, double bottomY, double width, Rgb c,
-               double alpha);
+void Beams(cairo_t* cr, double x, double y, double length, double fromDeg, double toDeg, int count,
+           Rgb c, double alpha);
+void Spotlight(cairo_t* cr, double topX, double topY, double bottomX, double bottomY, double width,
+               Rgb c, double alpha);
 
 enum class Floor { Planks, Tiles, Grid, Sand, Carpet };
 // The stage floor from `topY` to the bottom, with a lit front edge; performers stand on it.
-void StageFloor(cairo_t* cr, double w, double h, double topY, Floor kind, Rgb top, Rgb bottom, Rgb line,
-                Rgb accent);
+void StageFloor(cairo_t* cr, double w, double h, double topY, Floor kind, Rgb top, Rgb bottom,
+                Rgb line, Rgb accent);
 void FrontLights(cairo_t* cr, double w, double y, Rgb c);
 
 void MirrorBall(cairo_t* cr, double cx, double cy, double r, Rgb tint);
-void PalmTree(cairo_t* cr, double x, double baseY, double height, double lean, Rgb trunk, Rgb leaves);
+void PalmTree(cairo_t* cr, double x, double baseY, double height, double lean, Rgb trunk,
+              Rgb leaves);
 void Speaker(cairo_t* cr, double x, double y, double w, double h, Rgb body, Rgb cone);
 void Curtain(cairo_t* cr, double x0, double x1, double h, Rgb c, bool left);
 void Garland(cairo_t* cr, Rng& rng, double w, double y, double sag, Rgb wire);

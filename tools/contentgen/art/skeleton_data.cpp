@@ -10,7 +10,9 @@ namespace {
 
 using J = nlohmann::ordered_json;
 
-double Round(double v) { return std::round(v * 10000.0) / 10000.0; }
+double Round(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw std::runtime_error("skeleton " + where + ": " + what);
@@ -22,7 +24,8 @@ const nlohmann::json& Member(const nlohmann::json& j, const char* name, const st
     return *it;
 }
 
-double Num(const nlohmann::json& j, const char* name, const std::string& where, std::optional<double> fallback = {}) {
+double Num(const nlohmann::json& j, const char* name, const std::string& where,
+           std::optional<double> fallback = {}) {
     auto it = j.find(name);
     if (it == j.end()) {
         if (!fallback) Fail(where, std::string("missing \"") + name + "\"");
@@ -48,11 +51,13 @@ std::array<double, 2> Pair(const nlohmann::json& j, const char* name, const std:
 }  // namespace
 
 Affine Multiply(const Affine& p, const Affine& l) {
-    return {p[0] * l[0] + p[2] * l[1], p[1] * l[0] + p[3] * l[1], p[0] * l[2] + p[2] * l[3],
-            p[1] * l[2] + p[3] * l[3], p[0] * l[4] + p[2] * l[5] + p[4], p[1] * l[4] + p[3] * l[5] + p[5]};
+    return {p[0] * l[0] + p[2] * l[1],        p[1] * l[0] + p[3] * l[1],
+            p[0] * l[2] + p[2] * l[3],        p[1] * l[2] + p[3] * l[3],
+            p[0] * l[4] + p[2] * l[5] + p[4], p[1] * l[4] + p[3] * l[5] + p[5]};
 }
 
-std::map<std::string, Affine> PoseBones(const SkeletonData& data, const Animation* animation, double time) {
+std::map<std::string, Affine> PoseBones(const SkeletonData& data, const Animation* animation,
+                                        double time) {
     std::map<std::string, Affine> world;
     for (const Bone& bone : data.bones) {
         double x = bone.x, y = bone.y, rotation = bone.rotation, sx = bone.scaleX, sy = bone.scaleY;
@@ -68,12 +73,14 @@ std::map<std::string, Affine> PoseBones(const SkeletonData& data, const Animatio
             }
         }
         const double r = rotation * std::numbers::pi / 180.0;
-        const Affine local{std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, x, y};
+        const Affine local{
+            std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, x, y};
         if (bone.parent.empty()) {
             world[bone.name] = local;
         } else {
             auto parent = world.find(bone.parent);
-            if (parent == world.end()) throw std::runtime_error("bone " + bone.name + " comes before its parent");
+            if (parent == world.end())
+                throw std::runtime_error("bone " + bone.name + " comes before its parent");
             world[bone.name] = Multiply(parent->second, local);
         }
     }
@@ -82,7 +89,10 @@ std::map<std::string, Affine> PoseBones(const SkeletonData& data, const Animatio
 
 nlohmann::ordered_json ToJson(const SkeletonData& d) {
     J out;
-    out["skeleton"] = J{{"format", "loop-troupe-skeleton"}, {"version", 1}, {"units", "pixels"}, {"yUp", true},
+    out["skeleton"] = J{{"format", "loop-troupe-skeleton"},
+                        {"version", 1},
+                        {"units", "pixels"},
+                        {"yUp", true},
                         {"defaultSkin", "default"}};
     J bones = J::array();
     for (const Bone& b : d.bones) {

@@ -3,11 +3,10 @@
 // animations; written and read as characters/performer.json (docs/formats/skeleton.md).
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "animation.hpp"
 
@@ -28,16 +27,17 @@ struct Slot {
 
 // A picture from the skin's atlas page, placed on its slot's bone.
 struct RegionAttachment {
-    int x = 0, y = 0, w = 0, h = 0;     // region in the atlas page, pixels, y down
-    double pivotX = 0, pivotY = 0;      // point of the region (pixels from its top left) ...
-    double offsetX = 0, offsetY = 0;    // ... that sits here in the bone's space
-    double rotation = 0;                // degrees, counter-clockwise, in the bone's space
+    int x = 0, y = 0, w = 0, h = 0;   // region in the atlas page, pixels, y down
+    double pivotX = 0, pivotY = 0;    // point of the region (pixels from its top left) ...
+    double offsetX = 0, offsetY = 0;  // ... that sits here in the bone's space
+    double rotation = 0;              // degrees, counter-clockwise, in the bone's space
 };
 
 struct Skin {
     std::string atlas;  // page file, relative to the skeleton file's folder
     int atlasWidth = 0, atlasHeight = 0;
-    std::map<std::string, std::map<std::string, RegionAttachment>> attachments;  // slot -> name -> region
+    std::map<std::string, std::map<std::string, RegionAttachment>>
+        attachments;  // slot -> name -> region
 };
 
 struct SkeletonData {
@@ -50,7 +50,8 @@ struct SkeletonData {
 // World transform of every bone in the setup pose or under an animation at a time, as a 2x3
 // matrix {a, b, c, d, tx, ty}: world = (a*x + c*y + tx, b*x + d*y + ty), y up.
 using Affine = std::array<double, 6>;
-std::map<std::string, Affine> PoseBones(const SkeletonData& data, const Animation* animation, double time);
+std::map<std::string, Affine> PoseBones(const SkeletonData& data, const Animation* animation,
+                                        double time);
 Affine Multiply(const Affine& parent, const Affine& local);
 
 nlohmann::ordered_json ToJson(const SkeletonData& data);

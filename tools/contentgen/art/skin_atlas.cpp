@@ -6,11 +6,12 @@
 
 namespace contentgen::art {
 
-Skin WriteSkinAtlas(const PerformerLook& look, const std::filesystem::path& out, const std::string& skeletonDir,
-                    const std::string& pageName) {
+Skin WriteSkinAtlas(const PerformerLook& look, const std::filesystem::path& out,
+                    const std::string& skeletonDir, const std::string& pageName) {
     std::vector<PartImage> parts = PaintPerformerParts(look);
     std::vector<PackItem> items;
-    for (const PartImage& p : parts) items.push_back({p.slot + "/" + p.attachment, p.image->Width(), p.image->Height()});
+    for (const PartImage& p : parts)
+        items.push_back({p.slot + "/" + p.attachment, p.image->Width(), p.image->Height()});
     const PackedPage page = Pack(items, 1024, 2);
     Canvas atlas(page.width, page.height);
     Skin skin;

@@ -10,7 +10,7 @@ namespace contentgen::art {
 
 // Paints the parts, packs them, writes the page to `out / pagePath` and returns the skin whose
 // atlas is `pagePath` relative to the skeleton file's folder `skeletonDir` (inside `out`).
-Skin WriteSkinAtlas(const PerformerLook& look, const std::filesystem::path& out, const std::string& skeletonDir,
-                    const std::string& pageName);
+Skin WriteSkinAtlas(const PerformerLook& look, const std::filesystem::path& out,
+                    const std::string& skeletonDir, const std::string& pageName);
 
 }  // namespace contentgen::art

@@ -34,7 +34,8 @@ void Append(std::vector<Key>& keys, Key key) {
 
 // Pulses merged when closer than 30 ms (the stronger one stays), sorted by time.
 std::vector<Pulse> Merge(std::vector<Pulse> pulses) {
-    std::sort(pulses.begin(), pulses.end(), [](const Pulse& a, const Pulse& b) { return a.time < b.time; });
+    std::sort(pulses.begin(), pulses.end(),
+              [](const Pulse& a, const Pulse& b) { return a.time < b.time; });
     std::vector<Pulse> out;
     for (const Pulse& p : pulses) {
         if (!out.empty() && p.time - out.back().time < 0.03) {
@@ -49,8 +50,8 @@ std::vector<Pulse> Merge(std::vector<Pulse> pulses) {
 // A channel that rests at `rest` and kicks out to rest + amount * peak on each pulse: a fast
 // attack and an eased release, both shortened when the next pulse comes sooner.
 template <typename Key, typename MakeKey>
-std::vector<Key> PulseKeys(const std::vector<Pulse>& pulses, double length, double attack, double release,
-                           MakeKey make) {
+std::vector<Key> PulseKeys(const std::vector<Pulse>& pulses, double length, double attack,
+                           double release, MakeKey make) {
     std::vector<Key> keys;
     Append(keys, make(0.0, 0.0, Curve::Linear()));
     for (size_t i = 0; i < pulses.size(); ++i) {
@@ -67,15 +68,16 @@ std::vector<Key> PulseKeys(const std::vector<Pulse>& pulses, double length, doub
     return keys;
 }
 
-std::vector<ScalarKey> ScalarPulses(const std::vector<Pulse>& pulses, double length, double rest, double peak,
-                                    double attack, double release) {
+std::vector<ScalarKey> ScalarPulses(const std::vector<Pulse>& pulses, double length, double rest,
+                                    double peak, double attack, double release) {
     return PulseKeys<ScalarKey>(pulses, length, attack, release, [&](double t, double a, Curve c) {
         return ScalarKey{t, rest + a * peak, c};
     });
 }
 
-std::vector<VectorKey> VectorPulses(const std::vector<Pulse>& pulses, double length, double restX, double restY,
-                                    double peakX, double peakY, double attack, double release) {
+std::vector<VectorKey> VectorPulses(const std::vector<Pulse>& pulses, double length, double restX,
+                                    double restY, double peakX, double peakY, double attack,
+                                    double release) {
     return PulseKeys<VectorKey>(pulses, length, attack, release, [&](double t, double a, Curve c) {
         return VectorKey{t, restX + a * peakX, restY + a * peakY, c};
     });
@@ -88,7 +90,8 @@ struct Hold {
 
 // A channel that moves to each note's target and holds it while the note sounds, relaxing back
 // to rest in longer gaps.
-std::vector<ScalarKey> HoldKeys(const std::vector<Hold>& holds, double length, double rest, double range) {
+std::vector<ScalarKey> HoldKeys(const std::vector<Hold>& holds, double length, double rest,
+                                double range) {
     std::vector<ScalarKey> keys;
     double current = rest;
     Append(keys, ScalarKey{0, rest, Curve::Linear()});
@@ -112,25 +115,30 @@ std::vector<ScalarKey> HoldKeys(const std::vector<Hold>& holds, double length, d
     return keys;
 }
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v) {
+    return std::isfinite(v);
+}
 
 // Notes that can be animated: inside the sound, in start order.
 std::vector<NoteEvent> Usable(const std::vector<NoteEvent>& notes, double length) {
     std::vector<NoteEvent> out;
     for (const NoteEvent& n : notes) {
         if (!Finite(n.start) || !Finite(n.duration) || !std::isfinite(n.velocity))
-            throw std::invalid_argument("a note has a time, duration or velocity that is not a number");
+            throw std::invalid_argument(
+                "a note has a time, duration or velocity that is not a number");
         if (n.start < 0 || n.start >= length) continue;
         NoteEvent c = n;
         c.duration = std::clamp(n.duration, 0.0, length - n.start);
         c.velocity = std::clamp(n.velocity, 0.0f, 1.0f);
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.start < b.start; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const NoteEvent& a, const NoteEvent& b) { return a.start < b.start; });
     return out;
 }
 
-std::vector<const NoteEvent*> WithRoles(const std::vector<NoteEvent>& notes, std::initializer_list<NoteRole> roles) {
+std::vector<const NoteEvent*> WithRoles(const std::vector<NoteEvent>& notes,
+                                        std::initializer_list<NoteRole> roles) {
     std::vector<const NoteEvent*> out;
     for (const NoteEvent& n : notes)
         if (std::find(roles.begin(), roles.end(), n.role) != roles.end()) out.push_back(&n);
@@ -150,8 +158,10 @@ void Mouth(Animation& a, const std::vector<const NoteEvent*>& vocals, double len
         Append(keys, AttachmentKey{n.start, wide ? "mouth_wide" : "mouth_open"});
         opens.push_back({n.start, 0.4 + 0.6 * n.velocity});
         // Close between notes; a legato run stays open.
-        const double end = std::max(n.start + std::min(0.08, (next - n.start) / 2), std::min(n.start + n.duration, next));
-        if (next - end > 0.04) Append(keys, AttachmentKey{end, next - end > 0.5 ? "mouth_smile" : "mouth_closed"});
+        const double end = std::max(n.start + std::min(0.08, (next - n.start) / 2),
+                                    std::min(n.start + n.duration, next));
+        if (next - end > 0.04)
+            Append(keys, AttachmentKey{end, next - end > 0.5 ? "mouth_smile" : "mouth_closed"});
     }
     // The mouth also stretches a little on each note, more for louder ones.
     a.bones["mouth"].scale = VectorPulses(Merge(opens), length, 1, 1, 0.25, 0.1, 0.05, 0.25);
@@ -177,7 +187,9 @@ void Blinks(Animation& a, double length, const std::vector<const NoteEvent*>& vo
         merged.push_back({s, "eyes_happy"});
         if (e < length) merged.push_back({e, "eyes_open"});
     }
-    std::stable_sort(merged.begin(), merged.end(), [](const AttachmentKey& x, const AttachmentKey& y) { return x.time < y.time; });
+    std::stable_sort(
+        merged.begin(), merged.end(),
+        [](const AttachmentKey& x, const AttachmentKey& y) { return x.time < y.time; });
     std::vector<AttachmentKey> out;
     for (const AttachmentKey& k : merged) Append(out, k);
     a.slots["eyes"].attachment = out;
@@ -185,9 +197,12 @@ void Blinks(Animation& a, double length, const std::vector<const NoteEvent*>& vo
 
 }  // namespace
 
-Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& input, double length, double bpm) {
-    if (!Finite(length) || length <= 0) throw std::invalid_argument("a sound animation needs a positive length");
-    if (!Finite(bpm) || bpm <= 0) throw std::invalid_argument("a sound animation needs a positive tempo");
+Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& input, double length,
+                         double bpm) {
+    if (!Finite(length) || length <= 0)
+        throw std::invalid_argument("a sound animation needs a positive length");
+    if (!Finite(bpm) || bpm <= 0)
+        throw std::invalid_argument("a sound animation needs a positive tempo");
     const std::vector<NoteEvent> notes = Usable(input, length);
     Animation a;
     a.duration = length;
@@ -209,12 +224,14 @@ Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& input, do
     std::vector<Pulse> bounce;
     const double beat = 60.0 / bpm;
     for (double t = 0; t < length - 1e-9; t += beat) bounce.push_back({t, 0.35});
-    for (const NoteEvent* n : WithRoles(notes, {NoteRole::Bass, NoteRole::Kick})) bounce.push_back({n->start, 0.5 + 0.5 * n->velocity});
+    for (const NoteEvent* n : WithRoles(notes, {NoteRole::Bass, NoteRole::Kick}))
+        bounce.push_back({n->start, 0.5 + 0.5 * n->velocity});
     a.bones["torso"].translate = VectorPulses(Merge(bounce), length, 0, 0, -6, 0, 0.05, 0.3);
 
     // Torso sway: effects, alternating sides.
     std::vector<Pulse> sway;
-    for (const NoteEvent* n : WithRoles(notes, {NoteRole::Effect})) sway.push_back({n->start, 0.4 + 0.6 * n->velocity});
+    for (const NoteEvent* n : WithRoles(notes, {NoteRole::Effect}))
+        sway.push_back({n->start, 0.4 + 0.6 * n->velocity});
     sway = Merge(sway);
     if (!sway.empty()) {
         std::vector<ScalarKey> keys;
@@ -223,7 +240,8 @@ Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& input, do
             const double next = i + 1 < sway.size() ? sway[i + 1].time : length;
             const double side = i % 2 == 0 ? 1 : -1;
             Append(keys, ScalarKey{sway[i].time, keys.back().value, kEase});
-            Append(keys, ScalarKey{sway[i].time + std::min(0.35, (next - sway[i].time) * 0.7), side * 8 * sway[i].amount, kEase});
+            Append(keys, ScalarKey{sway[i].time + std::min(0.35, (next - sway[i].time) * 0.7),
+                                   side * 8 * sway[i].amount, kEase});
         }
         Append(keys, ScalarKey{length, 0, Curve::Linear()});
         a.bones["torso"].rotate = keys;
@@ -233,10 +251,15 @@ Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& input, do
             for (size_t i = 0; i < sway.size(); ++i) {
                 const double next = i + 1 < sway.size() ? sway[i + 1].time : length;
                 Append(glow, ColorKey{sway[i].time, {1, 1, 1, 0.7}, Curve::Linear()});
-                Append(glow, ColorKey{sway[i].time + std::min(0.06, (next - sway[i].time) * 0.3), {1, 1, 1, 1}, kOut});
-                Append(glow, ColorKey{sway[i].time + std::min(0.5, (next - sway[i].time) * 0.85), {1, 1, 1, 0.7}, Curve::Linear()});
+                Append(glow, ColorKey{sway[i].time + std::min(0.06, (next - sway[i].time) * 0.3),
+                                      {1, 1, 1, 1},
+                                      kOut});
+                Append(glow, ColorKey{sway[i].time + std::min(0.5, (next - sway[i].time) * 0.85),
+                                      {1, 1, 1, 0.7},
+                                      Curve::Linear()});
             }
-            if (glow.back().time < length) Append(glow, ColorKey{length, {1, 1, 1, 0.7}, Curve::Linear()});
+            if (glow.back().time < length)
+                Append(glow, ColorKey{length, {1, 1, 1, 0.7}, Curve::Linear()});
             a.slots["glow"].color = glow;
         }
     }
@@ -283,27 +306,37 @@ Animation SoundAnimation(TrackKind kind, const std::vector<NoteEvent>& input, do
     if (kind == TrackKind::Melody) {
         a.bones["arm_upper_l"].rotate = HoldKeys(left, length, rest("arm_upper_l"), -22);
         a.bones["arm_lower_l"].rotate = HoldKeys(left, length, rest("arm_lower_l"), 18);
-        a.bones["arm_lower_r"].rotate = ScalarPulses(Merge(strums), length, rest("arm_lower_r"), -22, 0.05, 0.2);
-        a.bones["arm_upper_r"].rotate = {{0, rest("arm_upper_r"), Curve::Linear()}, {length, rest("arm_upper_r"), Curve::Linear()}};
+        a.bones["arm_lower_r"].rotate =
+            ScalarPulses(Merge(strums), length, rest("arm_lower_r"), -22, 0.05, 0.2);
+        a.bones["arm_upper_r"].rotate = {{0, rest("arm_upper_r"), Curve::Linear()},
+                                         {length, rest("arm_upper_r"), Curve::Linear()}};
     } else if (kind == TrackKind::Beat) {
         // Drummers hit instead: snares and claps with the right stick, hats with the left.
         std::vector<Pulse> rightHits, leftHits;
         for (const NoteEvent& n : notes) {
-            if (n.role == NoteRole::Snare || n.role == NoteRole::Kick) rightHits.push_back({n.start, 0.5 + 0.5 * n.velocity});
-            if (n.role == NoteRole::HiHat || n.role == NoteRole::Melody || n.role == NoteRole::Chord)
+            if (n.role == NoteRole::Snare || n.role == NoteRole::Kick)
+                rightHits.push_back({n.start, 0.5 + 0.5 * n.velocity});
+            if (n.role == NoteRole::HiHat || n.role == NoteRole::Melody ||
+                n.role == NoteRole::Chord)
                 leftHits.push_back({n.start, 0.4 + 0.6 * n.velocity});
         }
-        a.bones["arm_lower_r"].rotate = ScalarPulses(Merge(rightHits), length, rest("arm_lower_r"), -28, 0.04, 0.16);
-        a.bones["arm_lower_l"].rotate = ScalarPulses(Merge(leftHits), length, rest("arm_lower_l"), 28, 0.04, 0.14);
-        a.bones["arm_upper_l"].rotate = {{0, rest("arm_upper_l"), Curve::Linear()}, {length, rest("arm_upper_l"), Curve::Linear()}};
-        a.bones["arm_upper_r"].rotate = {{0, rest("arm_upper_r"), Curve::Linear()}, {length, rest("arm_upper_r"), Curve::Linear()}};
+        a.bones["arm_lower_r"].rotate =
+            ScalarPulses(Merge(rightHits), length, rest("arm_lower_r"), -28, 0.04, 0.16);
+        a.bones["arm_lower_l"].rotate =
+            ScalarPulses(Merge(leftHits), length, rest("arm_lower_l"), 28, 0.04, 0.14);
+        a.bones["arm_upper_l"].rotate = {{0, rest("arm_upper_l"), Curve::Linear()},
+                                         {length, rest("arm_upper_l"), Curve::Linear()}};
+        a.bones["arm_upper_r"].rotate = {{0, rest("arm_upper_r"), Curve::Linear()},
+                                         {length, rest("arm_upper_r"), Curve::Linear()}};
     } else {
         a.bones["arm_upper_l"].rotate = HoldKeys(left, length, rest("arm_upper_l"), -70);
         a.bones["arm_lower_l"].rotate = HoldKeys(left, length, rest("arm_lower_l"), -25);
         if (kind == TrackKind::Voice) {
             // The microphone hand stays at the mouth.
-            a.bones["arm_upper_r"].rotate = {{0, rest("arm_upper_r"), Curve::Linear()}, {length, rest("arm_upper_r"), Curve::Linear()}};
-            a.bones["arm_lower_r"].rotate = {{0, rest("arm_lower_r"), Curve::Linear()}, {length, rest("arm_lower_r"), Curve::Linear()}};
+            a.bones["arm_upper_r"].rotate = {{0, rest("arm_upper_r"), Curve::Linear()},
+                                             {length, rest("arm_upper_r"), Curve::Linear()}};
+            a.bones["arm_lower_r"].rotate = {{0, rest("arm_lower_r"), Curve::Linear()},
+                                             {length, rest("arm_lower_r"), Curve::Linear()}};
         } else {
             a.bones["arm_upper_r"].rotate = HoldKeys(right, length, rest("arm_upper_r"), 70);
             a.bones["arm_lower_r"].rotate = HoldKeys(right, length, rest("arm_lower_r"), 25);

@@ -19,17 +19,21 @@ namespace {
 using namespace scene;
 constexpr double kPi = std::numbers::pi;
 
-void Branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double length, double width, int depth) {
+void Branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double length, double width,
+            int depth) {
     const double ex = x + std::cos(angle) * length, ey = y + std::sin(angle) * length;
     cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + std::cos(angle + 0.3) * length * 0.5, y + std::sin(angle + 0.3) * length * 0.5,
-                   ex - std::cos(angle - 0.3) * length * 0.2, ey - std::sin(angle - 0.3) * length * 0.2, ex, ey);
+    cairo_curve_to(cr, x + std::cos(angle + 0.3) * length * 0.5,
+                   y + std::sin(angle + 0.3) * length * 0.5,
+                   ex - std::cos(angle - 0.3) * length * 0.2,
+                   ey - std::sin(angle - 0.3) * length * 0.2, ex, ey);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
     if (depth == 0) return;
     const int kids = rng.Int(2, 3);
     for (int i = 0; i < kids; ++i)
-        Branch(cr, rng, ex, ey, angle + rng.Range(-0.7, 0.7), length * rng.Range(0.55, 0.75), width * 0.62, depth - 1);
+        Branch(cr, rng, ex, ey, angle + rng.Range(-0.7, 0.7), length * rng.Range(0.55, 0.75),
+               width * 0.62, depth - 1);
 }
 
 void Horror(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
@@ -37,7 +41,8 @@ void Horror(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
     Stars(cr, rng, w, floorY * 0.5, 70, Hex(0xd9f7c4));
     Moon(cr, w * 0.5, 260, 170, Hex(0xe8f5c8));
     SetColor(cr, Hex(0x0d0818));
-    for (int i = 0; i < 9; ++i) Bat(cr, rng.Range(w * 0.25, w * 0.75), rng.Range(90, 420), rng.Range(24, 52));
+    for (int i = 0; i < 9; ++i)
+        Bat(cr, rng.Range(w * 0.25, w * 0.75), rng.Range(90, 420), rng.Range(24, 52));
     // A graveyard hill behind the stage.
     cairo_move_to(cr, 0, floorY);
     cairo_curve_to(cr, w * 0.25, floorY - 170, w * 0.7, floorY - 120, w, floorY - 40);
@@ -61,7 +66,8 @@ void Horror(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
     Branch(cr, rng, 160, floorY + 30, -kPi / 2 + 0.1, 300, 46, 4);
     Branch(cr, rng, w - 150, floorY + 30, -kPi / 2 - 0.12, 280, 42, 4);
     Bokeh(cr, rng, w, floorY, 10, Hex(0x8cff9e), 0.12);
-    StageFloor(cr, w, h, floorY, Floor::Planks, Hex(0x3a2c52), Hex(0x160f24), Hex(0x0f0a19), Hex(0x8cff9e));
+    StageFloor(cr, w, h, floorY, Floor::Planks, Hex(0x3a2c52), Hex(0x160f24), Hex(0x0f0a19),
+               Hex(0x8cff9e));
     // Fog banks.
     for (int i = 0; i < 6; ++i) {
         cairo_save(cr);
@@ -81,7 +87,8 @@ void Christmas(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
     // Snowy hills.
     for (int layer = 0; layer < 2; ++layer) {
         cairo_move_to(cr, 0, floorY);
-        cairo_curve_to(cr, w * 0.3, floorY - 200 + layer * 90, w * 0.6, floorY - 60 - layer * 40, w, floorY - 160 + layer * 80);
+        cairo_curve_to(cr, w * 0.3, floorY - 200 + layer * 90, w * 0.6, floorY - 60 - layer * 40, w,
+                       floorY - 160 + layer * 80);
         cairo_line_to(cr, w, floorY);
         cairo_close_path(cr);
         SetColor(cr, layer == 0 ? Hex(0xcfe3ff) : Hex(0xe9f3ff));
@@ -112,7 +119,8 @@ void Christmas(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
     Star(cr, tx, ty - 560, 40, 17, 5);
     ToonFill(cr, palette::Gold);
     Garland(cr, rng, w, 20, 110, Hex(0x1d6b3a));
-    StageFloor(cr, w, h, floorY, Floor::Planks, Hex(0xe9f3ff), Hex(0xb8cfee), Hex(0x9ab4da), Hex(0xffe9a8));
+    StageFloor(cr, w, h, floorY, Floor::Planks, Hex(0xe9f3ff), Hex(0xb8cfee), Hex(0x9ab4da),
+               Hex(0xffe9a8));
     // Presents.
     const double gifts[][4] = {{w - 330, 120, 110, 0}, {w - 210, 90, 140, 1}, {w - 450, 80, 80, 2}};
     for (const auto& g : gifts) {
@@ -141,14 +149,25 @@ void TrapStem(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
         path();
         Stroke(cr, Lighten(c, 0.7), 5);
     };
-    neon(violet, [&] { Polygon(cr, {{w * 0.5 - 120, 250}, {w * 0.5 - 70, 180}, {w * 0.5 + 70, 180}, {w * 0.5 + 120, 250}, {w * 0.5, 400}}); });
+    neon(violet, [&] {
+        Polygon(cr, {{w * 0.5 - 120, 250},
+                     {w * 0.5 - 70, 180},
+                     {w * 0.5 + 70, 180},
+                     {w * 0.5 + 120, 250},
+                     {w * 0.5, 400}});
+    });
     neon(violet, [&] {
         cairo_move_to(cr, w * 0.5 - 120, 250);
         cairo_line_to(cr, w * 0.5 + 120, 250);
     });
     neon(red, [&] {
-        Polygon(cr, {{w * 0.2 - 80, 260}, {w * 0.2 - 80, 180}, {w * 0.2 - 40, 220}, {w * 0.2, 160}, {w * 0.2 + 40, 220},
-                     {w * 0.2 + 80, 180}, {w * 0.2 + 80, 260}});
+        Polygon(cr, {{w * 0.2 - 80, 260},
+                     {w * 0.2 - 80, 180},
+                     {w * 0.2 - 40, 220},
+                     {w * 0.2, 160},
+                     {w * 0.2 + 40, 220},
+                     {w * 0.2 + 80, 180},
+                     {w * 0.2 + 80, 260}});
     });
     neon(red, [&] {
         cairo_move_to(cr, w * 0.8 - 20, 160);
@@ -157,7 +176,9 @@ void TrapStem(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
         cairo_line_to(cr, w * 0.8 - 30, 350);
     });
     // Smoke.
-    for (int i = 0; i < 10; ++i) SoftGlow(cr, rng.Range(0, w), floorY - rng.Range(0, 160), rng.Range(160, 320), Hex(0x6b4a8a), 0.18);
+    for (int i = 0; i < 10; ++i)
+        SoftGlow(cr, rng.Range(0, w), floorY - rng.Range(0, 160), rng.Range(160, 320),
+                 Hex(0x6b4a8a), 0.18);
     // Subwoofer stacks.
     for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 30 : w - 250;
@@ -171,9 +192,12 @@ void TrapStem(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
 void NewYear(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
     Sky(cr, w, floorY, Hex(0x0b1033), Hex(0x2c2470));
     Stars(cr, rng, w, floorY * 0.7, 120, palette::White);
-    const Rgb colours[] = {Hex(0xffd166), Hex(0xff5fc8), Hex(0x4fe3ff), Hex(0x7dff8a), Hex(0xff7b54)};
-    const double bursts[][3] = {{0.14, 210, 120}, {0.32, 130, 90}, {0.7, 150, 130}, {0.88, 260, 100}, {0.52, 330, 70}};
-    for (int i = 0; i < 5; ++i) Firework(cr, w * bursts[i][0], bursts[i][1], bursts[i][2], colours[i]);
+    const Rgb colours[] = {Hex(0xffd166), Hex(0xff5fc8), Hex(0x4fe3ff), Hex(0x7dff8a),
+                           Hex(0xff7b54)};
+    const double bursts[][3] = {
+        {0.14, 210, 120}, {0.32, 130, 90}, {0.7, 150, 130}, {0.88, 260, 100}, {0.52, 330, 70}};
+    for (int i = 0; i < 5; ++i)
+        Firework(cr, w * bursts[i][0], bursts[i][1], bursts[i][2], colours[i]);
     Skyline(cr, rng, w, floorY, 120, 320, Hex(0x171339), Hex(0xffd98a), 0.35);
     // The banner.
     RoundedRect(cr, w / 2 - 420, 40, 840, 110, 55);
@@ -194,7 +218,8 @@ void NewYear(cairo_t* cr, double w, double h, double floorY, Rng& rng) {
         SetColor(cr, colours[rng.Int(0, 4)], 0.9);
         cairo_fill(cr);
     }
-    StageFloor(cr, w, h, floorY, Floor::Planks, Hex(0x3b2f7a), Hex(0x1a1540), Hex(0x120f2e), palette::Gold);
+    StageFloor(cr, w, h, floorY, Floor::Planks, Hex(0x3b2f7a), Hex(0x1a1540), Hex(0x120f2e),
+               palette::Gold);
     FrontLights(cr, w, h - 26, palette::Gold);
 }
 
@@ -205,10 +230,13 @@ bool DrawSpecialScene(cairo_t* cr, double w, double h, const std::string& kind, 
     if (kind == "Horror") {
         Horror(cr, w, h, floorY, rng);
     } else if (kind == "Disco") {
-        const AlbumStyle rainbow{"special_disco", "Disco", Hex(0xff3fa4), Hex(0x3fd8ff), Hex(0xffd23f), "disco"};
+        const AlbumStyle rainbow{"special_disco", "Disco",       Hex(0xff3fa4),
+                                 Hex(0x3fd8ff),   Hex(0xffd23f), "disco"};
         DrawStagePicture(cr, w, h, rainbow, 0);
-        const Rgb colours[] = {Hex(0xff5f7a), Hex(0xffd166), Hex(0x5ee07a), Hex(0x4fb8ff), Hex(0xc77dff)};
-        for (int i = 0; i < 5; ++i) Beams(cr, w / 2, 170, w, 10 + i * 8, 170 - i * 8, 3, colours[i], 0.12);
+        const Rgb colours[] = {Hex(0xff5f7a), Hex(0xffd166), Hex(0x5ee07a), Hex(0x4fb8ff),
+                               Hex(0xc77dff)};
+        for (int i = 0; i < 5; ++i)
+            Beams(cr, w / 2, 170, w, 10 + i * 8, 170 - i * 8, 3, colours[i], 0.12);
     } else if (kind == "Christmas") {
         Christmas(cr, w, h, floorY, rng);
     } else if (kind == "TrapStem") {

@@ -11,9 +11,18 @@ namespace {
 
 void SelectFont(cairo_t* cr, Font font, double size) {
     switch (font) {
-        case Font::Title: cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD); break;
-        case Font::Label: cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD); break;
-        case Font::Sans: cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD); break;
+        case Font::Title:
+            cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL,
+                                   CAIRO_FONT_WEIGHT_BOLD);
+            break;
+        case Font::Label:
+            cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL,
+                                   CAIRO_FONT_WEIGHT_BOLD);
+            break;
+        case Font::Sans:
+            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                   CAIRO_FONT_WEIGHT_BOLD);
+            break;
     }
     cairo_set_font_size(cr, size);
     // Fixed rendering options, so that output does not depend on the desktop's font settings.
@@ -35,7 +44,8 @@ double TextWidth(cairo_t* cr, const std::string& utf8, Font font, double size) {
     return e.x_advance;
 }
 
-void DrawText(cairo_t* cr, const std::string& utf8, double x, double y, const TextStyle& style, Align align) {
+void DrawText(cairo_t* cr, const std::string& utf8, double x, double y, const TextStyle& style,
+              Align align) {
     SavedState s(cr);
     SelectFont(cr, style.font, style.size);
     cairo_text_extents_t e;
@@ -59,15 +69,16 @@ void DrawText(cairo_t* cr, const std::string& utf8, double x, double y, const Te
     cairo_text_path(cr, utf8.c_str());
     if (style.outlineWidth > 0) {
         SetColor(cr, style.outline);
-        cairo_set_line_width(cr, style.outlineWidth * 2);  // half of the stroke hides under the fill
+        cairo_set_line_width(cr,
+                             style.outlineWidth * 2);  // half of the stroke hides under the fill
         cairo_stroke_preserve(cr);
     }
     SetColor(cr, style.fill);
     cairo_fill(cr);
 }
 
-std::vector<std::string> FitLines(cairo_t* cr, const std::string& utf8, Font font, double maxWidth, int maxLines,
-                                  double& size) {
+std::vector<std::string> FitLines(cairo_t* cr, const std::string& utf8, Font font, double maxWidth,
+                                  int maxLines, double& size) {
     std::vector<std::string> words;
     std::istringstream in(utf8);
     for (std::string w; in >> w;) words.push_back(w);

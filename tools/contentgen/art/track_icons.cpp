@@ -70,13 +70,15 @@ void DrawIcon(Canvas& canvas, TrackKind kind, const AlbumStyle& style, int varia
     Stroke(cr, palette::White, 4, 0.55);
     RoundedRect(cr, x, y, w, h, r);
     Stroke(cr, InkOf(style.primary), 8);
-    const Rgb accent = std::abs(Luma(style.accent) - Luma(style.primary)) < 0.08 ? style.secondary : style.accent;
+    const Rgb accent =
+        std::abs(Luma(style.accent) - Luma(style.primary)) < 0.08 ? style.secondary : style.accent;
     KindPictogram(cr, kind, variant, 128, 124, 150, palette::Cream, accent);
 }
 
 }  // namespace
 
-std::vector<std::string> WriteTrackIcons(const std::filesystem::path& out, const std::string& trackId, TrackKind kind,
+std::vector<std::string> WriteTrackIcons(const std::filesystem::path& out,
+                                         const std::string& trackId, TrackKind kind,
                                          const AlbumStyle& style, int variant) {
     const std::string stem = "icons/tracks/" + FileSafe(trackId);
     Canvas on(kIconSize, kIconSize);

@@ -2,10 +2,9 @@
 // (docs/formats/atlas.md).
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "art.hpp"
 #include "atlas_packer.hpp"
@@ -21,7 +20,8 @@ std::vector<std::string> WriteUiAtlas(const std::filesystem::path& out) {
     std::set<std::string> names;
     std::vector<PackItem> items;
     for (const UiSprite& s : sprites) {
-        if (!names.insert(s.name).second) throw std::logic_error("two UI sprites are called " + s.name);
+        if (!names.insert(s.name).second)
+            throw std::logic_error("two UI sprites are called " + s.name);
         items.push_back({s.name, s.w, s.h});
     }
     const PackedPage page = Pack(items, 2048, 3);
@@ -39,12 +39,13 @@ std::vector<std::string> WriteUiAtlas(const std::filesystem::path& out) {
         cairo_set_source_surface(atlas.Cr(), piece.Surface(), at.x, at.y);
         cairo_rectangle(atlas.Cr(), at.x, at.y, s.w, s.h);
         cairo_fill(atlas.Cr());
-        entries[s.name] = nlohmann::ordered_json{{"x", at.x},
-                                                 {"y", at.y},
-                                                 {"w", s.w},
-                                                 {"h", s.h},
-                                                 {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}},
-                                                 {"pivot", {s.pivotX, s.pivotY}}};
+        entries[s.name] =
+            nlohmann::ordered_json{{"x", at.x},
+                                   {"y", at.y},
+                                   {"w", s.w},
+                                   {"h", s.h},
+                                   {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}},
+                                   {"pivot", {s.pivotX, s.pivotY}}};
     }
     nlohmann::ordered_json list = nlohmann::ordered_json::object();
     for (auto& [name, entry] : entries) list[name] = std::move(entry);

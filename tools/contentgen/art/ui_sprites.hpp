@@ -21,7 +21,8 @@ struct UiSprite {
     std::function<void(cairo_t*, double w, double h)> draw;
 };
 
-inline UiSprite PlainSprite(std::string name, int w, int h, std::function<void(cairo_t*, double, double)> draw) {
+inline UiSprite PlainSprite(std::string name, int w, int h,
+                            std::function<void(cairo_t*, double, double)> draw) {
     return {std::move(name), w, h, {0, 0, 0, 0}, 0.5, 0.5, std::move(draw)};
 }
 inline UiSprite SlicedSprite(std::string name, int w, int h, int border,
@@ -30,9 +31,11 @@ inline UiSprite SlicedSprite(std::string name, int w, int h, int border,
 }
 
 // A raised rounded block (buttons, bars) at the origin: a darker lip below, the face, a gloss band.
-void RaisedBlock(cairo_t* cr, double w, double h, double r, Rgb face, double lip = 8, bool gloss = true);
+void RaisedBlock(cairo_t* cr, double w, double h, double r, Rgb face, double lip = 8,
+                 bool gloss = true);
 
-std::vector<UiSprite> PanelSprites();   // panels, title bars, buttons, toggles, sliders, badges, rings
+std::vector<UiSprite>
+PanelSprites();  // panels, title bars, buttons, toggles, sliders, badges, rings
 std::vector<UiSprite> RewardSprites();  // stars, coins, keys, gift, chests, wheel, tiers, grades
 std::vector<UiSprite> IconSprites();    // icons, arrows, the pointing hand
 

@@ -39,7 +39,9 @@ void Lined(cairo_t* cr, const Path& path, double width, Rgb c = palette::White) 
 }
 
 void Speaker(cairo_t* cr) {
-    Filled(cr, [](cairo_t* c) { Polygon(c, {{14, 36}, {30, 36}, {50, 18}, {50, 78}, {30, 60}, {14, 60}}); });
+    Filled(cr, [](cairo_t* c) {
+        Polygon(c, {{14, 36}, {30, 36}, {50, 18}, {50, 78}, {30, 60}, {14, 60}});
+    });
 }
 
 void Gear(cairo_t* cr) {
@@ -70,11 +72,15 @@ void AdText(cairo_t* cr, double cx, double cy, double size, Rgb c) {
 }
 
 void Headphones(cairo_t* cr) {
-    Lined(cr, [](cairo_t* c) { cairo_arc(c, 48, 52, 30, kPi, 2 * kPi); }, 9);
-    Filled(cr, [](cairo_t* c) {
-        RoundedRect(c, 12, 48, 20, 34, 8);
-        RoundedRect(c, 64, 48, 20, 34, 8);
-    }, palette::Gold);
+    Lined(
+        cr, [](cairo_t* c) { cairo_arc(c, 48, 52, 30, kPi, 2 * kPi); }, 9);
+    Filled(
+        cr,
+        [](cairo_t* c) {
+            RoundedRect(c, 12, 48, 20, 34, 8);
+            RoundedRect(c, 64, 48, 20, 34, 8);
+        },
+        palette::Gold);
 }
 
 void House(cairo_t* cr) {
@@ -87,13 +93,17 @@ void House(cairo_t* cr) {
 }
 
 void Padlock(cairo_t* cr) {
-    Lined(cr, [](cairo_t* c) {
-        cairo_move_to(c, 30, 46);
-        cairo_line_to(c, 30, 34);
-        cairo_arc(c, 48, 34, 18, kPi, 2 * kPi);
-        cairo_line_to(c, 66, 46);
-    }, 9, Hex(0xd9e2ef));
-    Filled(cr, [](cairo_t* c) { RoundedRect(c, 18, 44, 60, 42, 10); }, palette::Gold);
+    Lined(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 30, 46);
+            cairo_line_to(c, 30, 34);
+            cairo_arc(c, 48, 34, 18, kPi, 2 * kPi);
+            cairo_line_to(c, 66, 46);
+        },
+        9, Hex(0xd9e2ef));
+    Filled(
+        cr, [](cairo_t* c) { RoundedRect(c, 18, 44, 60, 42, 10); }, palette::Gold);
     Circle(cr, 48, 62, 6);
     RoundedRect(cr, 45, 62, 6, 14, 3);
     SetColor(cr, InkOf(palette::Gold));
@@ -119,14 +129,17 @@ void Phone(cairo_t* cr) {
     SetColor(cr, palette::Secondary);
     cairo_fill(cr);
     for (double dir : {-1.0, 1.0}) {
-        Lined(cr, [dir](cairo_t* c) {
-            const double x = 48 + dir * 26;
-            cairo_move_to(c, x, 30);
-            cairo_line_to(c, x + dir * 6, 38);
-            cairo_line_to(c, x, 46);
-            cairo_line_to(c, x + dir * 6, 54);
-            cairo_line_to(c, x, 62);
-        }, 4);
+        Lined(
+            cr,
+            [dir](cairo_t* c) {
+                const double x = 48 + dir * 26;
+                cairo_move_to(c, x, 30);
+                cairo_line_to(c, x + dir * 6, 38);
+                cairo_line_to(c, x, 46);
+                cairo_line_to(c, x + dir * 6, 54);
+                cairo_line_to(c, x, 62);
+            },
+            4);
     }
 }
 
@@ -141,25 +154,32 @@ void Note(cairo_t* cr) {
 }
 
 void Replay(cairo_t* cr) {
-    Lined(cr, [](cairo_t* c) { cairo_arc(c, 48, 50, 26, -kPi * 0.35, kPi * 1.45); }, 10);
+    Lined(
+        cr, [](cairo_t* c) { cairo_arc(c, 48, 50, 26, -kPi * 0.35, kPi * 1.45); }, 10);
     Filled(cr, [](cairo_t* c) { Polygon(c, {{38, 8}, {60, 24}, {38, 40}}); });
 }
 
 void Trophy(cairo_t* cr) {
-    Lined(cr, [](cairo_t* c) {
-        cairo_arc(c, 24, 34, 12, kPi * 0.5, kPi * 1.5);
-        cairo_new_sub_path(c);
-        cairo_arc_negative(c, 72, 34, 12, kPi * 0.5, -kPi * 0.5);
-    }, 6, palette::Gold);
-    Filled(cr, [](cairo_t* c) {
-        cairo_move_to(c, 24, 18);
-        cairo_line_to(c, 72, 18);
-        cairo_curve_to(c, 72, 50, 60, 62, 48, 62);
-        cairo_curve_to(c, 36, 62, 24, 50, 24, 18);
-        cairo_close_path(c);
-        cairo_rectangle(c, 42, 60, 12, 12);
-        RoundedRect(c, 28, 72, 40, 12, 4);
-    }, palette::Gold);
+    Lined(
+        cr,
+        [](cairo_t* c) {
+            cairo_arc(c, 24, 34, 12, kPi * 0.5, kPi * 1.5);
+            cairo_new_sub_path(c);
+            cairo_arc_negative(c, 72, 34, 12, kPi * 0.5, -kPi * 0.5);
+        },
+        6, palette::Gold);
+    Filled(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 24, 18);
+            cairo_line_to(c, 72, 18);
+            cairo_curve_to(c, 72, 50, 60, 62, 48, 62);
+            cairo_curve_to(c, 36, 62, 24, 50, 24, 18);
+            cairo_close_path(c);
+            cairo_rectangle(c, 42, 60, 12, 12);
+            RoundedRect(c, 28, 72, 40, 12, 4);
+        },
+        palette::Gold);
     Star(cr, 48, 38, 10, 4.5, 5);
     SetColor(cr, palette::White);
     cairo_fill(cr);
@@ -176,12 +196,15 @@ void Calendar(cairo_t* cr) {
             SetColor(cr, r == 1 && c == 2 ? palette::Gold : palette::Grey);
             cairo_fill(cr);
         }
-    Lined(cr, [](cairo_t* c) {
-        cairo_move_to(c, 32, 12);
-        cairo_line_to(c, 32, 26);
-        cairo_move_to(c, 64, 12);
-        cairo_line_to(c, 64, 26);
-    }, 6);
+    Lined(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 32, 12);
+            cairo_line_to(c, 32, 26);
+            cairo_move_to(c, 64, 12);
+            cairo_line_to(c, 64, 26);
+        },
+        6);
 }
 
 void MiniWheel(cairo_t* cr) {
@@ -194,7 +217,12 @@ void MiniWheel(cairo_t* cr) {
         SetColor(cr, cols[i % 4]);
         cairo_fill(cr);
     }
-    Filled(cr, [](cairo_t* c) { Polygon(c, {{40, 6}, {56, 6}, {48, 22}}); }, palette::Danger);
+    Filled(
+        cr,
+        [](cairo_t* c) {
+            Polygon(c, {{40, 6}, {56, 6}, {48, 22}});
+        },
+        palette::Danger);
     Circle(cr, 48, 50, 7);
     SetColor(cr, palette::White);
     cairo_fill(cr);
@@ -263,34 +291,45 @@ std::vector<UiSprite> IconSprites() {
     });
     icon("icon_home", House);
     icon("icon_no_ads", [](cairo_t* cr) {
-        Lined(cr, [](cairo_t* c) { cairo_arc(c, 48, 48, 34, 0, 2 * kPi); }, 8, palette::Danger);
+        Lined(
+            cr, [](cairo_t* c) { cairo_arc(c, 48, 48, 34, 0, 2 * kPi); }, 8, palette::Danger);
         AdText(cr, 48, 60, 32, palette::White);
-        Lined(cr, [](cairo_t* c) {
-            cairo_move_to(c, 24, 24);
-            cairo_line_to(c, 72, 72);
-        }, 8, palette::Danger);
+        Lined(
+            cr,
+            [](cairo_t* c) {
+                cairo_move_to(c, 24, 24);
+                cairo_line_to(c, 72, 72);
+            },
+            8, palette::Danger);
     });
     icon("icon_lock", Padlock);
     icon("icon_ad", [](cairo_t* cr) {
-        Filled(cr, [](cairo_t* c) { RoundedRect(c, 10, 22, 76, 54, 12); }, palette::Warning);
+        Filled(
+            cr, [](cairo_t* c) { RoundedRect(c, 10, 22, 76, 54, 12); }, palette::Warning);
         Filled(cr, [](cairo_t* c) { Polygon(c, {{40, 36}, {62, 49}, {40, 62}}); });
     });
     icon("icon_mute", [](cairo_t* cr) {
         Speaker(cr);
-        Lined(cr, [](cairo_t* c) {
-            cairo_move_to(c, 60, 36);
-            cairo_line_to(c, 82, 60);
-            cairo_move_to(c, 82, 36);
-            cairo_line_to(c, 60, 60);
-        }, 7, palette::Danger);
+        Lined(
+            cr,
+            [](cairo_t* c) {
+                cairo_move_to(c, 60, 36);
+                cairo_line_to(c, 82, 60);
+                cairo_move_to(c, 82, 36);
+                cairo_line_to(c, 60, 60);
+            },
+            7, palette::Danger);
     });
     icon("icon_sound", [](cairo_t* cr) {
         Speaker(cr);
-        Lined(cr, [](cairo_t* c) {
-            cairo_arc(c, 50, 48, 14, -kPi / 3.5, kPi / 3.5);
-            cairo_new_sub_path(c);
-            cairo_arc(c, 50, 48, 28, -kPi / 3.5, kPi / 3.5);
-        }, 6);
+        Lined(
+            cr,
+            [](cairo_t* c) {
+                cairo_arc(c, 50, 48, 14, -kPi / 3.5, kPi / 3.5);
+                cairo_new_sub_path(c);
+                cairo_arc(c, 50, 48, 28, -kPi / 3.5, kPi / 3.5);
+            },
+            6);
     });
     icon("icon_solo", Headphones);
     icon("icon_clear", Trash);
@@ -304,27 +343,38 @@ std::vector<UiSprite> IconSprites() {
         });
     });
     icon("icon_close", [](cairo_t* cr) {
-        Lined(cr, [](cairo_t* c) {
-            cairo_move_to(c, 26, 26);
-            cairo_line_to(c, 70, 70);
-            cairo_move_to(c, 70, 26);
-            cairo_line_to(c, 26, 70);
-        }, 12);
+        Lined(
+            cr,
+            [](cairo_t* c) {
+                cairo_move_to(c, 26, 26);
+                cairo_line_to(c, 70, 70);
+                cairo_move_to(c, 70, 26);
+                cairo_line_to(c, 26, 70);
+            },
+            12);
     });
     icon("icon_check", [](cairo_t* cr) {
-        Lined(cr, [](cairo_t* c) {
-            cairo_move_to(c, 20, 50);
-            cairo_line_to(c, 40, 70);
-            cairo_line_to(c, 78, 28);
-        }, 12, palette::Primary);
+        Lined(
+            cr,
+            [](cairo_t* c) {
+                cairo_move_to(c, 20, 50);
+                cairo_line_to(c, 40, 70);
+                cairo_line_to(c, 78, 28);
+            },
+            12, palette::Primary);
     });
     icon("icon_trophy", Trophy);
     icon("icon_calendar", Calendar);
     icon("icon_spin", MiniWheel);
-    const std::pair<const char*, double> arrows[] = {{"arrow_right", 0}, {"arrow_down", kPi / 2}, {"arrow_left", kPi}, {"arrow_up", -kPi / 2}};
+    const std::pair<const char*, double> arrows[] = {
+        {"arrow_right", 0}, {"arrow_down", kPi / 2}, {"arrow_left", kPi}, {"arrow_up", -kPi / 2}};
     for (const auto& [name, angle] : arrows)
-        s.push_back(PlainSprite(name, 96, 96, [a = angle](cairo_t* cr, double w, double h) { Arrow(cr, w, h, a); }));
-    s.push_back({"hand_point", 128, 160, {0, 0, 0, 0}, 0.44, 0.04, [](cairo_t* cr, double w, double h) { PointingHand(cr, w, h); }});
+        s.push_back(PlainSprite(
+            name, 96, 96, [a = angle](cairo_t* cr, double w, double h) { Arrow(cr, w, h, a); }));
+    s.push_back(
+        {"hand_point", 128, 160, {0, 0, 0, 0}, 0.44, 0.04, [](cairo_t* cr, double w, double h) {
+             PointingHand(cr, w, h);
+         }});
     return s;
 }
 

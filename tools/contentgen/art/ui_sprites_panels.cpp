@@ -35,7 +35,9 @@ void RaisedBlock(cairo_t* cr, double w, double h, double r, Rgb face, double lip
 
 namespace {
 
-void Block(cairo_t* cr, double w, double h, double r, Rgb face, double lip = 8) { RaisedBlock(cr, w, h, r, face, lip, true); }
+void Block(cairo_t* cr, double w, double h, double r, Rgb face, double lip = 8) {
+    RaisedBlock(cr, w, h, r, face, lip, true);
+}
 
 void Panel(cairo_t* cr, double w, double h, Rgb rim, Rgb face) {
     RoundedRect(cr, 2, 2, w - 4, h - 4, 42);
@@ -96,23 +98,33 @@ void Badge(cairo_t* cr, double w, double h, Rgb c, const char* text) {
     DrawText(cr, text, w / 2, h * 0.62, t);
 }
 
-
-
 }  // namespace
 
 std::vector<UiSprite> PanelSprites() {
     std::vector<UiSprite> s;
-    s.push_back(SlicedSprite("panel", 160, 160, 56, [](cairo_t* cr, double w, double h) { Panel(cr, w, h, palette::PanelRim, palette::Cream); }));
-    s.push_back(SlicedSprite("panel_dark", 160, 160, 56, [](cairo_t* cr, double w, double h) { Panel(cr, w, h, palette::PanelDeep, Hex(0x5a428f)); }));
-    s.push_back(SlicedSprite("card", 128, 128, 44, [](cairo_t* cr, double w, double h) { Panel(cr, w, h, Hex(0xb995ff), palette::White); }));
-    s.push_back({"title_bar", 320, 104, {64, 46, 64, 50}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
-                     Block(cr, w, h, 40, palette::Magenta, 10);
-                 }});
-    const std::pair<const char*, Rgb> buttons[] = {{"button_primary", palette::Primary}, {"button_secondary", palette::Secondary},
-                                                   {"button_warning", palette::Warning}, {"button_danger", palette::Danger},
+    s.push_back(SlicedSprite("panel", 160, 160, 56, [](cairo_t* cr, double w, double h) {
+        Panel(cr, w, h, palette::PanelRim, palette::Cream);
+    }));
+    s.push_back(SlicedSprite("panel_dark", 160, 160, 56, [](cairo_t* cr, double w, double h) {
+        Panel(cr, w, h, palette::PanelDeep, Hex(0x5a428f));
+    }));
+    s.push_back(SlicedSprite("card", 128, 128, 44, [](cairo_t* cr, double w, double h) {
+        Panel(cr, w, h, Hex(0xb995ff), palette::White);
+    }));
+    s.push_back(
+        {"title_bar", 320, 104, {64, 46, 64, 50}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
+             Block(cr, w, h, 40, palette::Magenta, 10);
+         }});
+    const std::pair<const char*, Rgb> buttons[] = {{"button_primary", palette::Primary},
+                                                   {"button_secondary", palette::Secondary},
+                                                   {"button_warning", palette::Warning},
+                                                   {"button_danger", palette::Danger},
                                                    {"button_disabled", palette::Grey}};
     for (const auto& [name, c] : buttons)
-        s.push_back({name, 240, 108, {54, 46, 54, 54}, 0.5, 0.5, [c = c](cairo_t* cr, double w, double h) { Block(cr, w, h, 44, c, 10); }});
+        s.push_back(
+            {name, 240, 108, {54, 46, 54, 54}, 0.5, 0.5, [c = c](cairo_t* cr, double w, double h) {
+                 Block(cr, w, h, 44, c, 10);
+             }});
     s.push_back(PlainSprite("button_close", 96, 96, [](cairo_t* cr, double w, double h) {
         Circle(cr, w / 2, h / 2, w / 2 - 2);
         SetColor(cr, InkOf(palette::Danger));
@@ -135,22 +147,27 @@ std::vector<UiSprite> PanelSprites() {
             Stroke(cr, pass == 0 ? InkOf(palette::Danger) : palette::White, pass == 0 ? 18 : 11);
         }
     }));
-    s.push_back(PlainSprite("toggle_on", 132, 68, [](cairo_t* cr, double w, double h) { Toggle(cr, w, h, true); }));
-    s.push_back(PlainSprite("toggle_off", 132, 68, [](cairo_t* cr, double w, double h) { Toggle(cr, w, h, false); }));
-    s.push_back(UiSprite{"slider_track", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
-        Pill(cr, 2, 2, w - 4, h - 4, palette::PanelDeep);
-        Pill(cr, 6, 8, w - 12, h - 14, Darken(palette::PanelDeep, 0.3));
-    }});
-    s.push_back(UiSprite{"slider_fill", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
-        Pill(cr, 2, 2, w - 4, h - 4, InkOf(palette::Primary));
-        Pill(cr, 6, 6, w - 12, h - 12, palette::Primary);
-        Pill(cr, 12, 9, w - 24, (h - 12) * 0.35, Lighten(palette::Primary, 0.45));
-    }});
-    s.push_back(UiSprite{"bar_fill_gold", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
-        Pill(cr, 2, 2, w - 4, h - 4, InkOf(palette::Gold));
-        Pill(cr, 6, 6, w - 12, h - 12, palette::Gold);
-        Pill(cr, 12, 9, w - 24, (h - 12) * 0.35, Lighten(palette::Gold, 0.5));
-    }});
+    s.push_back(PlainSprite("toggle_on", 132, 68,
+                            [](cairo_t* cr, double w, double h) { Toggle(cr, w, h, true); }));
+    s.push_back(PlainSprite("toggle_off", 132, 68,
+                            [](cairo_t* cr, double w, double h) { Toggle(cr, w, h, false); }));
+    s.push_back(UiSprite{
+        "slider_track", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
+            Pill(cr, 2, 2, w - 4, h - 4, palette::PanelDeep);
+            Pill(cr, 6, 8, w - 12, h - 14, Darken(palette::PanelDeep, 0.3));
+        }});
+    s.push_back(UiSprite{
+        "slider_fill", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
+            Pill(cr, 2, 2, w - 4, h - 4, InkOf(palette::Primary));
+            Pill(cr, 6, 6, w - 12, h - 12, palette::Primary);
+            Pill(cr, 12, 9, w - 24, (h - 12) * 0.35, Lighten(palette::Primary, 0.45));
+        }});
+    s.push_back(UiSprite{
+        "bar_fill_gold", 96, 44, {22, 0, 22, 0}, 0.5, 0.5, [](cairo_t* cr, double w, double h) {
+            Pill(cr, 2, 2, w - 4, h - 4, InkOf(palette::Gold));
+            Pill(cr, 6, 6, w - 12, h - 12, palette::Gold);
+            Pill(cr, 12, 9, w - 24, (h - 12) * 0.35, Lighten(palette::Gold, 0.5));
+        }});
     s.push_back(PlainSprite("slider_knob", 64, 64, [](cairo_t* cr, double w, double h) {
         Circle(cr, w / 2, h / 2, w / 2 - 2);
         SetColor(cr, palette::PanelDeep);
@@ -172,14 +189,30 @@ std::vector<UiSprite> PanelSprites() {
         SetColor(cr, palette::White, 0.7);
         cairo_fill(cr);
     }));
-    s.push_back(PlainSprite("badge_new", 116, 56, [](cairo_t* cr, double w, double h) { Badge(cr, w, h, palette::Danger, "NEW"); }));
-    s.push_back(PlainSprite("badge_free", 116, 56, [](cairo_t* cr, double w, double h) { Badge(cr, w, h, palette::Primary, "FREE"); }));
-    s.push_back(PlainSprite("badge_ad", 96, 56, [](cairo_t* cr, double w, double h) { Badge(cr, w, h, palette::Warning, "AD"); }));
-    s.push_back(PlainSprite("radial_ring", 192, 192, [](cairo_t* cr, double w, double h) { Ring(cr, w, h, palette::White, 22); }));
-    s.push_back(PlainSprite("indicator_start", 160, 160, [](cairo_t* cr, double w, double h) { Ring(cr, w, h, palette::Primary, 18); }));
-    s.push_back(PlainSprite("indicator_wait", 160, 160, [](cairo_t* cr, double w, double h) { Ring(cr, w, h, palette::Secondary, 18); }));
-    s.push_back(PlainSprite("indicator_tap", 160, 160, [](cairo_t* cr, double w, double h) { Ring(cr, w, h, palette::Gold, 18); }));
-    s.push_back(PlainSprite("glow", 192, 192, [](cairo_t* cr, double w, double h) { SoftGlow(cr, w / 2, h / 2, w / 2, palette::White, 1); }));
+    s.push_back(PlainSprite("badge_new", 116, 56, [](cairo_t* cr, double w, double h) {
+        Badge(cr, w, h, palette::Danger, "NEW");
+    }));
+    s.push_back(PlainSprite("badge_free", 116, 56, [](cairo_t* cr, double w, double h) {
+        Badge(cr, w, h, palette::Primary, "FREE");
+    }));
+    s.push_back(PlainSprite("badge_ad", 96, 56, [](cairo_t* cr, double w, double h) {
+        Badge(cr, w, h, palette::Warning, "AD");
+    }));
+    s.push_back(PlainSprite("radial_ring", 192, 192, [](cairo_t* cr, double w, double h) {
+        Ring(cr, w, h, palette::White, 22);
+    }));
+    s.push_back(PlainSprite("indicator_start", 160, 160, [](cairo_t* cr, double w, double h) {
+        Ring(cr, w, h, palette::Primary, 18);
+    }));
+    s.push_back(PlainSprite("indicator_wait", 160, 160, [](cairo_t* cr, double w, double h) {
+        Ring(cr, w, h, palette::Secondary, 18);
+    }));
+    s.push_back(PlainSprite("indicator_tap", 160, 160, [](cairo_t* cr, double w, double h) {
+        Ring(cr, w, h, palette::Gold, 18);
+    }));
+    s.push_back(PlainSprite("glow", 192, 192, [](cairo_t* cr, double w, double h) {
+        SoftGlow(cr, w / 2, h / 2, w / 2, palette::White, 1);
+    }));
     s.push_back(PlainSprite("sparkle", 64, 64, [](cairo_t* cr, double w, double h) {
         SoftGlow(cr, w / 2, h / 2, w / 2, palette::White, 0.6);
         Star(cr, w / 2, h / 2, w * 0.45, w * 0.1, 4, 0);

@@ -102,7 +102,8 @@ void Gift(cairo_t* cr, double w, double h) {
     for (double dir : {-1.0, 1.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, w / 2, top - h * 0.13);
-        cairo_curve_to(cr, w / 2 + dir * w * 0.1, top - h * 0.42, w / 2 + dir * w * 0.36, top - h * 0.32, w / 2 + dir * w * 0.04, top - h * 0.12);
+        cairo_curve_to(cr, w / 2 + dir * w * 0.1, top - h * 0.42, w / 2 + dir * w * 0.36,
+                       top - h * 0.32, w / 2 + dir * w * 0.04, top - h * 0.12);
         cairo_close_path(cr);
         ToonFill(cr, ribbon, Bold(5, 0.3));
     }
@@ -121,7 +122,8 @@ void Chest(cairo_t* cr, double w, double h, bool open) {
         RoundedRect(cr, x + 8, h * 0.3, bw - 16, h * 0.08, 4);
         ToonFill(cr, band, Bold(5));
         // Treasure.
-        for (int i = 0; i < 5; ++i) Coin(cr, x + bw * (0.2 + i * 0.15), bodyTop - 6 - (i % 2) * 12, w * 0.07);
+        for (int i = 0; i < 5; ++i)
+            Coin(cr, x + bw * (0.2 + i * 0.15), bodyTop - 6 - (i % 2) * 12, w * 0.07);
         Star(cr, w * 0.5, bodyTop - 36, 16, 6, 4, 0);
         SetColor(cr, palette::White);
         cairo_fill(cr);
@@ -132,7 +134,8 @@ void Chest(cairo_t* cr, double w, double h, bool open) {
         cairo_close_path(cr);
         ToonFill(cr, wood, Bold());
         cairo_move_to(cr, x + bw * 0.25, bodyTop);
-        cairo_curve_to(cr, x + bw * 0.25, h * 0.26, x + bw * 0.25, h * 0.24, x + bw * 0.27, h * 0.24);
+        cairo_curve_to(cr, x + bw * 0.25, h * 0.26, x + bw * 0.25, h * 0.24, x + bw * 0.27,
+                       h * 0.24);
         Stroke(cr, InkOf(wood), 4, 0.6);
     }
     RoundedRect(cr, x, bodyTop, bw, bodyH, 14);
@@ -155,8 +158,9 @@ void Chest(cairo_t* cr, double w, double h, bool open) {
 
 void Wheel(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h / 2, r = w / 2 - 6;
-    const Rgb segments[] = {palette::Magenta, palette::Gold, palette::Secondary, palette::Primary,
-                            palette::Violet,  palette::Warning, Hex(0x31d5c8), palette::Danger};
+    const Rgb segments[] = {palette::Magenta, palette::Gold,   palette::Secondary,
+                            palette::Primary, palette::Violet, palette::Warning,
+                            Hex(0x31d5c8),    palette::Danger};
     Circle(cr, cx, cy, r);
     SetColor(cr, InkOf(palette::PanelRim));
     cairo_fill(cr);
@@ -218,7 +222,8 @@ void Tier(cairo_t* cr, double w, double h, Rgb metal, int stars, bool gem) {
     cairo_close_path(cr);
     ToonFill(cr, metal, Bold(7, 0.45));
     if (gem) {
-        Polygon(cr, {{w / 2, h * 0.26}, {w * 0.68, h * 0.42}, {w / 2, h * 0.66}, {w * 0.32, h * 0.42}});
+        Polygon(cr,
+                {{w / 2, h * 0.26}, {w * 0.68, h * 0.42}, {w / 2, h * 0.66}, {w * 0.32, h * 0.42}});
         ToonFill(cr, palette::Gem, Bold(5, 0.5));
     } else {
         Star(cr, w / 2, h * 0.44, w * 0.2, w * 0.1, 5);
@@ -246,42 +251,63 @@ void Grade(cairo_t* cr, double w, double h, const char* text, Rgb fill) {
     DrawText(cr, text, w / 2, h * 0.68, t);
 }
 
-
 }  // namespace
 
 std::vector<UiSprite> RewardSprites() {
     std::vector<UiSprite> s;
-    s.push_back(PlainSprite("star_full", 128, 128, [](cairo_t* cr, double w, double h) { StarShape(cr, w, h, true); }));
-    s.push_back(PlainSprite("star_empty", 128, 128, [](cairo_t* cr, double w, double h) { StarShape(cr, w, h, false); }));
-    s.push_back(PlainSprite("coin", 96, 96, [](cairo_t* cr, double w, double h) { Coin(cr, w / 2, h / 2 - 2, w * 0.42); }));
+    s.push_back(PlainSprite("star_full", 128, 128,
+                            [](cairo_t* cr, double w, double h) { StarShape(cr, w, h, true); }));
+    s.push_back(PlainSprite("star_empty", 128, 128,
+                            [](cairo_t* cr, double w, double h) { StarShape(cr, w, h, false); }));
+    s.push_back(PlainSprite("coin", 96, 96, [](cairo_t* cr, double w, double h) {
+        Coin(cr, w / 2, h / 2 - 2, w * 0.42);
+    }));
     s.push_back(PlainSprite("coin_stack", 128, 128, [](cairo_t* cr, double w, double h) {
         Coin(cr, w * 0.34, h * 0.62, w * 0.26);
         Coin(cr, w * 0.66, h * 0.62, w * 0.26);
         Coin(cr, w * 0.5, h * 0.38, w * 0.28);
     }));
-    s.push_back(PlainSprite("key", 96, 96, [](cairo_t* cr, double w, double h) { Key(cr, w, h, true); }));
-    s.push_back(PlainSprite("key_empty", 96, 96, [](cairo_t* cr, double w, double h) { Key(cr, w, h, false); }));
-    s.push_back(PlainSprite("gift", 160, 160, [](cairo_t* cr, double w, double h) { Gift(cr, w, h); }));
-    s.push_back(PlainSprite("chest_closed", 200, 180, [](cairo_t* cr, double w, double h) { Chest(cr, w, h, false); }));
-    s.push_back(PlainSprite("chest_open", 200, 180, [](cairo_t* cr, double w, double h) { Chest(cr, w, h, true); }));
-    s.push_back(PlainSprite("wheel", 512, 512, [](cairo_t* cr, double w, double h) { Wheel(cr, w, h); }));
-    s.push_back({"wheel_pointer", 96, 128, {0, 0, 0, 0}, 0.5, 0.95, [](cairo_t* cr, double w, double h) { Pointer(cr, w, h); }});
+    s.push_back(
+        PlainSprite("key", 96, 96, [](cairo_t* cr, double w, double h) { Key(cr, w, h, true); }));
+    s.push_back(PlainSprite("key_empty", 96, 96,
+                            [](cairo_t* cr, double w, double h) { Key(cr, w, h, false); }));
+    s.push_back(
+        PlainSprite("gift", 160, 160, [](cairo_t* cr, double w, double h) { Gift(cr, w, h); }));
+    s.push_back(PlainSprite("chest_closed", 200, 180,
+                            [](cairo_t* cr, double w, double h) { Chest(cr, w, h, false); }));
+    s.push_back(PlainSprite("chest_open", 200, 180,
+                            [](cairo_t* cr, double w, double h) { Chest(cr, w, h, true); }));
+    s.push_back(
+        PlainSprite("wheel", 512, 512, [](cairo_t* cr, double w, double h) { Wheel(cr, w, h); }));
+    s.push_back(
+        {"wheel_pointer", 96, 128, {0, 0, 0, 0}, 0.5, 0.95, [](cairo_t* cr, double w, double h) {
+             Pointer(cr, w, h);
+         }});
     const struct {
         const char* name;
         Rgb metal;
         int stars;
         bool gem;
-    } tiers[] = {{"tier_1", palette::Bronze, 1, false}, {"tier_2", palette::Silver, 2, false}, {"tier_3", palette::Gold, 3, false},
-                 {"tier_4", Hex(0x9fe7e0), 4, false},  {"tier_5", Hex(0xc9b6ff), 5, true}};
+    } tiers[] = {{"tier_1", palette::Bronze, 1, false},
+                 {"tier_2", palette::Silver, 2, false},
+                 {"tier_3", palette::Gold, 3, false},
+                 {"tier_4", Hex(0x9fe7e0), 4, false},
+                 {"tier_5", Hex(0xc9b6ff), 5, true}};
     for (const auto& t : tiers)
-        s.push_back(PlainSprite(t.name, 128, 144, [t](cairo_t* cr, double w, double h) { Tier(cr, w, h, t.metal, t.stars, t.gem); }));
-    const std::pair<const char*, Rgb> grades[] = {{"grade_perfect", palette::Gold}, {"grade_great", palette::Primary},
-                                                  {"grade_good", palette::Secondary}, {"grade_miss", palette::Grey}};
+        s.push_back(PlainSprite(t.name, 128, 144, [t](cairo_t* cr, double w, double h) {
+            Tier(cr, w, h, t.metal, t.stars, t.gem);
+        }));
+    const std::pair<const char*, Rgb> grades[] = {{"grade_perfect", palette::Gold},
+                                                  {"grade_great", palette::Primary},
+                                                  {"grade_good", palette::Secondary},
+                                                  {"grade_miss", palette::Grey}};
     const char* words[] = {"PERFECT!", "GREAT!", "GOOD", "MISS"};
     for (int i = 0; i < 4; ++i)
-        s.push_back(PlainSprite(grades[i].first, 380, 112, [c = grades[i].second, word = words[i]](cairo_t* cr, double w, double h) {
-            Grade(cr, w, h, word, c);
-        }));
+        s.push_back(
+            PlainSprite(grades[i].first, 380, 112,
+                        [c = grades[i].second, word = words[i]](cairo_t* cr, double w, double h) {
+                            Grade(cr, w, h, word, c);
+                        }));
     return s;
 }
 
