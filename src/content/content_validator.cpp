@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "content/campaign_rules.hpp"
 #include "content/content_database.hpp"
 
 namespace lt {
@@ -198,21 +199,75 @@ private:
 
     void CheckCampaign(const AlbumConfig& a, const std::string& f) {
         const CampaignConfig& c = a.campaignConfig;
-        if (c.trackDatas.empty())
+        const auto& entries = c.trackDatas;
+        if (entries.empty())
             return Error(f, "campaignConfig.trackDatas", "a campaign needs at least one entry");
-        int last = 0;
-        for (std::size_t i = 0; i < c.trackDatas.size(); ++i) {
-            const CampaignTrackData& d = c.trackDatas[i];
+        if (c.totalBeat < 1) Error(f, "campaignConfig.totalBeat", "must be at least 1");
+        std::vector<std::int32_t> starts;
+        for (const auto& d : entries) starts.push_back(d.startBeat);
+        const std::vector<std::size_t> graded = GradedEntries(starts);
+        std::vector<bool> waited(entries.size(), false);
+        for (std::size_t i : graded) waited[i] = true;
+        const int performers = _db.Stage().performerCount;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const CampaignTrackData& d = entries[i];
             const std::string field = Index("campaignConfig.trackDatas", i);
             if (!d.track || a.IndexOf(*d.track) < 0)
                 Error(f, field + ".track", "is not a track of album " + a.albumId);
             if (d.startBeat < 1) Error(f, field + ".startBeat", "must be at least 1");
+            if (d.startBeat > c.totalBeat && c.totalBeat >= 1)
+                Error(f, field + ".startBeat",
+                      "beat " + std::to_string(d.startBeat) + " comes after totalBeat " +
+                          std::to_string(c.totalBeat) + ": the run completes before it");
             if (d.endBeat < d.startBeat) Error(f, field + ".endBeat", "comes before startBeat");
-            last = std::max(last, d.startBeat);
+            for (std::size_t j = 0; j < i; ++j) {
+                const CampaignTrackData& e = entries[j];
+                if (!d.track || e.track != d.track) continue;
+                const std::string other = "entry " + std::to_string(j) + " of the same track";
+                // A second copy on stage, or a set and a clear of one track on one beat, leaves
+                // its button showing the wrong state.
+                const auto [first, second] =
+                    e.startBeat <= d.startBeat ? std::pair(&e, &d) : std::pair(&d, &e);
+                if (second->startBeat <= first->endBeat || first->endBeat == first->startBeat)
+                    Error(f, field + ".startBeat", "the track is still on stage from " + other);
+                // One button runs both waits: the first tap ends both and is graded once.
+                if (waited[i] && waited[j] &&
+                    std::abs(d.startBeat - e.startBeat) * 2 <
+                        (2 * CampaignConfig::WaitBeatOffset + 3))
+                    Error(f, field + ".startBeat",
+                          "its wait overlaps the wait of " + other + " on one button");
+            }
+            // Every performer busy: the controller skips the entry.
+            int busy = 0;
+            for (std::size_t j = 0; j < entries.size(); ++j) {
+                const CampaignTrackData& e = entries[j];
+                const bool neverCleared = e.endBeat <= e.startBeat;
+                if ((e.startBeat < d.startBeat && (neverCleared || d.startBeat <= e.endBeat)) ||
+                    (e.startBeat == d.startBeat && j < i))
+                    ++busy;
+            }
+            if (busy >= performers)
+                Error(f, field + ".startBeat",
+                      "no idle performer at beat " + std::to_string(d.startBeat) + " (all " +
+                          std::to_string(performers) + " busy)");
         }
-        if (c.totalBeat < last)
-            Error(f, "campaignConfig.totalBeat",
-                  "comes before the last entry (beat " + std::to_string(last) + ")");
+        const std::string stars = "campaignConfig.min";
+        if (c.min1StarScore < 1) Error(f, stars + "1StarScore", "must be at least 1");
+        if (c.min2StarScore <= c.min1StarScore)
+            Error(f, stars + "2StarScore",
+                  std::to_string(c.min2StarScore) + " does not rise above min1StarScore " +
+                      std::to_string(c.min1StarScore));
+        if (c.min3StarScore <= c.min2StarScore)
+            Error(f, stars + "3StarScore",
+                  std::to_string(c.min3StarScore) + " does not rise above min2StarScore " +
+                      std::to_string(c.min2StarScore));
+        const std::int32_t perfect =
+            PerfectRunScore(graded.size(), CampaignScoring::Of(_db.Albums()));
+        if (perfect < c.min3StarScore)
+            Error(f, stars + "3StarScore",
+                  "a perfect run scores " + std::to_string(perfect) + " (" +
+                      std::to_string(graded.size()) + " graded taps), less than " +
+                      std::to_string(c.min3StarScore));
     }
 
     void CheckTuning() {

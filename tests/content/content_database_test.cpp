@@ -32,8 +32,9 @@ TEST(ContentDatabase, LoadsAValidFolderWithRecordsSharedByReference) {
     EXPECT_EQ(album.albumId, "album_2");
     EXPECT_EQ(album.tracks[0].specialBackground, BackgroundType::Disco);
     // The campaign holds the album's own track object, not a copy.
-    ASSERT_EQ(album.campaignConfig.trackDatas.size(), 1u);
+    ASSERT_EQ(album.campaignConfig.trackDatas.size(), 3u);
     EXPECT_EQ(album.campaignConfig.trackDatas[0].track, &album.tracks[0]);
+    EXPECT_EQ(album.campaignConfig.trackDatas[2].track, &album.tracks[0]);
     EXPECT_EQ(group.AlbumOf(album.tracks[0]), &album);
     EXPECT_EQ(album.IndexOf(album.tracks[0]), 0);
     EXPECT_EQ(*group.scoreMap.Find(ScoreType::Perfect), 100);
@@ -56,7 +57,8 @@ TEST(ContentDatabase, MissingMembersTakeTheirDefaultsAndExtraMembersAreIgnored) 
     f.Album(0)["tracks"][0]["futureField"] = 5;
     f.File("records/game_setting.json") = Json::object();
     f.Write();
-    auto result = ContentDatabase::Load(f.Dir());
+    // Parsed only: the default thresholds (1, 0, 0) do not rise, which the rule checks refuse.
+    auto result = ContentDatabase::Parse(f.Dir());
     ASSERT_TRUE(result.database) << Describe(result.errors);
     const ContentDatabase& db = *result.database;
     EXPECT_EQ(db.GameCfg().maxOfflineRemindMinute, 720);
@@ -186,7 +188,8 @@ TEST(ContentDatabase, SerializedTablesFollowTheStoredListRules) {
         ContentFixture f;
         f.File("records/album_config_group.json")["scoreMap"] = k.table;
         f.Write();
-        auto result = ContentDatabase::Load(f.Dir());
+        // Parsed only: some tables score too little for the fixture's star thresholds.
+        auto result = ContentDatabase::Parse(f.Dir());
         ASSERT_TRUE(result.database) << Describe(result.errors);
         const auto& map = result.database->Albums().scoreMap;
         EXPECT_EQ(map.size(), k.expected.size()) << k.table.dump();

@@ -42,12 +42,16 @@ ContentFixture::ContentFixture() {
                            {"skin", "beat_skin"},
                            {"idleAnim", "groove"},
                            {"specialBackground", i == 2 ? "Disco" : "None"}}}},
+                        // The start tap, then two graded taps: a perfect run scores 210.
                         {"campaignConfig",
                          {{"totalBeat", 40},
-                          {"trackDatas", {{{"track", "beat"}, {"startBeat", 1}, {"endBeat", 40}}}},
+                          {"trackDatas",
+                           {{{"track", "beat"}, {"startBeat", 1}, {"endBeat", 8}},
+                            {{"track", "beat"}, {"startBeat", 17}, {"endBeat", 24}},
+                            {{"track", "beat"}, {"startBeat", 33}, {"endBeat", 40}}}},
                           {"min1StarScore", 100},
-                          {"min2StarScore", 200},
-                          {"min3StarScore", 300}}}};
+                          {"min2StarScore", 150},
+                          {"min3StarScore", 200}}}};
         albums.push_back("records/albums/a" + std::to_string(i) + ".json");
         events.push_back({{"id", SoundHex(i)}, {"samples", {"audio/s.wav"}}});
         events.push_back({{"id", SoundHex(100 + i)}, {"samples", {"audio/s.wav"}}});
