@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/art.hpp"
+#include "campaign_plan.hpp"
 #include "dsp.hpp"
 #include "fluid_renderer.hpp"
 #include "input_hash.hpp"
@@ -29,6 +30,10 @@ using J = nlohmann::ordered_json;
 // Written first into the output folder; only a folder carrying it is ever emptied by us.
 constexpr const char* kMarker = ".contentgen";
 constexpr const char* kHashFile = "content.hash";
+// The hash of every input but the campaign scripts: when only they changed, only the campaign
+// records are written again, instead of minutes of audio and art.
+constexpr const char* kBaseHashFile = "content.base.hash";
+constexpr const char* kCampaignFolder = "campaigns";
 
 struct GeneratedSound {
     std::size_t album = 0, track = 0, sound = 0;
@@ -110,21 +115,6 @@ J SerializedTable(const J& object) {
         values.push_back(v);
     }
     return J{{"keyData", keys}, {"valueData", values}};
-}
-
-// Best possible campaign score: every graded entry Perfect, one unbroken streak. The first
-// entry is the start tap and entries within the wait of it are never graded.
-int BestCampaignScore(const CampaignSource& c, int perfect, int bonus) {
-    std::vector<int> starts;
-    for (const auto& e : c.entries) starts.push_back(e.startBeat);
-    std::sort(starts.begin(), starts.end());
-    int score = 0, streak = 0;
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        if (starts[i] < starts[0] + 7) continue;
-        ++streak;
-        score += perfect + bonus * (streak - 1);
-    }
-    return score;
 }
 
 std::vector<std::string> PerformerNames(const fs::path& skeleton, const std::string& member) {
@@ -313,9 +303,9 @@ private:
         const fs::path rec = _opt.out / "records";
         const J& game = _src.game;
         const J& scoreMap = game.at("scoreMap");
-        const int perfect = scoreMap.value("Perfect", 0);
         const int bonus = game.at("bonusPerfectStreakScore").get<int>();
         const auto fractions = game.at("starFractions").get<std::vector<double>>();
+        const lt::CampaignScoring scoring = CampaignScoringOf(game);
 
         J albumFiles = J::array();
         for (std::size_t a = 0; a < _src.albums.size(); ++a) {
@@ -343,18 +333,7 @@ private:
                                    {"isLocked", track.isLocked},
                                    {"specialBackground", track.specialBackground}});
             }
-            const CampaignSource& c = album.campaign;
-            int best = BestCampaignScore(c, perfect, bonus);
-            J entries = J::array();
-            for (const auto& e : c.entries)
-                entries.push_back(
-                    J{{"track", e.track}, {"startBeat", e.startBeat}, {"endBeat", e.endBeat}});
-            J campaign{{"totalBeat", c.totalBeat},
-                       {"trackDatas", entries},
-                       {"min1StarScore", static_cast<int>(std::lround(best * fractions.at(0)))},
-                       {"min2StarScore", static_cast<int>(std::lround(best * fractions.at(1)))},
-                       {"min3StarScore", static_cast<int>(std::lround(best * fractions.at(2)))},
-                       {"bestScore", best}};
+            J campaign = CampaignRecord(album, scoring, fractions);
             J record{{"albumId", album.albumId},
                      {"albumName", album.albumName},
                      {"artistName", album.artistName},
@@ -512,6 +491,22 @@ private:
     float _musicGain = 1;
 };
 
+// Replaces the campaignConfig of every album record in place; everything else of the folder
+// was made from the same inputs and stays.
+void RewriteCampaigns(const GeneratorOptions& options, const Sources& sources) {
+    const auto fractions = sources.game.at("starFractions").get<std::vector<double>>();
+    const lt::CampaignScoring scoring = CampaignScoringOf(sources.game);
+    for (const auto& album : sources.albums) {
+        const fs::path file = options.out / ("records/albums/" + album.albumId + ".json");
+        std::ifstream in(file);
+        J record = J::parse(in, nullptr, false);
+        if (record.is_discarded() || !record.is_object() || !record.contains("campaignConfig"))
+            throw std::runtime_error(file.string() + " is not an album record");
+        record["campaignConfig"] = CampaignRecord(album, scoring, fractions);
+        WriteJson(file, record);
+    }
+}
+
 }  // namespace
 
 int RunGenerator(const GeneratorOptions& options) {
@@ -523,6 +518,7 @@ int RunGenerator(const GeneratorOptions& options) {
                          "musescore-general-soundfont-small)\n";
             return 1;
         }
+        std::error_code ec0;
         std::string hash =
             InputHash(options.sources, fs::read_symlink("/proc/self/exe"), soundfont);
         if (!options.force && fs::exists(options.out / kHashFile) &&
@@ -531,7 +527,20 @@ int RunGenerator(const GeneratorOptions& options) {
             if (!options.quiet) std::cout << "contentgen: content is up to date\n";
             return 0;
         }
-        Generator(options, std::move(sources), soundfont).Run();
+        const fs::path self = fs::read_symlink("/proc/self/exe");
+        std::string baseHash = InputHash(options.sources, self, soundfont, kCampaignFolder);
+        if (!options.force && fs::exists(options.out / kBaseHashFile) &&
+            fs::exists(options.out / kHashFile) && fs::exists(options.out / "bank.json") &&
+            ReadText(options.out / kBaseHashFile) == baseHash + "\n") {
+            // A failure from here on must not leave the old hash looking current.
+            fs::remove(options.out / kHashFile);
+            RewriteCampaigns(options, sources);
+            if (!options.quiet) std::cout << "contentgen: only the campaigns changed\n";
+        } else {
+            fs::remove(options.out / kBaseHashFile, ec0);
+            Generator(options, std::move(sources), soundfont).Run();
+        }
+        std::ofstream(options.out / kBaseHashFile) << baseHash << "\n";
         std::ofstream(options.out / kHashFile) << hash << "\n";
         return 0;
     } catch (const SourceError& e) {
@@ -542,6 +551,7 @@ int RunGenerator(const GeneratorOptions& options) {
     // A half-written folder must not look current.
     std::error_code ec;
     fs::remove(options.out / kHashFile, ec);
+    fs::remove(options.out / kBaseHashFile, ec);
     return 1;
 }
 

@@ -24,10 +24,14 @@ uint64_t HashFile(const std::filesystem::path& path, uint64_t h) {
 
 std::string InputHash(const std::filesystem::path& sources,
                       const std::filesystem::path& generatorBinary,
-                      const std::filesystem::path& soundfont) {
+                      const std::filesystem::path& soundfont, const std::string& skipFolder) {
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(sources))
-        if (e.is_regular_file()) files.push_back(std::filesystem::relative(e.path(), sources));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(sources)) {
+        if (!e.is_regular_file()) continue;
+        auto rel = std::filesystem::relative(e.path(), sources);
+        if (!skipFolder.empty() && rel.begin()->generic_string() == skipFolder) continue;
+        files.push_back(rel);
+    }
     std::sort(files.begin(), files.end());
     uint64_t h = HashString("contentgen-v1");
     for (const auto& f : files) {

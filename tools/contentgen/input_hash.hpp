@@ -6,8 +6,10 @@
 
 namespace contentgen {
 
+// `skipFolder` (a top folder of the sources, "campaigns") leaves that folder out: the hash of
+// everything the audio and art are made from.
 std::string InputHash(const std::filesystem::path& sources,
                       const std::filesystem::path& generatorBinary,
-                      const std::filesystem::path& soundfont);
+                      const std::filesystem::path& soundfont, const std::string& skipFolder = "");
 
 }  // namespace contentgen

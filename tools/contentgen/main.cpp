@@ -1,10 +1,12 @@
 // contentgen --sources content --out <dir> [--jobs N] [--force] [--quiet]
 // contentgen mix ...   (listening aid, see RunMix)
+// contentgen campaigns --sources content --docs docs   (campaign table and charts)
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "campaign_docs.hpp"
 #include "generator.hpp"
 #include "mix_preview.hpp"
 #include "wav_file.hpp"
@@ -55,6 +57,13 @@ int RunMix(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "mix") return RunMix(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "campaigns") {
+        if (argc != 6 || std::string(argv[2]) != "--sources" || std::string(argv[4]) != "--docs") {
+            std::cerr << "usage: contentgen campaigns --sources DIR --docs DIR\n";
+            return 2;
+        }
+        return contentgen::RunCampaignDocs(argv[3], argv[5]);
+    }
     contentgen::GeneratorOptions options;
     options.jobs = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {

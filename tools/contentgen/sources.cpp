@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "campaign_plan.hpp"
 #include "stereo_buffer.hpp"
 
 namespace contentgen {
@@ -132,59 +133,54 @@ LayerSource ParseLayer(const Reader& r) {
     return l;
 }
 
-void CheckCampaign(const AlbumSource& album, int performers) {
-    const CampaignSource& c = album.campaign;
-    const std::string& f = c.file;
-    if (c.entries.size() < 10 || c.entries.size() > 25)
-        throw SourceError(f, "entries",
-                          "needs 10 to 25 entries, has " + std::to_string(c.entries.size()));
-    std::vector<int> starts;
-    for (std::size_t i = 0; i < c.entries.size(); ++i) {
-        const auto& e = c.entries[i];
-        std::string field = "entries[" + std::to_string(i) + "]";
-        const TrackSource* t = album.FindTrack(e.track);
-        if (!t)
-            throw SourceError(f, field + ".track",
-                              "no track \"" + e.track + "\" in " + album.albumId);
-        if (e.startBeat < 1) throw SourceError(f, field + ".startBeat", "must be at least 1");
-        if (e.endBeat <= e.startBeat || e.endBeat > c.totalBeat)
-            throw SourceError(f, field + ".endBeat",
-                              "must be after startBeat and at most totalBeat");
-        int inLoop = (e.startBeat - 1) % album.totalBeats + 1;
-        bool onStart = false;
-        for (const auto& s : t->sounds)
-            for (int p : StartPoints(s, album)) onStart |= p == inLoop;
-        if (!onStart)
-            throw SourceError(f, field + ".startBeat",
-                              "beat " + std::to_string(inLoop) +
-                                  " of the loop is not a start point of " + e.track);
-        starts.push_back(e.startBeat);
+CampaignSource ParseCampaign(const Reader& r, const AlbumSource& album) {
+    CampaignSource c;
+    c.file = r.File();
+    if (r.String("album") != album.albumId)
+        r.Fail("album", "names another album than " + album.albumId);
+    if (r.Has("stars")) {
+        const Json& stars = r.Array("stars");
+        for (std::size_t k = 0; k < stars.size(); ++k)
+            if (!stars[k].is_number() || stars[k].get<double>() <= 0 || stars[k].get<double>() > 1)
+                r.Fail("stars[" + std::to_string(k) + "]", "must be a fraction above 0, at most 1");
+            else
+                c.stars.push_back(stars[k].get<double>());
+        if (c.stars.size() != 3 || !(c.stars[0] < c.stars[1] && c.stars[1] < c.stars[2]))
+            r.Fail("stars", "needs three rising fractions");
     }
-    // The stage would put a second copy of a track that is still playing on another performer.
-    for (std::size_t i = 0; i < c.entries.size(); ++i)
-        for (std::size_t j = i + 1; j < c.entries.size(); ++j) {
-            const auto& x = c.entries[i];
-            const auto& y = c.entries[j];
-            if (x.track == y.track && x.startBeat < y.endBeat && y.startBeat < x.endBeat)
-                throw SourceError(f, "entries[" + std::to_string(j) + "]",
-                                  "track " + y.track + " is already on stage");
+    const Json& sections = r.Array("sections");
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        Reader sr = r.Child(sections[i], "sections[" + std::to_string(i) + "]");
+        CampaignSectionSource s;
+        s.name = sr.String("name");
+        s.bars = sr.Int("bars");
+        s.at = sr.Int("at", 0);
+        s.gap = sr.Int("gap", 16);
+        s.leaveAt = sr.Int("leaveAt", 0);
+        s.leaveGap = sr.Int("leaveGap", 0);
+        if (s.at < 0 || s.gap < 0 || s.leaveAt < 0 || s.leaveGap < 0)
+            sr.Fail("gap", "beats must not be negative");
+        s.leave = sr.Strings("leave");
+        if (sr.Has("enter")) {
+            const Json& enter = sr.Array("enter");
+            for (std::size_t g = 0; g < enter.size(); ++g) {
+                const std::string gf = "enter[" + std::to_string(g) + "]";
+                std::vector<std::string> group;
+                if (enter[g].is_string())
+                    group.push_back(enter[g].get<std::string>());
+                else if (enter[g].is_array()) {
+                    for (const auto& id : enter[g]) {
+                        if (!id.is_string()) sr.Fail(gf, "a group lists track ids");
+                        group.push_back(id.get<std::string>());
+                    }
+                } else
+                    sr.Fail(gf, "must be a track id or a list of track ids joining together");
+                s.enter.push_back(std::move(group));
+            }
         }
-    std::sort(starts.begin(), starts.end());
-    for (std::size_t i = 1; i < starts.size(); ++i)
-        if (starts[i] - starts[i - 1] < 8)
-            throw SourceError(f, "entries",
-                              "entries at beats " + std::to_string(starts[i - 1]) + " and " +
-                                  std::to_string(starts[i]) + " are less than 8 beats apart");
-    if (c.totalBeat <= starts.back())
-        throw SourceError(f, "totalBeat", "must come after the last entry");
-    for (int beat = 1; beat <= c.totalBeat; ++beat) {
-        int active = 0;
-        for (const auto& e : c.entries) active += e.startBeat <= beat && beat < e.endBeat;
-        if (active > performers)
-            throw SourceError(f, "entries",
-                              std::to_string(active) + " tracks on stage at beat " +
-                                  std::to_string(beat) + ", more than the performers");
+        c.sections.push_back(std::move(s));
     }
+    return c;
 }
 
 AlbumSource ParseAlbum(const std::filesystem::path& root, const std::string& rel, int performers) {
@@ -288,15 +284,8 @@ AlbumSource ParseAlbum(const std::filesystem::path& root, const std::string& rel
 
     std::string campaignFile = r.String("campaign");
     Json cj = ReadJson(root, campaignFile);
-    Reader cr(campaignFile, cj);
-    a.campaign.file = campaignFile;
-    a.campaign.totalBeat = cr.Int("totalBeat");
-    const Json& entries = cr.Array("entries");
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        Reader er = cr.Child(entries[i], "entries[" + std::to_string(i) + "]");
-        a.campaign.entries.push_back({er.String("track"), er.Int("startBeat"), er.Int("endBeat")});
-    }
-    CheckCampaign(a, performers);
+    a.campaign = ParseCampaign(Reader(campaignFile, cj), a);
+    PlanCampaign(a, performers);
     return a;
 }
 

@@ -56,13 +56,30 @@ struct TrackSource {
     std::vector<SoundSource> sounds;
 };
 
+// One section of a campaign's arrangement: which layers leave on it and which join, and how
+// closely. Beats are counted from the section's first beat.
+struct CampaignSectionSource {
+    std::string name;  // "intro", "build", "breakdown", "drop" ... (shown in the charts)
+    int bars = 4;
+    std::vector<std::vector<std::string>> enter;  // groups, in order; a group joins on one beat
+    int at = 0;                                   // the first group's beat
+    int gap = 16;  // beats from one group to the next, before moving on to a start point
+    std::vector<std::string> leave;  // layers on stage before the section that leave in it
+    int leaveAt = 0;
+    int leaveGap = 0;  // 0: all leave on one beat
+};
+
 struct CampaignEntrySource {
     std::string track;
     int startBeat = 0, endBeat = 0;
+    std::size_t section = 0;  // where the arrangement placed it, for error messages
 };
 
 struct CampaignSource {
     std::string file;
+    std::vector<double> stars;  // fractions of a perfect run per star; empty: the game's default
+    std::vector<CampaignSectionSource> sections;
+    // Planned from the sections (PlanCampaign): entries by start beat, the run's last beat.
     int totalBeat = 0;
     std::vector<CampaignEntrySource> entries;
 };
