@@ -62,13 +62,30 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     return files;
 }
 
-TEST(Generator, SameSourcesGiveSameBytesAndUnchangedInputsAreSkipped) {
+// Two full runs, one of them on sources whose only change is a campaign's star fractions; then
+// the first folder is brought up to date with those sources, which rewrites only the campaign
+// records, and must come out byte for byte like the full run.
+TEST(Generator, SameSourcesGiveSameBytesAndOnlyWhatChangedIsRemade) {
     const fs::path sources = fs::path(LT_SOURCE_DIR) / "content";
-    TempDir a, b, logs;
+    TempDir a, b, changed, logs;
+    fs::copy(sources, changed.path, fs::copy_options::recursive);
+    {
+        const fs::path file = changed.path / "campaigns" / "lofi.json";
+        Json j = Json::parse(ReadAll(file));
+        j["stars"] = {0.2, 0.5, 0.8};
+        std::ofstream(file) << j.dump(2);
+    }
     RunResult first = Generate(sources, a.path / "content", "--jobs 1 --quiet", logs.path);
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    RunResult second = Generate(sources, b.path / "content", "--jobs 3 --quiet", logs.path);
+    RunResult second = Generate(changed.path, b.path / "content", "--jobs 3 --quiet", logs.path);
     ASSERT_EQ(second.exitCode, 0) << second.err;
+    auto before = Snapshot(a.path / "content");
+    auto stamp = fs::last_write_time(a.path / "content" / "bank.json");
+
+    RunResult update = Generate(changed.path, a.path / "content", "--jobs 1", logs.path);
+    ASSERT_EQ(update.exitCode, 0) << update.err;
+    EXPECT_NE(update.out.find("only the campaigns changed"), std::string::npos) << update.out;
+    EXPECT_EQ(fs::last_write_time(a.path / "content" / "bank.json"), stamp);
     auto x = Snapshot(a.path / "content"), y = Snapshot(b.path / "content");
     ASSERT_EQ(x.size(), y.size());
     for (const auto& [name, bytes] : x) {
@@ -76,11 +93,13 @@ TEST(Generator, SameSourcesGiveSameBytesAndUnchangedInputsAreSkipped) {
         ASSERT_NE(it, y.end()) << name << " only in the first run";
         EXPECT_TRUE(it->second == bytes) << name << " differs between runs";
     }
-    auto stamp = fs::last_write_time(a.path / "content" / "bank.json");
-    RunResult third = Generate(sources, a.path / "content", "--jobs 1", logs.path);
-    EXPECT_EQ(third.exitCode, 0) << third.err;
-    EXPECT_NE(third.out.find("up to date"), std::string::npos) << third.out;
-    EXPECT_EQ(fs::last_write_time(a.path / "content" / "bank.json"), stamp);
+    EXPECT_NE(before.at("records/albums/album_lofi.json"), x.at("records/albums/album_lofi.json"));
+    EXPECT_EQ(before.at("records/albums/album_disco.json"),
+              x.at("records/albums/album_disco.json"));
+
+    RunResult again = Generate(changed.path, a.path / "content", "--jobs 1", logs.path);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.out.find("up to date"), std::string::npos) << again.out;
 }
 
 TEST(Generator, RefusesToClearAFolderItDidNotMake) {
@@ -108,12 +127,34 @@ TEST(Generator, FaultySourcesNameFileAndField) {
         {"albums/xmas.json",
          [](Json& j) { j["tracks"].erase(j["tracks"].begin(), j["tracks"].begin() + 4); },
          "albums/xmas.json: tracks:"},
-        {"campaigns/haunted.json", [](Json& j) { j["entries"][1]["startBeat"] = 5; },
-         "campaigns/haunted.json: entries"},
-        {"campaigns/newyear.json", [](Json& j) { j["entries"][2]["track"] = "kazoo"; },
-         "campaigns/newyear.json: entries[2].track:"},
-        {"campaigns/lofi.json", [](Json& j) { j["totalBeat"] = 100; },
-         "campaigns/lofi.json: entries[0].endBeat:"},
+        // The second layer of the intro moves to beat 5, inside the start tap's wait.
+        {"campaigns/haunted.json", [](Json& j) { j["sections"][0]["gap"] = 4; },
+         "campaigns/haunted.json: sections[0]:"},
+        {"campaigns/newyear.json", [](Json& j) { j["sections"][1]["enter"][1] = "kazoo"; },
+         "campaigns/newyear.json: sections[1].enter[1]:"},
+        {"campaigns/lofi.json", [](Json& j) { j["sections"][0]["leave"] = {"flute"}; },
+         "campaigns/lofi.json: sections[0].leave[0]:"},
+        // A second layer joining the strings when all seven performers are busy.
+        {"campaigns/disco.json",
+         [](Json& j) {
+             j["sections"][2]["enter"][2] = {"strings", "lasers"};
+         },
+         "campaigns/disco.json: sections[2]:"},
+        // The melody only starts on bars 1 and 5 of the loop: none is left in a one-bar section.
+        {"campaigns/xmas.json", [](Json& j) { j["sections"][4]["enter"] = {"horns"}; },
+         "campaigns/xmas.json: sections[4].enter[0]:"},
+        // The tops rejoin 8 beats after they last joined: one button, two waits at once.
+        {"campaigns/newyear.json",
+         [](Json& j) {
+             j["sections"][6]["leaveAt"] = 2;
+             j["sections"][6]["gap"] = 4;
+         },
+         "campaigns/newyear.json: sections[6].enter[1]:"},
+        {"campaigns/trap.json",
+         [](Json& j) {
+             j["stars"] = {0.5, 0.4, 0.9};
+         },
+         "campaigns/trap.json: stars:"},
     };
     for (const auto& k : cases) {
         TempDir src, out, logs;
