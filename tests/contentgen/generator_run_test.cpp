@@ -102,6 +102,27 @@ TEST(Generator, SameSourcesGiveSameBytesAndOnlyWhatChangedIsRemade) {
     EXPECT_NE(again.out.find("up to date"), std::string::npos) << again.out;
 }
 
+// The campaign table in docs/ is the one the current sources give, and every chart it shows
+// is drawn.
+TEST(Generator, CampaignDocsMatchTheSources) {
+    TempDir docs, logs;
+    const std::string cmd = std::string(LT_CONTENTGEN_BINARY) + " campaigns --sources '" +
+                            (fs::path(LT_SOURCE_DIR) / "content").string() + "' --docs '" +
+                            docs.path.string() + "' > '" + (logs.path / "out.txt").string() +
+                            "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(logs.path / "out.txt");
+    const std::string written = ReadAll(docs.path / "campaigns.md");
+    EXPECT_EQ(written, ReadAll(fs::path(LT_SOURCE_DIR) / "docs" / "campaigns.md"))
+        << "docs/campaigns.md is out of date: run contentgen campaigns --sources content --docs "
+           "docs";
+    for (std::size_t at = written.find("](campaigns/"); at != std::string::npos;
+         at = written.find("](campaigns/", at + 1)) {
+        const std::string chart = written.substr(at + 2, written.find(')', at) - at - 2);
+        EXPECT_GT(fs::file_size(docs.path / chart), 1000u) << chart;
+        EXPECT_TRUE(fs::exists(fs::path(LT_SOURCE_DIR) / "docs" / chart)) << chart;
+    }
+}
+
 TEST(Generator, RefusesToClearAFolderItDidNotMake) {
     TempDir out, logs;
     std::ofstream(out.path / "precious.txt") << "keep me";
