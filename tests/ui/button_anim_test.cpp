@@ -9,7 +9,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 #include "ui/zo_button.hpp"
 
 namespace lt::testing {

@@ -9,7 +9,7 @@
 #include "ui/popup_notification.hpp"
 #include "ui/popup_tutorial.hpp"
 #include "ui/ui_loading.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/scrolling_image.hpp"
 #include "ui/text_link_handler.hpp"
 #include "ui/text_sizer.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

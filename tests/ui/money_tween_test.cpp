@@ -9,7 +9,7 @@
 #include "platform/ui/text.hpp"
 #include "player/game_manager.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/probe_panel.hpp"
-#include "ui/ui_world.hpp"
+#include "probe_panel.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

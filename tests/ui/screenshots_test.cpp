@@ -15,10 +15,10 @@
 #include "ui/gui_manager.hpp"
 #include "ui/popup_no_internet.hpp"
 #include "ui/popup_notification.hpp"
-#include "ui/showcase.hpp"
+#include "showcase.hpp"
 #include "ui/tutorial_controller.hpp"
 #include "ui/ui_loading.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/ui/text.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/moving_hand_tutorial.hpp"
-#include "ui/probe_panel.hpp"
+#include "probe_panel.hpp"
 #include "ui/tutorial_controller.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 namespace {
