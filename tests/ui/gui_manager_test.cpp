@@ -12,8 +12,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "probe_panel.hpp"
-#include "ui/ui_loading.hpp"
 #include "support/ui_world.hpp"
+#include "ui/ui_loading.hpp"
 
 namespace lt::testing {
 namespace {
