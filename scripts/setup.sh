@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libcli11-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -32,8 +32,24 @@ install_missing_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Builds a preset: release builds only the game and its content (what ./play runs); the test
+# preset builds everything (suites and benchmarks).
 build_preset() {
   local preset="$1"
+  local targets=()
+  [ "$preset" = release ] && targets=(--target looptroupe content)
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --parallel "$(nproc)"
+  cmake --build --preset "$preset" --parallel "${LT_JOBS:-$(nproc)}" "${targets[@]}"
+}
+
+# Fails when a tracked C/C++ source differs from what the repository's .clang-format makes of it.
+check_format() {
+  local format
+  format="$(command -v clang-format-14 || command -v clang-format || true)"
+  if [ -z "$format" ]; then
+    echo "setup: clang-format is missing (package clang-format)" >&2
+    return 1
+  fi
+  git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0  # an export without history
+  git ls-files -z -- '*.cpp' '*.hpp' '*.h' '*.c' | xargs -0 -r -P 4 -n 40 "$format" --dry-run -Werror
 }

@@ -4,26 +4,10 @@
 #include "ads/admob_manager.hpp"
 #include "ads/app_open_ad_manager.hpp"
 #include "ads/max_mediation_controller.hpp"
-#include "app/automation/automation.hpp"
-#include "platform/ads/ad_simulation.hpp"
 #include "platform/game_object.hpp"
 #include "services/remote_config_manager.hpp"
 
 namespace lt {
-
-namespace {
-
-platform::Coroutine AdsCommand(const nlohmann::json& line, app::CommandContext& ctx) {
-    std::string error;
-    if (!platform::AdSimulation::Apply(line["ads"], &error)) ctx.Fail(error);
-    co_return;
-}
-
-}  // namespace
-
-void AdsSetup::RegisterAutomation() {
-    app::Automation::RegisterCommand("ads", AdsCommand);
-}
 
 AdManager* AdsSetup::CreateServices() {
     if (AdManager::Exists()) return AdManager::Instance();

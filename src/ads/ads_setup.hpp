@@ -1,7 +1,6 @@
 #pragma once
-// Start-up of the ad code, for the application:
-//   AdsSetup::RegisterTemplates()   the two ad popups' panel templates (with the UI templates)
-//   AdsSetup::RegisterAutomation()  the `ads` script command
+// Start-up of the ad code, for the application (the ad popups' templates and the `ads` script
+// command are app's: app/templates/ads_templates.hpp, app/game_wiring.cpp):
 //   AdsSetup::CreateServices()      the persistent ad objects as the splash scene holds them, and
 //                                   the ad values remote configuration tunes; before the game
 //                                   manager starts (it then calls AdManager::Init and
@@ -14,8 +13,6 @@ class AdManager;
 
 class AdsSetup {
 public:
-    static void RegisterTemplates();
-    static void RegisterAutomation();
     static AdManager* CreateServices();
     // Reads and writes of the ad-side values of remote configuration.
     static RemoteConfigTargets RemoteTargets();

@@ -1,5 +1,6 @@
 #include "content/config_manager.hpp"
 
+#include "foundation/utils.hpp"
 #include "platform/log.hpp"
 #include "platform/paths.hpp"
 
@@ -26,6 +27,14 @@ bool ConfigManager::Load(const std::filesystem::path& dir) {
         return false;
     }
     _database = std::move(result.database);
+    // The leaderboard names come from the extra-feature configuration's names asset.
+    Utils::SetConfiguredNamesSource([]() -> std::optional<std::string> {
+        auto* cfg = ConfigManager::Instance();
+        if (!cfg || !cfg->IsLoaded()) return std::nullopt;
+        const auto& asset = cfg->gameCfg().extraFeatureConfig.nameList;
+        if (asset.empty()) return std::nullopt;
+        return asset.text;
+    });
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <locale>
 #include <nlohmann/json.hpp>
 
-#include "content/config_manager.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/transform.hpp"
@@ -14,6 +13,7 @@ namespace {
 
 struct NamesCache {
     std::function<std::optional<std::string>()> source;
+    std::function<std::optional<std::string>()> configured;
     bool loaded = false;
     std::optional<NamesList> list;
 };
@@ -91,6 +91,10 @@ void Utils::SetNamesSource(std::function<std::optional<std::string>()> source) {
     cache.list.reset();
 }
 
+void Utils::SetConfiguredNamesSource(std::function<std::optional<std::string>()> source) {
+    Names().configured = std::move(source);
+}
+
 const NamesList* Utils::CurrentNamesList() {
     auto& cache = Names();
     if (!cache.loaded) {
@@ -98,10 +102,8 @@ const NamesList* Utils::CurrentNamesList() {
         std::optional<std::string> text;
         if (cache.source) {
             text = cache.source();
-        } else if (auto* cfg = ConfigManager::Instance(); cfg && cfg->IsLoaded()) {
-            // The names asset of the extra-feature configuration.
-            const auto& asset = cfg->gameCfg().extraFeatureConfig.nameList;
-            if (!asset.empty()) text = asset.text;
+        } else if (cache.configured) {
+            text = cache.configured();
         }
         if (text) {
             try {

@@ -35,9 +35,11 @@ public:
     // nullptr when there is none.
     static const NamesList* CurrentNamesList();
     static std::string GetNameByRank(int rank);
-    // Where the names asset comes from (the configuration holder sets it; tests too). Resets the
+    // Where the names asset comes from, ahead of the configuration's (tests set it). Resets the
     // cache.
     static void SetNamesSource(std::function<std::optional<std::string>()> source);
+    // The configuration's names asset; the configuration holder installs it when it loads.
+    static void SetConfiguredNamesSource(std::function<std::optional<std::string>()> source);
 
     template <typename T>
     static T GetLast(const std::vector<T>* list) {

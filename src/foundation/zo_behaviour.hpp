@@ -1,5 +1,8 @@
 #pragma once
-// The base of most game components: cached access to the three central services.
+// The base of most game components: cached access to the three central services. The game
+// manager and the configuration live in higher folders, so their lookups are templates that
+// resolve in the component that calls them (which includes their headers); foundation itself
+// names them only by declaration.
 #include "foundation/singleton.hpp"
 #include "platform/component.hpp"
 #include "platform/object.hpp"
@@ -13,9 +16,17 @@ class ConfigManager;
 class ZOBehaviour : public platform::Component {
 public:
     platform::Transform* Transform();
-    GameManager* Gm();
+    template <typename Manager = GameManager>
+    Manager* Gm() {
+        if (!_gameManager) _gameManager = Manager::Instance();
+        return _gameManager.get();
+    }
     EventGlobalManager* Evm();
-    ConfigManager* Cfg();
+    template <typename Config = ConfigManager>
+    Config* Cfg() {
+        if (!_cfg) _cfg = Config::Instance();
+        return _cfg.get();
+    }
 
     // Pooled components react to being taken from or returned to a pool.
     virtual void OnSpawned() {}

@@ -6,7 +6,6 @@
 #include "freeplay/gameplay_controller.hpp"
 #include "freeplay/pause_button.hpp"
 #include "freeplay/track_button.hpp"
-#include "home/popup_setting.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/canvas.hpp"
@@ -58,7 +57,8 @@ void PlayScreen::Update() {
 }
 
 void PlayScreen::ShowSetting() {
-    if (!PopupSetting::Instance) PopupSetting::Show(true);
+    // The settings popup is home's; app registers how it opens from a mode's screen.
+    GUIManager::ShowPanel(UiPanelType::PopupSetting);
 }
 
 void PlayScreen::PlayCampaign() {

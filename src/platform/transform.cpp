@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/bounds.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene_manager.hpp"
 
@@ -247,16 +248,7 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 Rect RectTransform::WorldRect() const {
-    Vec3 c[4];
-    GetWorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return TransformedBounds(LocalToWorld(), rect());
 }
 
 }  // namespace lt::platform

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "services/analytic_event.hpp"
-#include "services/analytic_manager.hpp"
+#include "player/game_flow.hpp"
 
 namespace lt {
 namespace {
@@ -99,7 +98,7 @@ bool UserData::IsTutExecuted(TutId id) const {
 void UserData::ExecuteTut(TutId id) {
     if (IsTutExecuted(id)) return;
     tutExecutedMap[TutIdName(id)] = true;
-    AnalyticManager::LogEvent(AnalyticEvent::TutorialPass, AnalyticParam::id, TutIdName(id));
+    if (auto& passed = GameFlow::Installed().tutorialPassed) passed(id);
 }
 
 std::string SerializeGameData(const GameData& data) {

@@ -50,7 +50,7 @@ struct UserData {
 
     int GetBestScore(const std::string& albumId) const;
     bool IsTutExecuted(TutId id) const;
-    // Marks the tutorial done; the first time only, logs "TutorialPass".
+    // Marks the tutorial done; the first time only, tells the installed listener (analytics).
     void ExecuteTut(TutId id);
     bool IsAlbumUnlocked(const AlbumConfig& album) const;
 

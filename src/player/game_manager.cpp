@@ -1,25 +1,16 @@
 #include "player/game_manager.hpp"
 
-#include "ads/ad_manager.hpp"
-#include "ads/admob_manager.hpp"
 #include "content/album_config.hpp"
 #include "content/config_manager.hpp"
 #include "foundation/event_global_manager.hpp"
-#include "freeplay/gameplay_controller.hpp"
-#include "freeplay/play_screen.hpp"
 #include "platform/application_settings.hpp"
 #include "platform/date_time.hpp"
 #include "platform/services/network.hpp"
 #include "platform/time.hpp"
 #include "platform/trace.hpp"
 #include "player/database.hpp"
+#include "player/game_flow.hpp"
 #include "player/loading_manager.hpp"
-#include "services/analytic_event.hpp"
-#include "services/analytic_manager.hpp"
-#include "services/game_services.hpp"
-#include "services/push_notification_manager.hpp"
-#include "services/remote_config_manager.hpp"
-#include "ui/gui_manager.hpp"
 
 namespace lt {
 
@@ -46,7 +37,7 @@ void GameManager::Awake() {
     if (auto* cfg = ConfigManager::Instance()) gameSetting = cfg->gameSetting();
     LoadGameData();
     SetupPushNotification();
-    if (auto* gui = GUIManager::Instance()) gui->Init();
+    if (auto& init = GameFlow::Installed().initInterface) init();
     lastClaimOnlineGiftTime = static_cast<float>(platform::Time::time());
 }
 
@@ -62,10 +53,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
-    if (auto* services = GameServices::Instance()) services->Init();
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateSetting.Dispatch();
-    if (auto* ads = AdManager::Instance()) ads->Init();
-    if (auto* admob = AdmobManager::Instance()) admob->Init(nullptr);
+    if (auto& start = GameFlow::Installed().startServices) start();
     LoadHome();
 }
 
@@ -79,22 +67,26 @@ void GameManager::SetupPushNotification() {
     int minutes = 720;
     if (auto* cfg = ConfigManager::Instance(); cfg && cfg->IsLoaded())
         minutes = cfg->gameCfg().maxOfflineRemindMinute;
-    _secondToRemindComeback = PushNotificationManager::SecondToRemindComeback(minutes);
+    const GameFlow& flow = GameFlow::Installed();
+    if (flow.secondToRemindComeback) _secondToRemindComeback = flow.secondToRemindComeback(minutes);
     if (data.setting.requestedPn)
         SetupRemindOfflinePushNotification();
-    else if (auto* pn = PushNotificationManager::Instance())
-        pn->StartRequest();
+    else if (flow.requestPushNotification)
+        flow.requestPushNotification();
 }
 
 void GameManager::SetupRemindOfflinePushNotification() {
-    if (auto* pn = PushNotificationManager::Instance())
-        pn->ArmRemindComeback(_secondToRemindComeback);
+    if (auto& arm = GameFlow::Installed().armRemindComeback) arm(_secondToRemindComeback);
     Database::SaveData(data);
 }
 
 void GameManager::LoadHome() {
     LoadingManager::Instance()->LoadScene(
-        SceneIndex::Main, [] { GUIManager::ShowPanel(UiPanelType::MainScreen); }, false);
+        SceneIndex::Main,
+        [] {
+            if (auto& show = GameFlow::Installed().showHome) show();
+        },
+        false);
 }
 
 void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
@@ -103,28 +95,28 @@ void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
     LoadingManager::Instance()->LoadScene(
         SceneIndex::Gameplay,
         [album] {
-            if (auto* controller = GameplayController::Instance()) controller->Init(*album);
-            PlayScreen::Show();
+            if (auto& start = GameFlow::Installed().startFreePlay) start(*album);
         },
         false);
     ++_selectAlbumCount;
-    if (_selectAlbumCount > 1)
-        if (auto* ads = AdManager::Instance()) ads->ShowInterstitialAd("SelectAlbum", false);
-    AnalyticManager::LogEvent(AnalyticEvent::PlayAlbum, AnalyticParam::id, albumConfig.albumId);
-    if (data.user.isFirstTimeOpen) {
-        AnalyticManager::LogEvent(AnalyticEvent::FirstPlayAlbum, AnalyticParam::id,
-                                  albumConfig.albumId);
-        data.user.isFirstTimeOpen = false;
-    }
+    if (auto& picked = GameFlow::Installed().freePlayPicked)
+        picked(albumConfig, _selectAlbumCount, data.user.isFirstTimeOpen);
+    data.user.isFirstTimeOpen = false;
 }
 
 void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
-    // The campaign scene holds the album's stage; its controller and screen are not part of
-    // this build, so the scene has no action of its own yet.
-    _playingAlbum = &albumConfig;
-    LoadingManager::Instance()->LoadScene(SceneIndex::Campaign, nullptr, true);
+    // The campaign scene holds the album's stage; what starts on it is the campaign's own
+    // (none when nothing installed it).
+    const AlbumConfig* album = &albumConfig;
+    _playingAlbum = album;
+    LoadingManager::Instance()->LoadScene(
+        SceneIndex::Campaign,
+        [album] {
+            if (auto& start = GameFlow::Installed().startCampaign) start(*album);
+        },
+        true);
     data.user.ExecuteTut(TutId::CampaignTut0);
-    AnalyticManager::LogEvent(AnalyticEvent::PlayCampaign, AnalyticParam::id, albumConfig.albumId);
+    if (auto& picked = GameFlow::Installed().campaignPicked) picked(albumConfig);
 }
 
 void GameManager::AddMoney(int value) {
@@ -171,8 +163,7 @@ std::string GameManager::GameVersion() const {
 }
 
 bool GameManager::EnableAds() {
-    if (RemoteConfigManager::Exists() && !RemoteConfigManager::Instance()->shouldShowAds)
-        return false;
+    if (!EnableRewardAds()) return false;
     if (!GameManager::Exists()) return true;
     auto* gm = GameManager::Instance();
     if (platform::DateTime::Now() < gm->data.user.noAdsUntil) return false;
@@ -180,7 +171,8 @@ bool GameManager::EnableAds() {
 }
 
 bool GameManager::EnableRewardAds() {
-    return !(RemoteConfigManager::Exists() && !RemoteConfigManager::Instance()->shouldShowAds);
+    auto& allows = GameFlow::Installed().remoteAllowsAds;
+    return !allows || allows();
 }
 
 bool GameManager::NetworkAvailable() {

@@ -1,11 +1,9 @@
 #include "player/loading_manager.hpp"
 
-#include "ads/max_mediation_controller.hpp"
 #include "foundation/event_global_manager.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
-#include "ui/gui_manager.hpp"
-#include "ui/ui_loading.hpp"
+#include "player/game_flow.hpp"
 
 namespace lt {
 
@@ -15,8 +13,7 @@ void LoadingManager::SetSceneAction(SceneIndex scene, SceneAction action) {
 
 void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
     if (action || overrideNullAction) SetSceneAction(type, std::move(action));
-    if (auto* gui = GUIManager::Instance(); gui && gui->loadingUi)
-        gui->loadingUi->SetProgressImmediate(0);
+    if (auto& reset = GameFlow::Installed().loadingReset) reset();
     if (auto* hub = EventGlobalManager::Instance()) hub->OnStartLoadScene.Dispatch();
     StartCoroutine(LoadRoutine(type));
 }
@@ -27,20 +24,22 @@ platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {
     auto op = platform::SceneManager::LoadSceneAsync(static_cast<int>(type));
     op->allowSceneActivation = false;
     float aoaWait = 0;
-    platform::Ref<UILoading> loading =
-        GUIManager::Instance() ? GUIManager::Instance()->loadingUi : platform::Ref<UILoading>();
+    const GameFlow& flow = GameFlow::Installed();
+    std::function<void(float, float)> loading;
+    if (flow.loadingProgress) loading = flow.loadingProgress();
     auto firstAdShownOrOff = [] {
-        return !GameManager::EnableAds() || MaxMediationController::showedFirstOpenAd;
+        auto& shown = GameFlow::Installed().firstOpenAdShown;
+        return !GameManager::EnableAds() || !shown || shown();
     };
     while (true) {
         if (op->isDone() && firstAdShownOrOff()) break;
-        if (loading) loading->Progress(op->progress(), 0.3f);
+        if (loading) loading(op->progress(), 0.3f);
         aoaWait = firstAdShownOrOff() ? 999 : aoaWait + platform::Time::deltaTime();
         if (op->progress() >= 0.9f && aoaWait > 6) {
-            if (loading) loading->Progress(1, 5);
+            if (loading) loading(1, 5);
             co_await platform::WaitForSeconds(0.2);
             op->allowSceneActivation = true;
-            MaxMediationController::showedFirstOpenAd = true;
+            if (auto& giveUp = GameFlow::Installed().giveUpFirstOpenAd) giveUp();
             while (!op->isDone()) co_await platform::NextFrame();
             break;
         }
@@ -51,7 +50,7 @@ platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {
     if (auto it = _sceneLoadedSpecialAction.find(type);
         it != _sceneLoadedSpecialAction.end() && it->second)
         it->second();
-    if (auto* gui = GUIManager::Instance()) gui->FinishLoading();
+    if (auto& finish = GameFlow::Installed().loadingFinish) finish();
     _currentScene = type;
     _loading = false;
 }

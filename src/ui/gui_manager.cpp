@@ -169,7 +169,7 @@ Canvas* GUIManager::GetRootByType(PanelType type) const {
 UIPanel* GUIManager::NewPanel(UiPanelType id) {
     Prune();
     const std::string name = NameOf(id);
-    PanelType kind = GameHelper::GetPanelType(name);
+    PanelType kind = PanelTypeOf(name);
     if (kind == PanelType::None) {
         Log::Error("GUIManager: cannot open panel '" + name +
                    "': its kind is None, so it has no layer");

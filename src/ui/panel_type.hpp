@@ -37,6 +37,9 @@ enum class UiPanelType {
 
 // The enumerator's name ("PopupSetting"); "" for values outside the table.
 std::string_view UiPanelTypeName(UiPanelType id);
+// The kind of a panel identifier. Case-sensitive, in this order: "Screen", "Popup", "Noti";
+// anything else is None.
+PanelType PanelTypeOf(std::string_view key);
 const char* PanelTypeName(PanelType type);
 
 }  // namespace lt

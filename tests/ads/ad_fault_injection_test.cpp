@@ -150,8 +150,9 @@ TEST_F(AdFaultInjectionTest, RandomSequencesNeverPayTwiceNorLeaveTheWatchSet) {
         int paidThroughAds = 0;
         for (const auto& r : requests) {
             ASSERT_LE(r.paid, 1);
-            if (r.paidWhenCancelled >= 0)
+            if (r.paidWhenCancelled >= 0) {
                 ASSERT_EQ(r.paid, r.paidWhenCancelled) << "paid after its flow ended";
+            }
             if (r.shown) paidThroughAds += r.paid;
         }
         ASSERT_LE(paidThroughAds, sdkRewards);

@@ -5,6 +5,7 @@
 #include "ads/admob_manager.hpp"
 #include "ads/ads_setup.hpp"
 #include "ads/app_open_ad_manager.hpp"
+#include "app/templates/ads_templates.hpp"
 #include "platform/ads/ad_sim_settings.hpp"
 #include "platform/ads/ad_simulation.hpp"
 #include "platform/ads/consent_information.hpp"
@@ -58,7 +59,7 @@ void AdsWorld::SetUp() {
         s.admobImmersiveId = "test-immersive";
         return s;
     });
-    AdsSetup::RegisterTemplates();
+    app::RegisterAdsTemplates();
     // As the splash scene holds it (created by Instance(), its Awake would run under the lookup's
     // lock).
     gm = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -8,7 +8,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "ads/max_mediation_controller.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt {
 class GameManager;

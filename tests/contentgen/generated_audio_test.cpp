@@ -67,9 +67,10 @@ TEST(GeneratedAudio, RepeatsAreSeamless) {
             EXPECT_LT(std::abs(At(x, n - 1, ch)), 1e-3f) << Name(a, t) << " ends with a click";
             const double before = rms(period - 480, period, ch),
                          after = rms(period, period + 480, ch);
-            if (before > 1e-3)
+            if (before > 1e-3) {
                 EXPECT_GT(after, 0.25 * before)
                     << Name(a, t) << " stops dead at the end of its bars";
+            }
             float ownSteepest = 0;
             for (std::int64_t i = 1; i < n; ++i)
                 ownSteepest = std::max(ownSteepest, std::abs(At(x, i, ch) - At(x, i - 1, ch)));

@@ -57,16 +57,16 @@ TEST(UtilsTest, SetCurveLinearMakesSegmentsStraight) {
     EXPECT_NEAR(curve.Evaluate(2.0f), 7.0f, 1e-4);
 }
 
-TEST(GameHelperTest, PanelKindFollowsTheNameRule) {
+TEST(PanelTypeTest, PanelKindFollowsTheNameRule) {
     const std::pair<const char*, PanelType> cases[] = {
         {"PopupNotification", PanelType::Popup}, {"ScreenDemoShop", PanelType::Screen},
         {"MainScreen", PanelType::Screen},       {"NotiBar", PanelType::Notification},
         {"SdkPlaceHolder", PanelType::None},     {"popupsetting", PanelType::None}};
-    for (auto [name, want] : cases) EXPECT_EQ(GameHelper::GetPanelType(name), want) << name;
+    for (auto [name, want] : cases) EXPECT_EQ(PanelTypeOf(name), want) << name;
     for (int v = 0; v <= 24; ++v) {
         auto name = UiPanelTypeName(static_cast<UiPanelType>(v));
         EXPECT_FALSE(name.empty()) << v;
-        EXPECT_NE(GameHelper::GetPanelType(name), PanelType::Notification) << name;
+        EXPECT_NE(PanelTypeOf(name), PanelType::Notification) << name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ads/ad_manager.hpp"
 #include "ads/ads_setup.hpp"
 #include "app/scenes/scene_camera.hpp"
+#include "app/templates/ads_templates.hpp"
 #include "app/templates/freeplay_templates.hpp"
 #include "app/templates/home_templates.hpp"
 #include "freeplay/background_fade.hpp"
@@ -58,7 +59,7 @@ platform::CanvasGroup* Picture(platform::Transform* parent, const std::string& n
 void FreePlayWorld::SetUp() {
     UiWorld::SetUp();
     app::RegisterHomeTemplates();
-    AdsSetup::RegisterTemplates();
+    app::RegisterAdsTemplates();
     app::RegisterFreePlayTemplates();
     // Made as the splash scene makes it (its creation step asks for the instance itself).
     GameObject* holder = GameObject::Create("GameManager");

@@ -12,7 +12,7 @@
 #include "content/album_config.hpp"
 #include "platform/math.hpp"
 #include "player/game_manager.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt {
 class BackgroundFade;

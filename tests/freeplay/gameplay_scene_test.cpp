@@ -56,9 +56,10 @@ TEST_F(GameplaySceneTest, TheControllerHoldsTheStagesClockAndSevenPerformersInSt
         EXPECT_EQ(p->gameObject(), named[i]);
         EXPECT_EQ(p->stageIndex, static_cast<int>(i));
         EXPECT_EQ(p->beatClock.get(), gc->metronome.get());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(p->transform()->position().x,
                       gc->Characters()[i - 1]->transform()->position().x);
+        }
     }
 }
 

@@ -46,8 +46,11 @@ TEST_F(TrackButtonTest, DroppingOnAPerformerSetsTheTrackThere) {
     Play(*album);
     DragTrackTo(3, 5);
     EXPECT_EQ(Held(5), Track(3));
-    for (int i = 0; i < 7; ++i)
-        if (i != 5) EXPECT_FALSE(Held(i)) << i;
+    for (int i = 0; i < 7; ++i) {
+        if (i != 5) {
+            EXPECT_FALSE(Held(i)) << i;
+        }
+    }
     TrackButton* b = Button(3);
     EXPECT_TRUE(b->IsAssigned());
     EXPECT_FALSE(b->dragItem->canDrag);

@@ -29,7 +29,7 @@
 #include "platform/time.hpp"
 #include "player/game_manager.hpp"
 #include "services/game_setting_source.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 

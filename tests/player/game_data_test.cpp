@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
+
+#include "player/game_flow.hpp"
 
 namespace lt {
 namespace {
@@ -134,6 +137,22 @@ TEST_F(GameDataTest, DateTimesKeepTheirSevenDigitsAndOffsets) {
     for (const char* bad : {"yesterday", "2024-13-01T00:00:00", "2024-01-01T00:00:00+1:00",
                             "2024-01-01", "2024-01-01T00:00:60", "0000-12-31T00:00:00"})
         EXPECT_FALSE(platform::DateTime::Parse(bad)) << bad;
+}
+
+// The saved game logs no analytics itself: a first tutorial pass goes to the installed listener
+// (app's sends "TutorialPass"), once per tutorial.
+TEST(UserDataTutorialTest, FirstPassOfEachTutorialGoesToTheListenerOnce) {
+    GameFlow saved = GameFlow::Installed();
+    std::vector<TutId> passed;
+    GameFlow::Installed().tutorialPassed = [&passed](TutId id) { passed.push_back(id); };
+    UserData user;
+    user.ExecuteTut(TutId::Tut1);
+    user.ExecuteTut(TutId::Tut1);
+    user.ExecuteTut(TutId::CampaignTut0);
+    GameFlow::Installed() = saved;
+    EXPECT_EQ(passed, (std::vector<TutId>{TutId::Tut1, TutId::CampaignTut0}));
+    EXPECT_TRUE(user.IsTutExecuted(TutId::Tut1));
+    EXPECT_FALSE(user.IsTutExecuted(TutId::Tut2));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/ui_world.hpp"
 #include "ui/zo_button.hpp"
 
 namespace lt::testing {

@@ -4,12 +4,12 @@
 #include "platform/time.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/popup_no_internet.hpp"
 #include "ui/popup_notification.hpp"
 #include "ui/popup_tutorial.hpp"
 #include "ui/ui_loading.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/scene_manager.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_system.hpp"
-#include "ui/probe_panel.hpp"
+#include "probe_panel.hpp"
+#include "support/ui_world.hpp"
 #include "ui/ui_loading.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

@@ -11,11 +11,11 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/scrolling_image.hpp"
 #include "ui/text_link_handler.hpp"
 #include "ui/text_sizer.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

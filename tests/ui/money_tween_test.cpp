@@ -8,8 +8,8 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text.hpp"
 #include "player/game_manager.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

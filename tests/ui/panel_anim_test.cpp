@@ -9,9 +9,9 @@
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
+#include "probe_panel.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/probe_panel.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

@@ -12,13 +12,13 @@
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
 #include "player/game_manager.hpp"
+#include "showcase.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/popup_no_internet.hpp"
 #include "ui/popup_notification.hpp"
-#include "ui/showcase.hpp"
 #include "ui/tutorial_controller.hpp"
 #include "ui/ui_loading.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

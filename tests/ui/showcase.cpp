@@ -1,4 +1,4 @@
-#include "ui/showcase.hpp"
+#include "showcase.hpp"
 
 #include "app/templates/kit_panels.hpp"
 #include "app/templates/kit_widgets.hpp"

@@ -10,11 +10,11 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/text.hpp"
+#include "probe_panel.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/moving_hand_tutorial.hpp"
-#include "ui/probe_panel.hpp"
 #include "ui/tutorial_controller.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "app/automation/automation.hpp"
+#include "probe_panel.hpp"
+#include "support/ui_world.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/popup_no_internet.hpp"
-#include "ui/probe_panel.hpp"
-#include "ui/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

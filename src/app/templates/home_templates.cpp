@@ -16,6 +16,10 @@ void RegisterHomeTemplates() {
     });
     // Going back from a screen ends on the main screen; the panel manager shows it through this.
     GUIManager::RegisterShow(UiPanelType::MainScreen, [] { MainScreen::Show(); });
+    // A mode's screen opens the settings by type: with the way home, and never twice.
+    GUIManager::RegisterShow(UiPanelType::PopupSetting, [] {
+        if (!PopupSetting::Instance) PopupSetting::Show(true);
+    });
 }
 
 }  // namespace lt::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/bounds.hpp"
 #include "platform/transform.hpp"
 
 namespace lt::platform {
@@ -14,15 +15,9 @@ bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {
 
 Rect BoxCollider2D::bounds() const {
     Affine2D m = transform()->LocalToWorld();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vec2 c : {Vec2{-0.5f, -0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{0.5f, -0.5f}}) {
-        Vec2 p = m.Apply(offset + Vec2::Scale(c, size));
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    auto corner = [&](float x, float y) { return m.Apply(offset + Vec2::Scale({x, y}, size)); };
+    return BoundsOf(
+        {corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f)});
 }
 
 }  // namespace lt::platform

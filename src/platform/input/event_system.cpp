@@ -5,41 +5,14 @@
 #include "platform/input/collider_2d.hpp"
 #include "platform/input/event_handlers.hpp"
 #include "platform/input/execute_events.hpp"
+#include "platform/input/interface_raycaster.hpp"
 #include "platform/input/physics_2d.hpp"
 #include "platform/input/world_hit_order.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/time.hpp"
 #include "platform/transform.hpp"
-#include "platform/ui/ui_system.hpp"
 
 namespace lt::platform {
-namespace {
-
-bool HitsElement(const UiElement& e, Vec2 p) {
-    Graphic* g = e.graphic.get();
-    if (!g || !g->raycastTarget || !e.blocksRaycasts || e.ignoreRaycastLayer) return false;
-    if (!e.screenBounds.Contains(p)) return false;
-    if (e.ctx.clip && !e.ctx.clip->Contains(p)) return false;
-    Vec2 local = e.ctx.toScreen.Inverse().Apply(p);
-    if (!e.rect->rect().Contains(local)) return false;
-    return g->IsRaycastLocationValid(local);
-}
-
-RaycastResult InterfaceHit(const UiElement& e, const UiUnit& unit, int depth, Vec2 p) {
-    RaycastResult r;
-    r.gameObject = e.graphic->gameObject();
-    r.source = RaycastResult::Source::Interface;
-    r.screenPosition = p;
-    r.sortingLayer = unit.order.layer;
-    r.sortingOrder = unit.order.order;
-    r.depth = depth;
-    r.camera = unit.camera;
-    r.worldPosition = e.rect->TransformPoint(Vec3(e.ctx.toScreen.Inverse().Apply(p)));
-    return r;
-}
-
-}  // namespace
-
 struct EventSystem::Candidate {
     RenderOrder order;
     int depth;
@@ -68,26 +41,17 @@ void EventSystem::InvalidateLayout() {
 void EventSystem::EnsureFreshLayout() {
     if (_layoutFrame == Time::frameCount()) return;
     _layoutFrame = Time::frameCount();
-    UiSystem::Rebuild();
+    if (auto* ui = InterfaceRaycaster::Installed()) ui->Rebuild();
 }
 
 void EventSystem::CollectInterface(Vec2 p, std::vector<RaycastResult>& overlays,
                                    std::vector<Candidate>& camera) {
     EnsureFreshLayout();
-    const auto& elements = UiSystem::Elements();
-    const auto& units = UiSystem::Units();
-    // Overlays lie above everything, topmost unit first; camera-space canvases sort later.
-    for (auto u = units.rbegin(); u != units.rend(); ++u) {
-        for (int i = static_cast<int>(u->elements.size()) - 1; i >= 0; --i) {
-            const UiElement& e =
-                elements[static_cast<std::size_t>(u->elements[static_cast<std::size_t>(i)])];
-            if (!HitsElement(e, p)) continue;
-            if (!u->camera)
-                overlays.push_back(InterfaceHit(e, *u, i, p));
-            else
-                camera.push_back({u->order, i, InterfaceHit(e, *u, i, p)});
-        }
-    }
+    auto* ui = InterfaceRaycaster::Installed();
+    if (!ui) return;
+    std::vector<InterfaceHit> hits;
+    ui->Collect(p, overlays, hits);
+    for (auto& h : hits) camera.push_back({h.order, h.depth, std::move(h.result)});
 }
 
 void EventSystem::RaycastInterface(Vec2 p, std::vector<RaycastResult>& results) {

@@ -6,13 +6,12 @@
 #include "platform/game_object.hpp"
 #include "platform/input/collider_2d.hpp"
 #include "platform/input/event_system.hpp"
+#include "platform/input/interface_raycaster.hpp"
 #include "platform/object_path.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/render/world_drawable.hpp"
 #include "platform/transform.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/ui/ui_system.hpp"
 
 namespace lt::platform {
 namespace {
@@ -34,9 +33,8 @@ std::string Where(Vec2 p) {
 
 bool PointerTarget::ScreenRectOf(const GameObject* object, Rect& out) {
     if (!object) return false;
-    if (auto* rt = dynamic_cast<const RectTransform*>(object->transform());
-        rt && object->GetComponentInParent<Canvas>())
-        return UiSystem::ScreenRectOf(rt, out);
+    if (auto* ui = InterfaceRaycaster::Installed())
+        if (auto placed = ui->ScreenRectOf(object, out)) return *placed;
     Camera* cam = Camera::main();
     if (!cam) return false;
     if (auto* c = object->GetComponent<Collider2D>()) {

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "platform/game_object.hpp"
+#include "platform/render/group_alpha.hpp"
 #include "platform/render/world_drawable.hpp"
 #include "platform/time.hpp"
 #include "platform/transform.hpp"
-#include "platform/ui/canvas_group.hpp"
 
 namespace lt::platform {
 
@@ -169,7 +169,7 @@ void Animator::Apply() {
     if (_state->alpha.empty()) return;
     _touched |= 8;
     float alpha = Clamp01(_state->alpha.Evaluate(_time));
-    if (auto* group = GetComponent<CanvasGroup>()) group->alpha = alpha;
+    if (auto* group = GetComponent<GroupAlpha>()) group->alpha = alpha;
     for (auto* d : gameObject()->GetComponentsInChildren<WorldDrawable>(true))
         d->alphaMultiplier = alpha;
 }
@@ -182,7 +182,7 @@ void Animator::RestorePose() {
     if (_touched & 2) t->SetLocalPosition(_restPosition);
     if (_touched & 4) t->SetLocalRotation(_restRotation);
     if (_touched & 8) {
-        if (auto* group = GetComponent<CanvasGroup>()) group->alpha = 1;
+        if (auto* group = GetComponent<GroupAlpha>()) group->alpha = 1;
         for (auto* d : gameObject()->GetComponentsInChildren<WorldDrawable>(true))
             d->alphaMultiplier = 1;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bounds.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sprite_geometry.hpp"
 #include "platform/transform.hpp"
@@ -18,16 +19,7 @@ bool SpriteRenderer::WorldBounds(Rect& out) const {
     if (!sprite) return false;
     Rect r = LocalRect();
     Affine2D m = transform()->LocalToWorld();
-    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
-                 m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    out = {x0, y0, x1 - x0, y1 - y0};
+    out = TransformedBounds(m, r);
     return true;
 }
 

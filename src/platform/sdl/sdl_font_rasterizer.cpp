@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
-
 #include "platform/log.hpp"
+#include "platform/sdl/sdl_image_io.hpp"
 #include "platform/ui/text.hpp"
 
 namespace lt::platform {
@@ -77,19 +76,8 @@ bool SdlFontRasterizer::Render(const FontFace& face, std::string_view utf8, Pixe
     _text.assign(utf8);
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, _text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return false;
-    out = PixelImage(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(
-            out.At(0, y),
-            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-            static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    std::string error;
+    return SdlImageIo::TakeSurface(s, out, error);
 }
 
 }  // namespace lt::platform

@@ -22,8 +22,12 @@ bool SdlImageIo::Load(const std::filesystem::path& file, PixelImage& out, std::s
         error = IMG_GetError();
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    return TakeSurface(loaded, out, error);
+}
+
+bool SdlImageIo::TakeSurface(SDL_Surface* surface, PixelImage& out, std::string& error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
     if (!rgba) {
         error = SDL_GetError();
         return false;

@@ -5,6 +5,7 @@
 #include "platform/game_object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sorting_layer.hpp"
+#include "platform/ui/ui_raycaster.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace lt::platform {
@@ -19,6 +20,8 @@ std::vector<Canvas*>& Registry() {
 
 Canvas::Canvas() {
     Registry().push_back(this);
+    // Input hits the interface through the raycaster from now on.
+    UiRaycaster::InstallOnce();
 }
 Canvas::~Canvas() {
     std::erase(Registry(), this);

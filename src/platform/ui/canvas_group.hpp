@@ -3,13 +3,12 @@
 // makes their buttons, toggles and sliders inert; blocksRaycasts false lets the pointer pass
 // through them. A fully transparent group (alpha 0) is not hit either. ignoreParentGroups
 // starts afresh from this group.
-#include "platform/component.hpp"
+#include "platform/render/group_alpha.hpp"
 
 namespace lt::platform {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public GroupAlpha {
 public:
-    float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;

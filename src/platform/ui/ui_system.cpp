@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bounds.hpp"
 #include "platform/game_object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/layer_mask.hpp"
@@ -38,16 +39,7 @@ struct Walk {
 };
 
 Rect Bounds(const Affine2D& m, const Rect& r) {
-    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
-                 m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return TransformedBounds(m, r);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {

@@ -149,10 +149,11 @@ TEST_F(MixerTest, NoClicksAtStartStopPauseResumeVolumeAndSteal) {
         RenderTo(12000);
         EXPECT_LT(MaxStep(0, 12000), kSmooth);
         EXPECT_GT(Peak(200, 4800), 0.45f);  // it did play
-        if (c.silentAfter)
+        if (c.silentAfter) {
             EXPECT_EQ(Peak(11000, 12000), 0.0f);
-        else
+        } else {
             EXPECT_GT(Peak(11000, 12000), 0.45f);
+        }
     }
 }
 

@@ -67,7 +67,9 @@ TEST_F(AttributionTest, WithoutAValidKeyTheServiceDoesNotStartNorRecord) {
         bool explained = false;
         for (const auto& line : log.Lines()) {
             explained |= line.level == LogLevel::Error;
-            if (!key.empty()) EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
+            if (!key.empty()) {
+                EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
+            }
         }
         EXPECT_TRUE(explained) << "an error line says why";
     }

@@ -40,10 +40,11 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
     };
     for (const auto& c : cases) {
         auto opened = UrlOpener::Normalize(c.url);
-        if (c.opened)
+        if (c.opened) {
             EXPECT_EQ(opened, std::optional<std::string>(c.opened)) << c.url;
-        else
+        } else {
             EXPECT_EQ(opened, std::nullopt) << c.url;
+        }
     }
 }
 

@@ -54,7 +54,7 @@ protected:
         return s.str();
     }
     static std::string GalleryScript() {
-        std::ifstream in(fs::path(LT_SOURCE_DIR) / "tests/platform/gallery_e2e/gallery.jsonl");
+        std::ifstream in(fs::path(LT_SOURCE_DIR) / "tests/app/gallery.jsonl");
         std::stringstream s;
         s << in.rdbuf();
         return s.str();

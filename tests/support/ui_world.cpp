@@ -1,4 +1,4 @@
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 #include <filesystem>
 #include <fstream>

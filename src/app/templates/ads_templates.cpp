@@ -1,5 +1,6 @@
 // Templates of the ad prompts, built from the design system.
-#include "ads/ads_setup.hpp"
+#include "app/templates/ads_templates.hpp"
+
 #include "ads/popup_inter_ads_notif.hpp"
 #include "ads/popup_no_ads.hpp"
 #include "app/templates/kit_panels.hpp"
@@ -10,7 +11,7 @@
 #include "ui/panel_templates.hpp"
 #include "ui/zo_button.hpp"
 
-namespace lt {
+namespace lt::app {
 
 using platform::Transform;
 
@@ -69,9 +70,9 @@ UIPanel* BuildNoAds(Transform* parent) {
 
 }  // namespace
 
-void AdsSetup::RegisterTemplates() {
+void RegisterAdsTemplates() {
     PanelTemplates::Register("PopupInterAdsNotif", BuildInterAdsNotif);
     PanelTemplates::Register("PopupNoAds", BuildNoAds);
 }
 
-}  // namespace lt
+}  // namespace lt::app
