@@ -158,9 +158,14 @@ void BM_FreePlayFrame(benchmark::State& state) {
     for (auto _ : state) platform::Engine::Step(kFrame);
 }
 
-// The same frame drawn as well, by the software renderer at 1280x720.
+// The same frame drawn as well, by the software renderer at 1280x720, as the game draws it frame
+// after frame (a second of frames drawn first, as a window would have).
 void BM_FreePlayFrameDrawn(benchmark::State& state) {
     EveryPerformerPlaying();
+    for (int i = 0; i < 60; ++i) {
+        platform::Engine::Step(kFrame);
+        platform::RenderPipeline::RenderFrame();
+    }
     for (auto _ : state) {
         platform::Engine::Step(kFrame);
         platform::RenderPipeline::RenderFrame();

@@ -107,6 +107,10 @@ void BM_SkeletonTriangles(benchmark::State& state) {
 // The stage's frame drawn as well (the performers, their shadows and the stage around them).
 void BM_StageFrameDrawn(benchmark::State& state) {
     PlayingStage();
+    for (int i = 0; i < 60; ++i) {  // a second of frames drawn first, as a window would have
+        platform::Engine::Step(1.0 / 60);
+        platform::RenderPipeline::RenderFrame();
+    }
     for (auto _ : state) {
         platform::Engine::Step(1.0 / 60);
         platform::RenderPipeline::RenderFrame();
