@@ -57,6 +57,10 @@ bool RenderPipeline::LastFrameChanged() {
     return F().changed;
 }
 
+const FrameCache::Counters& RenderPipeline::LastFrameCache() {
+    return F().cache.last();
+}
+
 void RenderPipeline::DrawNextFrameWhole() {
     F().force = true;
 }

@@ -3,6 +3,7 @@
 // sorted together by sorting layer and order, then the overlay canvases on top, all into one
 // draw list so that pieces of one texture (an atlas) share a draw call; what did not change since
 // the last frame is kept in a render target (see FrameCache).
+#include "platform/render/frame_cache.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace lt::platform {
@@ -19,6 +20,8 @@ public:
     // The next frame is drawn even if it is the same (the output was presented and is no longer
     // readable, a screenshot wants it).
     static void DrawNextFrameWhole();
+    // What the last drawn frame kept from the frames before it.
+    static const FrameCache::Counters& LastFrameCache();
     // Draw calls, triangles and batches of the last drawn frame.
     static const Renderer::Stats& LastStats();
     static Color clearColor;  // when no camera clears
