@@ -3,8 +3,8 @@
 virtual X server (Xvfb; SDL's renderer on Mesa's software GL, llvmpipe).
 
 The game runs a script that opens the disco album, follows the three drag hints, fills the other
-four performers (clearing and refilling one for the swipe hint), and then writes two marker dumps
-`--seconds` of game time apart. The CPU time of the game process (/proc/<pid>/stat: user + system,
+four performers (clearing and refilling one for the swipe hint), optionally pauses, and then
+writes two marker dumps `--seconds` of the script's time apart. The CPU time of the game process (/proc/<pid>/stat: user + system,
 every thread, the GL rasteriser's included) is read when each marker appears; the figure is that
 CPU time over the wall time between them (1.0 = one whole core), and the frames drawn per second.
 
@@ -31,7 +31,7 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime, stime
 
 
-def script_lines(marks, seconds, warmup):
+def script_lines(marks, seconds, warmup, paused):
     tap = lambda path: {"tap": path}
     wait = lambda s: {"wait": s}
     hint = {"wait_until": {"exists": "**/TutorialOverlay/Root"}, "timeout": 20}
@@ -51,6 +51,8 @@ def script_lines(marks, seconds, warmup):
     # The last idle performer brings the swipe hint: swipe one performer clear, fill it again.
     lines += [hint, wait(0.3), {"swipe": "**/Performer[0]", "dir": "down"}, wait(0.6),
               tap(button(8)), wait(warmup)]
+    if paused:  # the pause screen over the stage: nothing moves, nothing new to draw
+        lines += [tap("**/PlayScreen/**/PauseButton"), wait(2.0)]
     lines += [{"dump": marks[0]}, wait(seconds), {"dump": marks[1]}, wait(0.2), {"app": "quit"}]
     return [json.dumps(line) for line in lines]
 
@@ -63,6 +65,7 @@ def main():
     ap.add_argument("--warmup", type=float, default=3.0, help="game seconds before measuring")
     ap.add_argument("--display", default=None, help="X display to start Xvfb on (:N)")
     ap.add_argument("--label", default="", help="a name printed with the figures")
+    ap.add_argument("--paused", action="store_true", help="measure with the game paused")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
     args = ap.parse_args()
 
@@ -72,7 +75,7 @@ def main():
     marks = [os.path.join(work, "mark1.json"), os.path.join(work, "mark2.json")]
     script = os.path.join(work, "run.jsonl")
     with open(script, "w") as f:
-        f.write("\n".join(script_lines(marks, args.seconds, args.warmup)) + "\n")
+        f.write("\n".join(script_lines(marks, args.seconds, args.warmup, args.paused)) + "\n")
     settings = os.path.join(work, "settings.json")
     with open(settings, "w") as f:
         json.dump({"ads": {"sim": {"fill": 0}}}, f)
