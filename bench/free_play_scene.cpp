@@ -200,6 +200,10 @@ int main(int argc, char** argv) {
             "free-play frame / empty frame = %.1fx (%.3f ms per frame, %.1f %% of a 60 fps "
             "frame)\n",
             times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame"), frame * 1e3, frame / kFrame * 100);
+    if (drawn > 0)
+        std::printf("last drawn frame: %d draw calls, %d triangles\n",
+                    platform::RenderPipeline::LastStats().drawCalls,
+                    platform::RenderPipeline::LastStats().triangles);
     if (times.Ratio("BM_FreePlayFrameDrawn", "BM_FullScreenClear") > 0)
         std::printf(
             "drawn free-play frame (software renderer, 1280x720) / full-screen clear = %.1fx "
