@@ -1,8 +1,9 @@
 // The whole game in free play, headless and in this process: the frame cost of the Gameplay scene
 // with every performer playing (seven skeletons animating on their beats, every track button, the
-// play screen, the audio mixed in lock-step) as a ratio against an empty frame; and how long the
-// Gameplay scene takes to load from the tap on an album card until its play screen is up, as a
-// ratio against loading the home scene in the same run.
+// play screen, the audio mixed in lock-step) as a ratio against an empty frame, and drawn by the
+// software renderer at 1280x720 as a ratio against a full-screen clear of the same target; and
+// how long the Gameplay scene takes to load from the tap on an album card until its play screen is
+// up, as a ratio against loading the home scene in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "freeplay/play_screen.hpp"
 #include "freeplay/track_button.hpp"
 #include "platform/engine.hpp"
+#include "platform/render/graphics_device.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/ui/render_pipeline.hpp"
 #include "player/game_manager.hpp"
@@ -156,19 +158,32 @@ void BM_FreePlayFrame(benchmark::State& state) {
     for (auto _ : state) platform::Engine::Step(kFrame);
 }
 
-// The same frame drawn as well, by the software renderer at 1280x720.
+// The same frame drawn as well, by the software renderer at 1280x720, as the game draws it frame
+// after frame (a second of frames drawn first, as a window would have).
 void BM_FreePlayFrameDrawn(benchmark::State& state) {
     EveryPerformerPlaying();
+    for (int i = 0; i < 60; ++i) {
+        platform::Engine::Step(kFrame);
+        platform::RenderPipeline::RenderFrame();
+    }
     for (auto _ : state) {
         platform::Engine::Step(kFrame);
         platform::RenderPipeline::RenderFrame();
     }
 }
 
+// What every drawn frame costs at least: clearing the whole of the same target.
+void BM_FullScreenClear(benchmark::State& state) {
+    EveryPerformerPlaying();
+    platform::Renderer* renderer = platform::GraphicsDevice::Current();
+    for (auto _ : state) renderer->Clear(platform::Color::FromRgb(0x1d1a2f));
+}
+
 BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_HomeSceneLoad)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplaySceneLoad)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreePlayFrame);
+BENCHMARK(BM_FullScreenClear);
 BENCHMARK(BM_FreePlayFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -186,6 +201,16 @@ int main(int argc, char** argv) {
             "frame)\n",
             times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame"), frame * 1e3, frame / kFrame * 100);
     if (drawn > 0)
+        std::printf("last drawn frame: %d draw calls, %d triangles\n",
+                    platform::RenderPipeline::LastStats().drawCalls,
+                    platform::RenderPipeline::LastStats().triangles);
+    if (times.Ratio("BM_FreePlayFrameDrawn", "BM_FullScreenClear") > 0)
+        std::printf(
+            "drawn free-play frame (software renderer, 1280x720) / full-screen clear = %.1fx "
+            "(%.2f ms per drawn frame, %.2f ms of it drawing; %.3f ms per clear)\n",
+            times.Ratio("BM_FreePlayFrameDrawn", "BM_FullScreenClear"), drawn * 1e3,
+            (drawn - frame) * 1e3, times.Seconds("BM_FullScreenClear") * 1e3);
+    else if (drawn > 0)
         std::printf("drawn free-play frame (software renderer) = %.2f ms\n", drawn * 1e3);
     if (times.Ratio("BM_GameplaySceneLoad", "BM_HomeSceneLoad") > 0)
         std::printf(

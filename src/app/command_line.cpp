@@ -18,6 +18,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& o) {
     app.add_option("--trace", o.trace, "Write the trace (JSON Lines) to this file");
     app.add_option("--record-audio", o.recordAudio,
                    "Write the mixed audio to a WAV file (headless)");
+    app.add_flag("--draw-every-frame", o.drawEveryFrame,
+                 "Headless: draw every frame as a window does, not only for screenshots");
     app.add_option("--screenshot-dir", o.screenshotDir, "Folder for screenshots of the script");
     app.add_option("--remote-config", o.remoteConfig, "Remote configuration source (file or URL)");
     app.add_option("--clock", o.clock, "Start the local clock at this ISO-8601 date-time");

@@ -9,6 +9,7 @@ namespace lt::app {
 
 struct Options {
     bool headless = false;
+    bool drawEveryFrame = false;  // headless: draw each frame, as a window does
     std::string dataDir;
     std::string contentDir;
     std::string settingsFile;

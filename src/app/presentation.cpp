@@ -34,6 +34,7 @@ struct State {
     std::vector<PendingShot> shots;
     std::string screenshotDir;
     bool headless = true;
+    bool drawEveryFrame = false;
 };
 
 State& S() {
@@ -43,11 +44,13 @@ State& S() {
 
 void RenderHook() {
     State& s = S();
-    bool draw = !s.headless || !s.shots.empty();
+    bool draw = !s.headless || s.drawEveryFrame || !s.shots.empty();
     if (!draw) {
         platform::UiSystem::Rebuild();  // layout and hit areas stay current without drawing
         return;
     }
+    // A presented window frame cannot be read back: a screenshot draws its frame again.
+    if (!s.headless && !s.shots.empty()) platform::RenderPipeline::DrawNextFrameWhole();
     platform::RenderPipeline::RenderFrame();
     if (!s.shots.empty()) {
         std::vector<PendingShot> shots;
@@ -62,7 +65,8 @@ void RenderHook() {
             if (shot.done) shot.done(ok, error);
         }
     }
-    if (!s.headless) s.display->Present();
+    // Nothing moved: the window keeps showing the frame it has.
+    if (!s.headless && platform::RenderPipeline::LastFrameChanged()) s.display->Present();
 }
 
 }  // namespace
@@ -70,6 +74,7 @@ void RenderHook() {
 bool Presentation::Init(const Options& options, std::string* error) {
     State& s = S();
     s.headless = options.headless;
+    s.drawEveryFrame = options.drawEveryFrame;
     s.screenshotDir = options.screenshotDir;
     platform::SdlDisplayOptions display;
     display.headless = options.headless;

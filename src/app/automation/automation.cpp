@@ -169,6 +169,8 @@ nlohmann::json Automation::Dump() {
     nlohmann::json out = nlohmann::json::object();
     out["scene"] = platform::SceneManager::GetActiveScene()->name();
     out["time_scale"] = platform::Time::timeScale();
+    out["time"] = platform::Time::time();
+    out["frame"] = platform::Time::frameCount();
     for (auto& [key, section] : Reg().dumpSections) out[key] = section();
     return out;
 }

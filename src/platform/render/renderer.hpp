@@ -54,6 +54,9 @@ public:
     // draws plain colour; clip == nullptr draws everywhere.
     virtual void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, const ClipRect* clip) = 0;
+    // Replaces the whole output with a render target of the output's size, pixel for pixel (no
+    // blending, no filtering): a frame's unchanged part drawn earlier, put back.
+    virtual void CopyTarget(TextureHandle target) = 0;
     // Copies what has been drawn so far (before Present) into `out`.
     virtual bool ReadPixels(PixelImage& out) = 0;
     // Shows the frame (a window); the offscreen renderer keeps it for ReadPixels.
@@ -66,8 +69,19 @@ public:
     };
     Stats& stats() { return _stats; }
 
+    // The output no longer shows the last frame drawn (a window uncovered or resized, a new
+    // reduced screen, lost render targets): the next frame is drawn whole even if it looks the
+    // same, and targets drawn before are drawn again.
+    void MarkOutputLost() { _outputLost = true; }
+    bool TakeOutputLost() {
+        const bool lost = _outputLost;
+        _outputLost = false;
+        return lost;
+    }
+
 private:
     Stats _stats;
+    bool _outputLost = true;
 };
 
 }  // namespace lt::platform

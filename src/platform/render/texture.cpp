@@ -1,11 +1,24 @@
 #include "platform/render/texture.hpp"
 
+#include <atomic>
+
 #include "platform/render/graphics_device.hpp"
 
 namespace lt::platform {
+namespace {
+
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
 
 Texture::Texture(PixelImage pixels, std::string name, TextureFilter filter)
-    : _pixels(std::move(pixels)), _name(std::move(name)), _filter(filter) {}
+    : _pixels(std::move(pixels)),
+      _name(std::move(name)),
+      _filter(filter),
+      _version(NextVersion()) {}
 
 Texture::~Texture() {
     Release();
@@ -35,6 +48,7 @@ TextureHandle Texture::Handle() {
 void Texture::SetPixels(PixelImage pixels) {
     bool resized = pixels.width != _pixels.width || pixels.height != _pixels.height;
     _pixels = std::move(pixels);
+    _version = NextVersion();
     if (resized)
         Release();
     else

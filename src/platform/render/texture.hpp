@@ -27,6 +27,9 @@ public:
     TextureHandle Handle();
     // Replaces the pixels (same or new size); the next Handle() uploads them.
     void SetPixels(PixelImage pixels);
+    // Different for every texture and every change of its pixels, so that a drawn frame can
+    // tell whether it would look the same as a frame drawn before.
+    std::uint64_t version() const { return _version; }
 
     // A 1x1 white texture: plain colour goes through the same batches as images.
     static const std::shared_ptr<Texture>& White();
@@ -39,6 +42,7 @@ private:
     TextureHandle _handle;
     std::uint64_t _generation = 0;  // of the device the handle belongs to
     bool _dirty = false;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace lt::platform

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/application_settings.hpp"
 #include "platform/input/input.hpp"
@@ -107,6 +109,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
     SdlFontRasterizer::Install();
     d->UpdateScreenSize();
     d->_lastCounter = SDL_GetPerformanceCounter();
+    d->_nextFrame = std::chrono::steady_clock::now();
     return d;
 }
 
@@ -159,6 +162,10 @@ void SdlDisplay::PumpEvents() {
             case SDL_QUIT:
                 if (onQuit) onQuit();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                _renderer->MarkOutputLost();  // what was drawn into targets is gone
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (onPause) onPause(true);
                 break;
@@ -182,6 +189,10 @@ void SdlDisplay::PumpEvents() {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
                         UpdateScreenSize();
+                        _renderer->MarkOutputLost();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        _renderer->MarkOutputLost();  // draw and present again
                         break;
                     default:
                         break;
@@ -232,11 +243,20 @@ void SdlDisplay::PumpEvents() {
 }
 
 double SdlDisplay::NextFrameDelta() {
-    // Without vsync the loop would spin; a frame is never shorter than 1/240 s.
-    const double minFrame = 1.0 / 240.0;
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / freq;
-    if (!_headless && spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
+    if (!_headless) {
+        // A window keeps to the game's frame rate (and to the display's when presenting waits
+        // for it): each frame starts on its own slot of a steady schedule, so the rate holds on
+        // average even with a coarse sleep, and a late frame moves the schedule instead of
+        // rushing the next ones. Without a frame rate a frame is still never shorter than 1/240 s.
+        const int target = ApplicationSettings::targetFrameRate;
+        const double period = target > 0 ? 1.0 / std::min(target, 1000) : 1.0 / 240.0;
+        const auto now = std::chrono::steady_clock::now();
+        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(period));
+        _nextFrame += step;
+        if (_nextFrame < now - step || _nextFrame > now + step) _nextFrame = now;
+        if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);
+    }
     unsigned long long now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - _lastCounter) /
                 static_cast<double>(SDL_GetPerformanceFrequency());

@@ -3,6 +3,7 @@
 // for headless runs a memory surface drawn by SDL's software renderer (no window, no display
 // needed, identical bytes on every run). Also turns SDL's events into input events and
 // application pause / focus / quit notifications.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,8 @@ public:
 
     // Moves SDL's pending events into the input queue and updates the screen size.
     void PumpEvents();
-    // Window: seconds since the previous call (capped, so a stall does not jump the game).
+    // Window: waits for the next frame's slot at ApplicationSettings::targetFrameRate, then
+    // gives the seconds since the previous call (capped, so a stall does not jump the game).
     double NextFrameDelta();
     void Present();
 
@@ -55,6 +57,7 @@ private:
     SDL_Surface* _surface = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     unsigned long long _lastCounter = 0;
+    std::chrono::steady_clock::time_point _nextFrame;
     bool _videoStarted = false;
     float _appliedRenderScale = 1;
 };

@@ -45,6 +45,7 @@ int SdlRenderer::OutputHeight() const {
 
 void SdlRenderer::SetResolutionScale(float scale) {
     _scale = std::clamp(scale, 0.25f, 1.0f);
+    MarkOutputLost();
     SDL_SetRenderTarget(_renderer, nullptr);  // so that the size below is the output's
     if (_screen) {
         SDL_DestroyTexture(_screen);
@@ -119,9 +120,19 @@ TextureHandle SdlRenderer::CreateRenderTarget(int width, int height) {
         return {};
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     TextureHandle h{_nextId++};
     _textures[h.id] = tex;
     return h;
+}
+
+void SdlRenderer::CopyTarget(TextureHandle target) {
+    SDL_Texture* tex = Find(target);
+    if (!tex) return;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, tex, nullptr, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::SetRenderTarget(TextureHandle target) {

@@ -31,6 +31,7 @@ public:
     void Clear(Color color) override;
     void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, const ClipRect* clip) override;
+    void CopyTarget(TextureHandle target) override;
     bool ReadPixels(PixelImage& out) override;
     void Present() override;
 

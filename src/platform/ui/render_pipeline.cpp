@@ -6,6 +6,7 @@
 #include "platform/game_object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/frame_cache.hpp"
 #include "platform/render/graphics_device.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/render/world_drawable.hpp"
@@ -30,6 +31,17 @@ Renderer::Stats& Last() {
     return stats;
 }
 
+struct Frames {
+    FrameCache cache;
+    bool changed = false;
+    bool force = false;
+};
+
+Frames& F() {
+    static Frames frames;
+    return frames;
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() &&
            b.yMin() <= a.yMax();
@@ -39,6 +51,18 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 const Renderer::Stats& RenderPipeline::LastStats() {
     return Last();
+}
+
+bool RenderPipeline::LastFrameChanged() {
+    return F().changed;
+}
+
+const FrameCache::Counters& RenderPipeline::LastFrameCache() {
+    return F().cache.last();
+}
+
+void RenderPipeline::DrawNextFrameWhole() {
+    F().force = true;
 }
 
 bool RenderPipeline::RenderFrame() {
@@ -53,7 +77,6 @@ bool RenderPipeline::RenderFrame() {
     Color clear = clearColor;
     if (!cameras.empty() && cameras.front()->clearWithBackground)
         clear = cameras.front()->backgroundColor;
-    renderer->Clear(clear);
 
     std::vector<Item> items;
     for (Camera* cam : cameras) {
@@ -90,7 +113,9 @@ bool RenderPipeline::RenderFrame() {
     for (const UiUnit& unit : UiSystem::Units())
         if (!unit.camera) UiSystem::DrawUnit(unit, list);
 
-    list.Submit(*renderer);
+    Frames& f = F();
+    f.changed = f.cache.Draw(*renderer, list, clear, f.force);
+    f.force = false;
     Last() = renderer->stats();
     TextCache::Trim();
     return true;

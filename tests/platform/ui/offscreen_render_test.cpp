@@ -121,6 +121,117 @@ TEST_F(OffscreenRenderTest, TextDrawsInsideItsRectangleAndAScreenshotRoundTrips)
     std::filesystem::remove(file);
 }
 
+// A world of see-through sprites where blending order shows: a backdrop, one sprite that moves
+// every frame, one drawn over it, one on its own, and a line of text.
+class KeptFrameTest : public OffscreenRenderTest {
+protected:
+    void SetUp() override {
+        OffscreenRenderTest::SetUp();
+        auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+        cam->orthographicSize = 0.9f;  // 100 px per unit
+        cam->backgroundColor = Color::FromRgb(0x102030);
+        backdrop = Add("Backdrop", Color{0.8f, 0.6f, 0.2f, 0.7f}, 0, {0, 0}, {250, 150});
+        moving = Add("Moving", Color{0.1f, 0.9f, 0.3f, 0.6f}, 1, {-0.8f, 0}, {50, 50});
+        over = Add("Over", Color{0.9f, 0.1f, 0.5f, 0.5f}, 2, {-0.5f, 0.1f}, {40, 40});
+        alone = Add("Alone", Color{0.2f, 0.3f, 0.9f, 0.5f}, 2, {1.0f, -0.4f}, {30, 30});
+        alone->sprite = ProceduralSprites::RoundedRect(8);
+        const Vec2 world = alone->sprite->WorldSize();  // 30 px across, as the others
+        alone->transform()->SetLocalScale({0.3f / world.x, 0.3f / world.y, 1});
+        Canvas* canvas = MakeCanvas("Canvas");
+        auto* text = MakeRect("Label", canvas->transform(), 10, 130, 300, 40)
+                         ->gameObject()
+                         ->AddComponent<Text>();
+        text->text = "Loop Troupe";
+        text->fontSize = 28;
+        text->color = Color{1, 1, 1, 0.8f};
+    }
+    SpriteRenderer* Add(const char* name, Color c, int order, Vec2 at, Vec2 size) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition({at.x, at.y, 0});
+        go->transform()->SetLocalScale({size.x, size.y, 1});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite = Sprite::FromTexture(Texture::White());
+        r->color = c;
+        r->sortingOrder = order;
+        return r;
+    }
+    // The frame drawn from nothing: a new device keeps nothing from frames drawn before.
+    PixelImage DrawnWhole() {
+        GraphicsDevice::Set(&display->renderer());
+        PixelImage img = Frame();
+        EXPECT_EQ(RenderPipeline::LastFrameCache().keptParts, 0);
+        return img;
+    }
+    SpriteRenderer *backdrop = nullptr, *moving = nullptr, *over = nullptr, *alone = nullptr;
+};
+
+// Frame after frame with one sprite moving, the parts that stay the same come from the kept
+// target, and the picture is the one drawn from nothing, pixel for pixel: also once the moving
+// sprite slides under the sprite drawn over it, and after a kept sprite changes colour.
+TEST_F(KeptFrameTest, KeptPartsGiveThePictureOfTheWholeFrame) {
+    for (int frame = 0; frame < 105; ++frame) {
+        moving->transform()->SetPosition({-0.8f + 0.01f * static_cast<float>(frame), 0, 0});
+        if (frame == 80) alone->color = Color{0.9f, 0.9f, 0.1f, 0.5f};
+        PixelImage kept = Frame();
+        if (frame % 35 == 34) {  // settled since the last check
+            const FrameCache::Counters counters = RenderPipeline::LastFrameCache();
+            EXPECT_TRUE(counters.usedKept) << "frame " << frame;
+            EXPECT_GT(counters.keptParts, 0) << "frame " << frame;
+            EXPECT_GT(counters.drawnParts, 0) << "frame " << frame;
+            PixelImage whole = DrawnWhole();
+            ASSERT_EQ(kept.rgba, whole.rgba) << "frame " << frame;
+        }
+    }
+}
+
+// A frame that looks like the last one is not drawn again (nothing to present); any change to
+// what is drawn (a position, a colour, a texture's pixels) draws it.
+TEST_F(KeptFrameTest, AFrameLikeTheLastIsNotDrawnAgain) {
+    auto drawn = [&] {
+        Frame();
+        return RenderPipeline::LastFrameChanged();
+    };
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    moving->transform()->SetPosition({-0.7f, 0, 0});
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    over->color = Color{0.9f, 0.1f, 0.5f, 0.4f};
+    EXPECT_TRUE(drawn());
+    auto texture = std::make_shared<Texture>(PixelImage(2, 2), "changing");
+    backdrop->sprite = Sprite::FromTexture(texture);
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    PixelImage red(2, 2);
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    texture->SetPixels(red);
+    EXPECT_TRUE(drawn());
+    RenderPipeline::DrawNextFrameWhole();
+    EXPECT_TRUE(drawn());
+}
+
+// Sprites of one texture with another texture's sprite between them share a draw call when the
+// one between overlaps neither; when it overlaps the later one, that one stays over it.
+TEST_F(KeptFrameTest, OneTextureBatchesAcrossWhatDoesNotOverlapIt) {
+    backdrop->gameObject()->SetActive(false);
+    over->gameObject()->SetActive(false);
+    moving->transform()->SetPosition({-1.2f, 0, 0});
+    alone->sortingOrder = 1;  // between the white sprites, far from both
+    alone->transform()->SetPosition({0, 0.6f, 0});
+    auto* later = Add("Later", Color{1, 1, 1, 0.5f}, 3, {1.2f, 0}, {40, 40});
+    Frame();
+    EXPECT_EQ(RenderPipeline::LastStats().drawCalls, 3);  // white, rounded, text
+
+    alone->transform()->SetPosition({1.2f, 0, 0});  // now under the later white sprite
+    PixelImage img = DrawnWhole();
+    EXPECT_EQ(RenderPipeline::LastStats().drawCalls, 4);
+    // Where they overlap the white sprite is drawn last: over the rounded one's blue.
+    const auto mixed = At(img, 280, 90);
+    EXPECT_GT(mixed[0], 120);  // blue over white would be about 93
+    EXPECT_GT(mixed[1], 130);  // and 110
+    later->gameObject()->SetActive(false);
+}
+
 // A reduced render scale draws a smaller frame that presenting stretches over the whole output.
 TEST_F(OffscreenRenderTest, AHalfRenderScaleDrawsAQuarterOfThePixelsAndPresentsThemFullSize) {
     auto* renderer = dynamic_cast<SdlRenderer*>(&display->renderer());
