@@ -3,6 +3,7 @@
 #include "foundation/singleton.hpp"
 #include "platform/component.hpp"
 #include "platform/object.hpp"
+#include "platform/pool/object_pool.hpp"
 
 namespace lt {
 
@@ -10,16 +11,14 @@ class GameManager;
 class EventGlobalManager;
 class ConfigManager;
 
-class ZOBehaviour : public platform::Component {
+// Pooled components hear OnSpawned / OnDespawned (platform::IPoolable) when the object pool hands
+// their object out or takes it back.
+class ZOBehaviour : public platform::Component, public platform::IPoolable {
 public:
     platform::Transform* Transform();
     GameManager* Gm();
     EventGlobalManager* Evm();
     ConfigManager* Cfg();
-
-    // Pooled components react to being taken from or returned to a pool.
-    virtual void OnSpawned() {}
-    virtual void OnDespawned() {}
 
 private:
     platform::Ref<ConfigManager> _cfg;
