@@ -4,7 +4,10 @@
 
 #include "ads/ads_setup.hpp"
 #include "app/automation/automation.hpp"
+#include "app/automation/campaign_automation.hpp"
 #include "app/automation/stage_automation.hpp"
+#include "app/scenes/campaign_scene.hpp"
+#include "app/templates/campaign_templates.hpp"
 #include "app/templates/freeplay_templates.hpp"
 #include "app/templates/home_templates.hpp"
 #include "app/templates/ui_automation.hpp"
@@ -34,11 +37,14 @@ void RegisterGame() {
     RegisterUiTemplates();
     RegisterHomeTemplates();
     RegisterFreePlayTemplates();
+    RegisterCampaignTemplates();
+    GameManager::SetCampaignSceneAction(StartCampaignScene);
     RegisterUiAutomation();
     AdsSetup::RegisterTemplates();
     AdsSetup::RegisterAutomation();
     RegisterPlayerDump();
     RegisterStageAutomation();
+    RegisterCampaignAutomation();
 }
 
 }  // namespace lt::app

@@ -118,11 +118,26 @@ void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
     }
 }
 
+namespace {
+std::function<void(const AlbumConfig&)>& CampaignSceneAction() {
+    static std::function<void(const AlbumConfig&)> action;
+    return action;
+}
+}  // namespace
+
+void GameManager::SetCampaignSceneAction(std::function<void(const AlbumConfig&)> action) {
+    CampaignSceneAction() = std::move(action);
+}
+
 void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
-    // The campaign scene holds the album's stage; its controller and screen are not part of
-    // this build, so the scene has no action of its own yet.
-    _playingAlbum = &albumConfig;
-    LoadingManager::Instance()->LoadScene(SceneIndex::Campaign, nullptr, true);
+    const AlbumConfig* album = &albumConfig;
+    _playingAlbum = album;
+    LoadingManager::Instance()->LoadScene(
+        SceneIndex::Campaign,
+        [album] {
+            if (CampaignSceneAction()) CampaignSceneAction()(*album);
+        },
+        true);
     data.user.ExecuteTut(TutId::CampaignTut0);
     AnalyticManager::LogEvent(AnalyticEvent::PlayCampaign, AnalyticParam::id, albumConfig.albumId);
 }

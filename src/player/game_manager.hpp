@@ -1,6 +1,7 @@
 #pragma once
 // The root of the running application: owns the saved data, starts the services in order,
 // switches scenes and keeps the coin balance.
+#include <functional>
 #include <string>
 
 #include "content/zo_game_setting.hpp"
@@ -25,6 +26,9 @@ public:
     void LoadHome();
     void PlayAlbum(const AlbumConfig& albumConfig);
     void PlayAlbumCampaign(const AlbumConfig& albumConfig);
+    // What the campaign scene does once loaded (its controller's Init, then its screen); the
+    // campaign's code sits above this layer, so app installs it.
+    static void SetCampaignSceneAction(std::function<void(const AlbumConfig&)> action);
     void AddMoney(int value);
     bool SpendMoney(int value);
     void UpdateGraphicSetting();
