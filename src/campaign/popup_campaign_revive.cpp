@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "ads/ad_manager.hpp"
 #include "campaign/campaign_play_screen.hpp"
@@ -61,7 +60,10 @@ platform::Coroutine PopupCampaignRevive::StartCountdown(int time) {
         co_await platform::NextFrame();
         // Real time: the game is paused meanwhile. It holds while the ad is on screen, as the
         // game itself would be under a real full-screen ad.
-        if (!_adOnScreen) _remaining -= platform::Time::unscaledDeltaTime();
+        if (_adOnScreen)
+            _adOnScreen = AdManager::Exists() && AdManager::Instance()->IsRewardedAdOnScreen();
+        else
+            _remaining -= platform::Time::unscaledDeltaTime();
     }
     if (countdownFill) countdownFill->fillAmount = 0;
     _over = true;
@@ -78,20 +80,11 @@ void PopupCampaignRevive::Continue() {
         return;
     }
     platform::Ref<PopupCampaignRevive> self(this);
-    auto rewarded = std::make_shared<bool>(false);
-    AdManager::Instance()->ShowRewardedAds(
-        kPlacement,
-        [self, rewarded] {
-            *rewarded = true;
-            if (self) self->Revive();
-        },
-        [self] {
-            if (self) self->_adOnScreen = true;
-        },
-        [self, rewarded] {
-            // Closed without its reward: the countdown goes on from where it stood.
-            if (self && !*rewarded) self->_adOnScreen = false;
-        });
+    const bool shown = AdManager::Instance()->ShowRewardedAds(kPlacement, [self] {
+        if (self) self->Revive();
+    });
+    // Held until the ad is hidden; a reward on the way revives, else the countdown goes on.
+    if (shown && !_over) _adOnScreen = AdManager::Instance()->IsRewardedAdOnScreen();
 }
 
 void PopupCampaignRevive::Revive() {

@@ -6,10 +6,12 @@
 
 #include <memory>
 
+#include "ads/ad_manager.hpp"
 #include "app/templates/campaign_templates.hpp"
 #include "app/templates/home_templates.hpp"
 #include "campaign/campaign_game_controller.hpp"
 #include "campaign/campaign_play_screen.hpp"
+#include "campaign/campaign_script.hpp"
 #include "campaign/campaign_track_button.hpp"
 #include "campaign/popup_campaign_complete.hpp"
 #include "campaign/popup_campaign_revive.hpp"
@@ -20,8 +22,12 @@
 #include "home/popup_setting.hpp"
 #include "music/metronome.hpp"
 #include "music/playable_character.hpp"
+#include "platform/ads/ad_sim_settings.hpp"
+#include "platform/ads/house_ad_view.hpp"
+#include "platform/ads/mediation_sdk.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/input.hpp"
+#include "platform/settings.hpp"
 #include "platform/time.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/text.hpp"
@@ -51,6 +57,9 @@ protected:
     }
     void TearDown() override {
         UiWorld::TearDown();
+        platform::MediationSdk::ResetForTests();
+        platform::AdSimSettings::Reset();
+        AdManager::ResetForTests();
         RemoteConfigManager::ResetForTests();
     }
 
@@ -395,6 +404,93 @@ TEST_F(CampaignStage, TheSettingsTimingOffsetIsClampedSavedAndMovesTheDueMomentL
     ASSERT_EQ(grades.size(), 1u);
     EXPECT_NEAR(grades[0].value("distance", 9.0), -0.2, 0.04);
     EXPECT_EQ(grades[0].value("grade", ""), "Perfect");
+}
+
+// The rewarded ad's show holds the countdown; closed without its reward the countdown goes on
+// from where it stood and the run ends as lost.
+TEST_F(CampaignStage, TheReviveCountdownHoldsWhileTheAdIsOnScreenAndGoesOnWhenItClosesUnpaid) {
+    platform::Settings::Merge({{"ads", {{"max", {{"sdkKey", "test-sdk-key"}}}}}});
+    gm->gameSetting.interId = "test-interstitial";
+    gm->gameSetting.rewardId = "test-rewarded";
+    gm->gameSetting.bannerId = "test-banner";
+    std::string error;
+    ASSERT_TRUE(platform::AdSimSettings::Apply({{"latencyMs", 0},
+                                                {"initLatencyMs", 0},
+                                                {"rewardSeconds", 30},
+                                                {"closeDelay", 0},
+                                                {"autoClose", false},
+                                                {"interstitial", {{"fill", 0}}},
+                                                {"appOpen", {{"fill", 0}}},
+                                                {"networkAppOpen", {{"fill", 0}}}},
+                                               &error))
+        << error;
+    AdManager::Instance()->Init();
+    for (int i = 0; i < 120 && !AdManager::Instance()->IsRewardAdReady(); ++i) Step();
+    ASSERT_TRUE(AdManager::Instance()->IsRewardAdReady());
+
+    SkipHints();
+    MakeAlbum({{0, 1, 40}, {1, 9, 40}, {2, 30, 40}});
+    Play();
+    Button(0)->OnClick();
+    RunToBeat(10, 0.6);  // Miss by time out
+    RunFor(1.05);
+    ASSERT_TRUE(PopupCampaignRevive::Instance);
+    PopupCampaignRevive* revive = PopupCampaignRevive::Instance.get();
+    RunFor(1.0);
+    const double before = revive->Remaining();
+    Tap("**/PopupCampaignRevive/**/ContinueButton");
+    ASSERT_TRUE(revive->IsHeld()) << "the ad is on screen";
+    RunFor(8.0);  // longer than the whole countdown
+    ASSERT_TRUE(PopupCampaignRevive::Instance) << "held";
+    EXPECT_NEAR(revive->Remaining(), before, 0.1);
+    ASSERT_NE(platform::HouseAdView::Current(), nullptr);
+    platform::HouseAdView::Current()->PressClose();  // gives up before the reward
+    Step(2);
+    EXPECT_FALSE(revive->IsHeld());
+    RunFor(before + 0.3);
+    EXPECT_FALSE(PopupCampaignRevive::Instance);
+    ASSERT_EQ(Traced("campaign_result").size(), 1u);
+    EXPECT_FALSE(Traced("campaign_result")[0].value("won", true));
+    EXPECT_TRUE(controller->IsPaused()) << "no revive came";
+}
+
+// The way-on hook runs on the first way-on tap of a won result, with the leaderboard points;
+// the popup goes on only when the hook lets it, and asks once.
+TEST_F(CampaignStage, AWonResultAsksTheWayOnHookOnceWithItsLeaderboardPoints) {
+    SkipHints();
+    MakeAlbum({{0, 1, 40}, {1, 9, 40}}, 12);
+    Play();
+    int asked = 0, points = -1;
+    std::function<void()> goOn;
+    PopupCampaignComplete::SetWayOnHook([&](int p, std::function<void()> next) {
+        ++asked;
+        points = p;
+        goOn = std::move(next);
+    });
+    Button(0)->OnClick();
+    RunToBeat(9);
+    TapButton(1);
+    Step(2);
+    RunToBeat(12);
+    RunFor(1.2);
+    ASSERT_TRUE(PopupCampaignComplete::Instance);
+    PopupCampaignComplete* result = PopupCampaignComplete::Instance.get();
+    EXPECT_TRUE(result->IsWon());
+    const AlbumConfigGroup& group = ConfigManager::Instance()->Database()->Albums();
+    EXPECT_EQ(points, -1);
+    result->Home();
+    result->Replay();  // a second tap while the board is up
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(points, CampaignLeaderboardPoints(
+                          result->StarCount(), result->RunScore(),
+                          CampaignScript::PerfectScore(album->campaignConfig, group)));
+    EXPECT_GT(points, 0);
+    EXPECT_TRUE(Gui()->IsOpen(UiPanelType::PopupCampaignComplete)) << "waits for the board";
+    ASSERT_TRUE(goOn);
+    goOn();
+    Step();
+    EXPECT_FALSE(Gui()->IsOpen(UiPanelType::PopupCampaignComplete));
+    PopupCampaignComplete::SetWayOnHook({});
 }
 
 }  // namespace
