@@ -462,6 +462,9 @@ TEST_F(CampaignStage, AWonResultAsksTheWayOnHookOnceWithItsLeaderboardPoints) {
     Play();
     int asked = 0, points = -1;
     std::function<void()> goOn;
+    std::vector<platform::Vec3> keys;
+    EventGlobalManager::Instance()->OnCollectKey.AddListener(
+        this, 11, [&](platform::Vec3 at) { keys.push_back(at); });
     PopupCampaignComplete::SetWayOnHook([&](int p, std::function<void()> next) {
         ++asked;
         points = p;
@@ -476,6 +479,12 @@ TEST_F(CampaignStage, AWonResultAsksTheWayOnHookOnceWithItsLeaderboardPoints) {
     ASSERT_TRUE(PopupCampaignComplete::Instance);
     PopupCampaignComplete* result = PopupCampaignComplete::Instance.get();
     EXPECT_TRUE(result->IsWon());
+    // The key of the win flies from the performer of the script's last entry (track 1).
+    ASSERT_EQ(keys.size(), 1u);
+    ASSERT_GE(Holder(1), 0);
+    EXPECT_FLOAT_EQ(keys[0].x,
+                    cast[static_cast<std::size_t>(Holder(1))]->transform()->position().x);
+    EventGlobalManager::Instance()->OnCollectKey.RemoveListener(this, 11);
     const AlbumConfigGroup& group = ConfigManager::Instance()->Database()->Albums();
     EXPECT_EQ(points, -1);
     result->Home();
