@@ -366,10 +366,10 @@ PopupCampaignComplete* BuildPopupCampaignComplete(Transform* parent) {
 
     // Three stars, the middle one raised and larger.
     RectTransform* starRow = kit::NewRect(middle, "Stars");
-    kit::Place(starRow, {0.5f, 1}, {0, -96}, {640, 210}, {0.5f, 1});
+    kit::Place(starRow, {0.5f, 1}, {0, -90}, {640, 200}, {0.5f, 1});
     const float xs[3] = {-200, 0, 200};
     const float ys[3] = {-30, 10, -30};
-    const float sizes[3] = {160, 200, 160};
+    const float sizes[3] = {150, 190, 150};
     for (int k = 0; k < 3; ++k) {
         Image* star = Picture(starRow, "Star", kit::Sprite("star_empty"));
         kit::Place(star->rectTransform(), {0.5f, 0.5f}, {xs[k], ys[k]}, {sizes[k], sizes[k]});
@@ -380,14 +380,14 @@ PopupCampaignComplete* BuildPopupCampaignComplete(Transform* parent) {
     popup->starOff = kit::Sprite("star_empty");
 
     platform::Text* caption = Label(middle, "ScoreCaption", "SCORE", kit::TextStyle::Caption, 30);
-    kit::Place(caption->rectTransform(), {0.5f, 1}, {0, -310}, {400, 40}, {0.5f, 1});
+    kit::Place(caption->rectTransform(), {0.5f, 1}, {0, -284}, {400, 40}, {0.5f, 1});
     platform::Text* score = Label(middle, "ScoreText", "0", kit::TextStyle::Heading, 96);
     score->font = kit::Fonts::display;
-    kit::Place(score->rectTransform(), {0.5f, 1}, {0, -346}, {700, 110}, {0.5f, 1});
+    kit::Place(score->rectTransform(), {0.5f, 1}, {0, -316}, {700, 110}, {0.5f, 1});
 
     Image* bestPill = kit::NewImage(middle, "BestPill", Rounded(), Color::FromRgb(0x3b2a66, 0.1f));
     bestPill->raycastTarget = false;
-    kit::Place(bestPill->rectTransform(), {0.5f, 1}, {0, -466}, {460, 70}, {0.5f, 1});
+    kit::Place(bestPill->rectTransform(), {0.5f, 1}, {0, -428}, {460, 70}, {0.5f, 1});
     platform::Text* bestCaption =
         Label(bestPill->transform(), "BestCaption", "BEST", kit::TextStyle::Caption, 28);
     kit::Place(bestCaption->rectTransform(), {0, 0.5f}, {30, 0}, {110, 60}, {0, 0.5f});
