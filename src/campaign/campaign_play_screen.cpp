@@ -188,14 +188,18 @@ void CampaignPlayScreen::OnScored(ScoreType scoreType, const TrackConfig& track,
     if (scoreType == ScoreType::Perfect && albums)
         points += albums->bonusPerfectStreakScore * (_currentPerfectStreak - 1);
 
-    platform::Trace::Emit("grade", {{"track", _albumConfig ? _albumConfig->IndexOf(track) : -1},
-                                    {"trackId", track.trackId},
-                                    {"grade", ToString(scoreType)},
-                                    {"distance", measure.distance},
-                                    {"frame_distance", measure.frameDistance},
-                                    {"timed_out", measure.timedOut},
-                                    {"points", points},
-                                    {"streak", _currentPerfectStreak}});
+    platform::Trace::Emit(
+        "grade", {{"track", _albumConfig ? _albumConfig->IndexOf(track) : -1},
+                  {"trackId", track.trackId},
+                  {"grade", ToString(scoreType)},
+                  {"distance", measure.distance},
+                  {"distance_s", measure.distance * (_albumConfig && _albumConfig->tempo > 0
+                                                         ? 60.0 / _albumConfig->tempo
+                                                         : 0.0)},
+                  {"frame_distance", measure.frameDistance},
+                  {"timed_out", measure.timedOut},
+                  {"points", points},
+                  {"streak", _currentPerfectStreak}});
 
     if (scoreType == ScoreType::Miss && !_isComplete) {
         // The run stops here until a revive; after the last beat a late Miss is only scored.

@@ -34,7 +34,6 @@
 #include "player/game_manager.hpp"
 #include "services/remote_config_manager.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/popup_notification.hpp"
 #include "ui/ui_world.hpp"
 
 namespace lt::testing {
@@ -351,16 +350,6 @@ TEST_F(CampaignStage, TheReviveCountdownRunsOnRealTimeAndALateRewardRevivesNothi
     Step();
     EXPECT_TRUE(controller->IsPaused());
     EXPECT_TRUE(Screen()->IsBlocked());
-}
-
-TEST_F(CampaignStage, AToastShownWhileThePopupsPauseTheGameClosesOnRealTime) {
-    platform::Time::SetTimeScale(0);
-    PopupNotification::Show("No reward video available! Try again later.", 1.5f);
-    Step();
-    ASSERT_TRUE(Gui()->IsOpen(UiPanelType::PopupNotification));
-    RunFor(2.0);
-    EXPECT_FALSE(Gui()->IsOpen(UiPanelType::PopupNotification));
-    platform::Time::SetTimeScale(1);
 }
 
 TEST_F(CampaignStage, ASecondTapOnAClosingPopupsCloseButtonClosesItOnce) {

@@ -282,6 +282,10 @@ protected:
         const json end = ReadJson((*dir) / "end.json");
         EXPECT_EQ(end["saved"]["user"]["albumBestScoreMap"].value(c.albumId, -1), score)
             << "a first run's score is the album's best";
+        // A first run's positive score is a record: counted up, then the record sound.
+        if (score > 0) {
+            EXPECT_EQ(run.Events("new_record").size(), 1u);
+        }
         const json tuts = end["saved"]["user"]["tutExecutedMap"];
         EXPECT_EQ(tuts.value("CampaignTut1", false), won);
         EXPECT_EQ(tuts.value("CampaignTut2", false), won);
@@ -355,11 +359,16 @@ TEST_F(CampaignBot, AMissWithoutContinueCountsDownAndShowsTheLostResult) {
     ASSERT_EQ(grades.size(), 2u);
     EXPECT_TRUE(grades[1].value("timed_out", false));
     CheckResult(run, c, false, score);
-    // About five seconds of countdown between the revive popup and the result.
+    // The revive popup one second of real time after the Miss, then about five seconds of
+    // countdown before the result.
+    const int miss = run.Find("grade", "grade", "Miss");
+    ASSERT_GE(miss, 0);
     const int revive = run.Find("panel_open", "panel", "PopupCampaignRevive");
     const int result = run.Find("panel_open", "panel", "PopupCampaignComplete");
     ASSERT_GE(revive, 0);
     ASSERT_GT(result, revive);
+    EXPECT_NEAR(run.trace[revive]["rt"].get<double>() - run.trace[miss]["rt"].get<double>(), 1.0,
+                0.1);
     EXPECT_NEAR(run.trace[result]["rt"].get<double>() - run.trace[revive]["rt"].get<double>(), 5.0,
                 0.2);
 }

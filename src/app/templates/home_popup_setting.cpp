@@ -121,6 +121,7 @@ void NewTimingRow(Transform* body, PopupSetting* popup) {
     kit::Place(row, {0, 1}, {kTileInset, -(kTileTop + kTileSize.y + 16)},
                {kTileSize.x, kTimingRowHeight}, {0, 1});
     platform::Text* label = NewLabel(row, "Timing offset", platform::TextAnchor::MiddleCenter);
+    label->gameObject()->SetName("TimingOffsetLabel");
     label->fontSize = 30;
     kit::Place(label->rectTransform(), {0.5f, 1}, {0, -4}, {kTileSize.x - 20, 44}, {0.5f, 1});
     platform::Text* value = kit::NewText(row, "TimingOffsetValue", "0 ms", kit::TextStyle::Heading);
@@ -132,6 +133,7 @@ void NewTimingRow(Transform* body, PopupSetting* popup) {
         ZOButton* step =
             kit::NewButton(row, side < 0 ? "TimingOffsetMinus" : "TimingOffsetPlus",
                            kit::ButtonStyle::Secondary, side < 0 ? "-" : "+", {96, 64});
+        if (Transform* sign = step->transform()->Find("Label")) sign->gameObject()->SetName("Sign");
         kit::Place(step->rectTransform(), {side < 0 ? 0.0f : 1.0f, 0}, {-side * 18.0f, 8}, {96, 64},
                    {side < 0 ? 0.0f : 1.0f, 0});
         step->onClick.AddListener([ref, side] {
