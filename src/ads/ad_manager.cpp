@@ -159,6 +159,10 @@ bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetRewa
     return false;
 }
 
+bool AdManager::IsRewardedAdOnScreen() const {
+    return maxMediation && maxMediation->IsRewardedAdOnScreen();
+}
+
 void AdManager::CancelRewardedAds(const std::string& placement) {
     if (maxMediation) maxMediation->CancelRewardFlow(placement);
 }

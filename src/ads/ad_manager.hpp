@@ -73,6 +73,8 @@ public:
     // The flow that asked for a rewarded ad with this placement is over: its ad, if still on
     // screen, pays nothing. An empty placement ends whichever flow is pending.
     void CancelRewardedAds(const std::string& placement = "");
+    // A rewarded ad is on screen now (shown and not yet hidden).
+    bool IsRewardedAdOnScreen() const;
 
     bool ShowBanner(AdsNetwork adsNetwork);
     void HideBanner();

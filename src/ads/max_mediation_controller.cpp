@@ -267,11 +267,13 @@ void MaxMediationController::OnRewardedDisplayFailed(std::string, AdError error,
         (_rewardFlow.creative.empty() || _rewardFlow.creative == info.creativeIdentifier))
         _rewardFlow.open = false;
     _watchingRewarded = false;
+    _rewardedOnScreen = false;
     OnFinishWatchFullscreenAds();
     LoadRewardedAd();
 }
 
 void MaxMediationController::OnRewardedHidden(std::string, AdInfo) {
+    _rewardedOnScreen = false;
     if (_watchingRewarded) {
         _watchingRewarded = false;
         OnFinishWatchFullscreenAds();
@@ -320,6 +322,7 @@ void MaxMediationController::ShowRewardedAd(const std::string& placement) {
     _loadedRewardCreative.clear();
     MediationSdk::ShowRewardedAd(Setting().rewardId, placement);
     _watchingRewarded = true;
+    _rewardedOnScreen = true;
     OnStartWatchFullscreenAds();
 }
 

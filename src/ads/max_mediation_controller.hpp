@@ -43,6 +43,8 @@ public:
     bool IsInterstitialLoaded() override;
     void ShowInterstitial(const std::string& placement) override;
     bool IsRewardedAdLoaded() override;
+    // From the show of a rewarded ad until it is hidden (or fails to show).
+    bool IsRewardedAdOnScreen() const { return _rewardedOnScreen; }
     void ShowRewardedAd(const std::string& placement) override;
     bool IsBannerAdLoaded() override;
     void ShowBanner() override;
@@ -124,6 +126,7 @@ private:
     RewardFlow _rewardFlow;
     bool _watchingInterstitial = false;  // between its show and its end
     bool _watchingRewarded = false;
+    bool _rewardedOnScreen = false;
 };
 
 }  // namespace lt

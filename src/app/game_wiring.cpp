@@ -6,8 +6,11 @@
 #include "ads/admob_manager.hpp"
 #include "ads/max_mediation_controller.hpp"
 #include "app/automation/automation.hpp"
+#include "app/automation/campaign_automation.hpp"
 #include "app/automation/stage_automation.hpp"
+#include "app/scenes/campaign_scene.hpp"
 #include "app/templates/ads_templates.hpp"
+#include "app/templates/campaign_templates.hpp"
 #include "app/templates/freeplay_templates.hpp"
 #include "app/templates/home_templates.hpp"
 #include "app/templates/ui_automation.hpp"
@@ -84,6 +87,7 @@ void RegisterGameFlow() {
             AnalyticManager::LogEvent(AnalyticEvent::FirstPlayAlbum, AnalyticParam::id,
                                       album.albumId);
     };
+    flow.startCampaign = StartCampaignScene;
     flow.campaignPicked = [](const AlbumConfig& album) {
         AnalyticManager::LogEvent(AnalyticEvent::PlayCampaign, AnalyticParam::id, album.albumId);
     };
@@ -118,11 +122,13 @@ void RegisterGame() {
     RegisterUiTemplates();
     RegisterHomeTemplates();
     RegisterFreePlayTemplates();
+    RegisterCampaignTemplates();
     RegisterUiAutomation();
     RegisterAdsTemplates();
     Automation::RegisterCommand("ads", AdsCommand);
     RegisterPlayerDump();
     RegisterStageAutomation();
+    RegisterCampaignAutomation();
 }
 
 }  // namespace lt::app

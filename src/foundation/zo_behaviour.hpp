@@ -6,6 +6,7 @@
 #include "foundation/singleton.hpp"
 #include "platform/component.hpp"
 #include "platform/object.hpp"
+#include "platform/pool/object_pool.hpp"
 
 namespace lt {
 
@@ -13,7 +14,9 @@ class GameManager;
 class EventGlobalManager;
 class ConfigManager;
 
-class ZOBehaviour : public platform::Component {
+// Pooled components hear OnSpawned / OnDespawned (platform::IPoolable) when the object pool hands
+// their object out or takes it back.
+class ZOBehaviour : public platform::Component, public platform::IPoolable {
 public:
     platform::Transform* Transform();
     template <typename Manager = GameManager>
@@ -27,10 +30,6 @@ public:
         if (!_cfg) _cfg = Config::Instance();
         return _cfg.get();
     }
-
-    // Pooled components react to being taken from or returned to a pool.
-    virtual void OnSpawned() {}
-    virtual void OnDespawned() {}
 
 private:
     platform::Ref<ConfigManager> _cfg;

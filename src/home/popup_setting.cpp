@@ -8,6 +8,7 @@
 #include "home/medium_rectangle_ad.hpp"
 #include "platform/game_object.hpp"
 #include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
 #include "player/game_manager.hpp"
 #include "ui/gui_manager.hpp"
 
@@ -37,6 +38,7 @@ void PopupSetting::Init() {
     UpdateVolume();
     UpdateSfx();
     UpdateVibrate();
+    UpdateTimingOffset();
     MediumRectangleAd::Show();
 }
 
@@ -54,6 +56,22 @@ void PopupSetting::UpdateVibrate() {
     bool on = Gm()->data.setting.haptic;
     if (vibrateOn) vibrateOn->SetActive(on);
     if (vibrateOff) vibrateOff->SetActive(!on);
+}
+
+std::string PopupSetting::TimingOffsetLabel(int offsetMs) {
+    return (offsetMs > 0 ? "+" : "") + std::to_string(offsetMs) + " ms";
+}
+
+void PopupSetting::UpdateTimingOffset() {
+    if (timingOffsetText)
+        timingOffsetText->text = TimingOffsetLabel(Gm()->data.setting.timingOffsetMs);
+}
+
+void PopupSetting::ChangeTimingOffset(int deltaMs) {
+    int& offset = Gm()->data.setting.timingOffsetMs;
+    offset = std::clamp(offset + deltaMs, -kTimingOffsetLimitMs, kTimingOffsetLimitMs);
+    UpdateTimingOffset();
+    NotifySettingChanged();
 }
 
 void PopupSetting::NotifySettingChanged() {
@@ -89,6 +107,8 @@ void PopupSetting::GoToHome() {
 }
 
 void PopupSetting::Close() {
+    // A second tap while it closes must not run the closing callback (an unpause) again.
+    if (IsClosing()) return;
     UIPanel::Close();
     if (_onClose) _onClose();
     // Opened from a play screen (home button shown) the ad is this popup's own; opened from the

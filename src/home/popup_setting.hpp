@@ -4,6 +4,7 @@
 // and announced with OnUpdateSetting (the audio facade follows it). The medium-rectangle ad is
 // up while the popup is open.
 #include <functional>
+#include <string>
 
 #include "platform/object.hpp"
 #include "ui/tutorial_controller.hpp"
@@ -12,6 +13,7 @@
 namespace lt::platform {
 class GameObject;
 class Slider;
+class Text;
 }  // namespace lt::platform
 
 namespace lt {
@@ -26,6 +28,10 @@ public:
     platform::Ref<platform::GameObject> vibrateOn;
     platform::Ref<platform::GameObject> vibrateOff;
     platform::Ref<platform::GameObject> homeButton;
+    // The campaign's timing offset in milliseconds ("+20 ms"), changed in steps by two buttons.
+    platform::Ref<platform::Text> timingOffsetText;
+    static constexpr int kTimingOffsetStepMs = 10;
+    static constexpr int kTimingOffsetLimitMs = 300;
 
     // The open popup; callers test it so as not to open the popup twice.
     static inline platform::Ref<PopupSetting> Instance;
@@ -43,6 +49,9 @@ public:
     void SetVolume(float volume);
     void ToggleSfx();
     void ToggleVibrate();
+    // Moves the saved timing offset by `deltaMs`, kept within +-kTimingOffsetLimitMs.
+    void ChangeTimingOffset(int deltaMs);
+    static std::string TimingOffsetLabel(int offsetMs);
     // Loads the home scene, closes the popup, then asks for the "BackToMenu" interstitial.
     void GoToHome();
 
@@ -51,6 +60,7 @@ private:
     void UpdateVolume();
     void UpdateSfx();
     void UpdateVibrate();
+    void UpdateTimingOffset();
     void NotifySettingChanged();
     // Over a hint the popup draws above the tutorial overlay; opened without one it sorts as
     // built again (the panel is kept between openings).

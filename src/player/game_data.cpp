@@ -1,5 +1,6 @@
 #include "player/game_data.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -114,6 +115,7 @@ std::string SerializeGameData(const GameData& data) {
     setting["musicVolume"] = ShortestDouble(s.musicVolume);
     setting["highPerformance"] = s.highPerformance;
     setting["iOsTrackingRequested"] = s.iOsTrackingRequested;
+    setting["timingOffsetMs"] = s.timingOffsetMs;
 
     Json user = Json::object();
     user["lastTimeLogOut"] = u.lastTimeLogOut.ToIso8601();
@@ -167,6 +169,9 @@ bool DeserializeGameData(const std::string& text, GameData& data, std::string* e
         Read(j, "musicVolume", s.musicVolume);
         Read(j, "highPerformance", s.highPerformance);
         Read(j, "iOsTrackingRequested", s.iOsTrackingRequested);
+        Read(j, "timingOffsetMs", s.timingOffsetMs);
+        // A hand-edited or damaged value must not throw every tap out of its window.
+        s.timingOffsetMs = std::clamp(s.timingOffsetMs, -300, 300);
     }
     if (auto it = root.find("user"); it != root.end() && it->is_object()) {
         const Json& j = *it;

@@ -22,6 +22,9 @@ struct SettingData {
     float musicVolume = 1.0f;
     int highPerformance = 1;
     bool iOsTrackingRequested = false;
+    // Moves the campaign's due moment later (positive) or earlier, for headphones or speakers
+    // that add their own delay; milliseconds, kept within +-300.
+    int timingOffsetMs = 0;
 };
 
 struct UserData {

@@ -1,6 +1,7 @@
 #pragma once
 // The root of the running application: owns the saved data, starts the services in order,
 // switches scenes and keeps the coin balance.
+#include <functional>
 #include <string>
 
 #include "content/zo_game_setting.hpp"

@@ -209,6 +209,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
         _initiedPanels[id] = panel;
         panel->OnCreated(this);
     }
+    // Handed out to be shown again: it may be closed again.
+    panel->_closing = false;
 
     switch (kind) {
         case PanelType::Notification:

@@ -1,5 +1,6 @@
 #pragma once
-// The toast: a short message that closes itself after a given time (game time).
+// The toast: a short message that closes itself after a given time (real time, so that it also goes
+// while the game is paused).
 #include <string>
 
 #include "platform/object.hpp"

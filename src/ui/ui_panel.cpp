@@ -14,6 +14,7 @@ void UIPanel::OnCreated(GUIManager* manager) {
 }
 
 void UIPanel::OnAppear() {
+    _closing = false;
     if (panelAnimator) panelAnimator->StartAnimIn();
     RegisterEvent();
     if (auto* audio = AudioAssistant::Instance()) audio->PlaySfx(openSound);
@@ -28,6 +29,8 @@ void UIPanel::OnDisappear() {
 }
 
 void UIPanel::Close() {
+    if (_closing) return;
+    _closing = true;
     platform::Trace::Emit("panel_close", {{"panel", std::string(UiPanelTypeName(GetId()))}});
     OnDisappear();
     if (!panelAnimator || panelAnimator->animOut == AnimOutType::None) Hide();
@@ -51,7 +54,7 @@ void UIPanel::CancelScheduledClose() {
 }
 
 platform::Coroutine UIPanel::CloseLater(float seconds) {
-    co_await platform::WaitForSeconds(seconds);
+    co_await platform::WaitForSecondsRealtime(seconds);
     _scheduledClose = {};
     Close();
 }

@@ -40,8 +40,11 @@ public:
     virtual void OnAppear();
     // The disappear sequence.
     virtual void OnDisappear();
-    // Closes the panel; public so that a template's close control can be bound to it.
+    // Closes the panel; public so that a template's close control can be bound to it. A panel
+    // that is closing already (a second tap on its close button) is not closed again.
     virtual void Close();
+    // From Close until the panel appears again.
+    bool IsClosing() const { return _closing; }
     // Deactivates the panel's object.
     virtual void Hide();
 
@@ -51,8 +54,9 @@ protected:
     virtual void RegisterEvent() {}
     virtual void UnregisterEvent() {}
 
-    // Closes the panel `seconds` of game time from now (toasts). Arming it again replaces the
-    // pending close; the disappear sequence cancels it.
+    // Closes the panel `seconds` of real time from now (toasts): a toast shown while the game is
+    // paused must still go. Arming it again replaces the pending close; the disappear sequence
+    // cancels it.
     void ScheduleClose(float seconds);
     void CancelScheduledClose();
 
@@ -62,6 +66,7 @@ private:
     void OnCreated(GUIManager* manager);
     platform::Coroutine CloseLater(float seconds);
     platform::CoroutineHandle _scheduledClose;
+    bool _closing = false;
 };
 
 }  // namespace lt

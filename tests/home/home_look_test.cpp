@@ -87,14 +87,17 @@ TEST_F(HomeLookTest, TheSettingsControlsStayClearOfTheMediumRectangle) {
     PopupSetting::Show(true);
     RunFor(1.0);
     ASSERT_TRUE(MRecVisible());
-    for (const char* control : {"VolumeSlider/HandleArea/Handle", "SfxToggle", "VibrateToggle",
-                                "HomeButton", "CloseButton"}) {
+    for (const char* control :
+         {"VolumeSlider/HandleArea/Handle", "SfxToggle", "VibrateToggle", "TimingOffsetMinus",
+          "TimingOffsetPlus", "HomeButton", "CloseButton"}) {
         SCOPED_TRACE(control);
         EXPECT_TRUE(ReachedFirst(Find(std::string("**/PopupSetting/**/") + control)));
     }
     // Nor does the ad hide what the controls are for.
     auto labels = platform::ObjectPath::FindAll("**/PopupSetting/**/Label");
     ASSERT_EQ(labels.size(), 3u);
+    labels.push_back(Find("**/PopupSetting/**/TimingOffsetLabel"));
+    labels.push_back(Find("**/PopupSetting/**/TimingOffsetValue"));
     for (auto* label : labels) {
         SCOPED_TRACE(label->transform()->parent()->gameObject()->name());
         EXPECT_FALSE(UnderTheAd(label));

@@ -41,7 +41,7 @@ TEST_F(GameDataTest, DefaultDataIsWrittenInFieldOrderWithoutWhitespace) {
         SerializeGameData(data),
         R"({"setting":{"androidPnIndexes":{},"enablePn":false,"requestedPn":false,"haptic":true,)"
         R"("masterVolume":1.0,"soundVolume":1.0,"musicVolume":1.0,"highPerformance":1,)"
-        R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-03-05T14:07:33.1234567+01:00",)"
+        R"("iOsTrackingRequested":false,"timingOffsetMs":0},"user":{"lastTimeLogOut":"2024-03-05T14:07:33.1234567+01:00",)"
         R"("level":1,"money":0,"score":0,"name":"Player","luckyWheelProgress":0,"isConsentUpdated":false,)"
         R"("isFirstTimeOpen":true,"lastFreeSpinTime":"0001-01-01T00:00:00","dailyRewardClaimedCount":0,)"
         R"("lastDailyRewardClaimTime":"0001-01-01T00:00:00","tutExecutedMap":{},"albumBestScoreMap":{},)"
@@ -73,7 +73,7 @@ TEST_F(GameDataTest, FilledDataMatchesTheGoldenTextAndReadsBackUnchanged) {
         text,
         R"({"setting":{"androidPnIndexes":{"RemindComeback":7},"enablePn":true,"requestedPn":true,)"
         R"("haptic":true,"masterVolume":0.8,"soundVolume":0.0,"musicVolume":0.5,"highPerformance":0,)"
-        R"("iOsTrackingRequested":false},"user":{"lastTimeLogOut":"2024-07-01T08:00:00.5+02:00",)"
+        R"("iOsTrackingRequested":false,"timingOffsetMs":0},"user":{"lastTimeLogOut":"2024-07-01T08:00:00.5+02:00",)"
         R"("level":1,"money":1234,"score":0,"name":"Ada \"Beats\"","luckyWheelProgress":0,)"
         R"("isConsentUpdated":false,"isFirstTimeOpen":false,"lastFreeSpinTime":"2024-06-30T23:59:59+02:00",)"
         R"("dailyRewardClaimedCount":0,"lastDailyRewardClaimTime":"0001-01-01T00:00:00",)"

@@ -16,23 +16,22 @@ namespace {
 
 using FrameworkPopupsTest = UiWorld;
 
-TEST_F(FrameworkPopupsTest, TheToastShowsItsMessageAndClosesAfterItsDurationOfGameTime) {
+TEST_F(FrameworkPopupsTest, TheToastShowsItsMessageAndClosesAfterItsDurationOfRealTime) {
     PopupNotification::Show("No reward video available! Try again later.", 3);
     auto* toast = dynamic_cast<PopupNotification*>(Gui()->GetPanel(UiPanelType::PopupNotification));
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->txtMessage->text, "No reward video available! Try again later.");
     EXPECT_TRUE(Gui()->IsOpen(UiPanelType::PopupNotification));
-    // Paused game: the toast waits.
+    // A paused game (the toast under a popup that paused it) does not keep it up: it would
+    // stay for good and block the popup queue.
     platform::Time::SetTimeScale(0);
-    RunFor(4);
-    EXPECT_TRUE(Gui()->IsOpen(UiPanelType::PopupNotification));
-    platform::Time::SetTimeScale(1);
     RunFor(2.9);
     EXPECT_TRUE(Gui()->IsOpen(UiPanelType::PopupNotification));
     RunFor(0.15);
     EXPECT_FALSE(Gui()->IsOpen(UiPanelType::PopupNotification));
     RunFor(0.5);
     EXPECT_FALSE(toast->gameObject()->activeSelf());
+    platform::Time::SetTimeScale(1);
 }
 
 TEST_F(FrameworkPopupsTest, ShowingTheToastAgainRestartsItsTime) {

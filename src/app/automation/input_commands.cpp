@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/automation/automation.hpp"
+#include "app/automation/stage_automation.hpp"
 #include "app/presentation.hpp"
 #include "platform/coroutine.hpp"
 #include "platform/game_object.hpp"
@@ -21,10 +22,11 @@ namespace {
 using platform::InputEvent;
 using platform::Vec2;
 
-void Pointer(InputEvent::Type type, Vec2 p) {
+void Pointer(InputEvent::Type type, Vec2 p, double time = -1) {
     InputEvent e;
     e.type = type;
     e.position = p;
+    e.time = time;
     platform::Input::Enqueue(e);
 }
 
@@ -58,10 +60,55 @@ bool Aim(const nlohmann::json& value, const char* what, CommandContext& ctx, Vec
     return true;
 }
 
+// With "at_beat": B the press happens at the moment the stage's clock is heard on total beat B
+// (fractions allowed), stamped with that moment on the virtual clock even when it falls between
+// two frames; the game times a tap by its event's stamp, so the frame rate does not matter.
+constexpr double kAtBeatSlack = 0.5;  // game seconds
+
+platform::Coroutine WaitForBeat(const nlohmann::json& line, CommandContext& ctx, double& stamp) {
+    const auto& at = line["at_beat"];
+    if (!at.is_number() || at.get<double>() < 1) {
+        ctx.Fail("\"at_beat\" needs a total beat, 1 or more");
+        co_return;
+    }
+    const double beat = at.get<double>();
+    const double deadline = platform::Time::unscaledTime() + line.value("timeout", 120.0);
+    bool first = true;
+    while (true) {
+        std::optional<double> moment = HeardBeatTime(beat);
+        const float scale = platform::Time::timeScale();
+        if (moment && platform::Time::time() >= *moment) {
+            const double late = platform::Time::time() - *moment;
+            // Taps of one beat come one after another, a frame or two apart; a moment long
+            // gone is a script that cannot keep time.
+            if (first && late > kAtBeatSlack) {
+                ctx.Fail("at_beat " + at.dump() + " had passed " + std::to_string(late) +
+                         " s before the tap came up");
+                co_return;
+            }
+            // Standing still (a hint waits for this very tap), the press happens now.
+            stamp = scale > 0 ? platform::Time::unscaledTime() - late / scale
+                              : platform::Time::unscaledTime();
+            co_return;
+        }
+        first = false;
+        if (platform::Time::unscaledTime() >= deadline) {
+            ctx.Fail("timed out waiting for at_beat " + at.dump());
+            co_return;
+        }
+        co_await platform::NextFrame();
+    }
+}
+
 platform::Coroutine TapCommand(const nlohmann::json& line, CommandContext& ctx) {
+    double stamp = -1;
+    if (line.contains("at_beat")) {
+        co_await WaitForBeat(line, ctx, stamp);
+        if (ctx.failed()) co_return;
+    }
     Vec2 p;
     if (!Aim(line["tap"], "tap", ctx, p)) co_return;
-    Pointer(InputEvent::Type::PointerDown, p);
+    Pointer(InputEvent::Type::PointerDown, p, stamp);
     co_await platform::NextFrame();
     Pointer(InputEvent::Type::PointerUp, p);
     co_await platform::NextFrame();

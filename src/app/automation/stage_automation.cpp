@@ -8,6 +8,7 @@
 #include "music/character_state.hpp"
 #include "music/metronome.hpp"
 #include "music/playable_character.hpp"
+#include "platform/audio/audio_engine.hpp"
 #include "platform/scene_manager.hpp"
 
 namespace lt::app {
@@ -45,7 +46,9 @@ json ClockSection() {
     if (!clock) return nullptr;
     return {{"ticking", clock->IsTicking()},
             {"beat", clock->CurrentBeat()},
-            {"total", clock->CurrentBeatTotal()}};
+            {"total", clock->CurrentBeatTotal()},
+            {"interval", clock->BeatInterval()},
+            {"tick_time", clock->LastTickTime()}};
 }
 
 // True once the stage's clock has counted at least that many beats since it started.
@@ -59,6 +62,14 @@ bool BeatTotalReached(const json& argument, CommandContext& ctx) {
 }
 
 }  // namespace
+
+std::optional<double> HeardBeatTime(double beatTotal) {
+    const Metronome* clock = platform::SceneManager::FindObjectOfType<Metronome>();
+    if (!clock || !clock->IsTicking()) return std::nullopt;
+    return clock->LastTickTime() +
+           (beatTotal - clock->CurrentBeatTotal()) * static_cast<double>(clock->BeatInterval()) +
+           platform::AudioEngine::Get().OutputLatencySeconds();
+}
 
 void RegisterStageAutomation() {
     Automation::RegisterDumpSection("performers", PerformersSection);

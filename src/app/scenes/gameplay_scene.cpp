@@ -127,10 +127,10 @@ std::vector<std::function<void()>> PreloadGameplayScene(const AlbumConfig* album
     return jobs;
 }
 
-void BuildGameplayScene(platform::Scene&, const AlbumConfig* album) {
+AlbumStage BuildAlbumStage(const AlbumConfig* album) {
     InstallLoadedSounds();
     const ContentDatabase* content = Content();
-    if (!content) platform::Log::Error("Gameplay scene: no content; the stage has no performers");
+    if (!content) platform::Log::Error("Album stage: no content; the stage has no performers");
     StageSettings settings = content ? StageSettings::FromContent(*content) : StageSettings{};
     if (!content) settings.performerCount = 0;
     Stage stage = StageBuilder::Build(settings, album);
@@ -139,11 +139,15 @@ void BuildGameplayScene(platform::Scene&, const AlbumConfig* album) {
 
     Backdrop backdrop =
         BuildBackdrop(stage.camera ? stage.camera : platform::Camera::main(), album, content);
+    return {stage.metronome, backdrop.fade, backdrop.special, stage.characters};
+}
 
+void BuildGameplayScene(platform::Scene&, const AlbumConfig* album) {
+    AlbumStage stage = BuildAlbumStage(album);
     auto* controller = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
     controller->metronome = stage.metronome;
-    controller->backgroundFade = backdrop.fade;
-    controller->specialBackground = backdrop.special;
+    controller->backgroundFade = stage.fade;
+    controller->specialBackground = stage.special;
     for (PlayableCharacter* performer : stage.characters)
         controller->characters.emplace_back(performer);
 }

@@ -9,10 +9,24 @@
 #include "platform/scene_manager.hpp"
 
 namespace lt {
+class BackgroundFade;
+class Metronome;
+class PlayableCharacter;
+class SpecialBackgroundController;
 struct AlbumConfig;
-}
+}  // namespace lt
 
 namespace lt::app {
+
+// The album's stage, shared by the free-play and the campaign scene: the clock, the performers
+// in stage order and the backdrop with its background cycler and special backgrounds.
+struct AlbumStage {
+    Metronome* metronome = nullptr;
+    BackgroundFade* fade = nullptr;
+    SpecialBackgroundController* special = nullptr;
+    std::vector<PlayableCharacter*> characters;
+};
+AlbumStage BuildAlbumStage(const AlbumConfig* album);
 
 // Builds the scene's objects; without an album the stage is built with the night colour behind.
 void BuildGameplayScene(platform::Scene& scene, const AlbumConfig* album);

@@ -1,5 +1,6 @@
 #include "app/scenes/scene_builders.hpp"
 
+#include "app/scenes/campaign_scene.hpp"
 #include "app/scenes/gameplay_scene.hpp"
 #include "app/scenes/logo_scene.hpp"
 #include "app/scenes/main_scene.hpp"
@@ -28,7 +29,7 @@ void RegisterScenes() {
         {SceneIndex::Main, BuildMainScene, PreloadMainScene},
         {SceneIndex::Gameplay, [](platform::Scene& s) { BuildGameplayScene(s, PlayingAlbum()); },
          [] { return PreloadGameplayScene(PlayingAlbum()); }},
-        {SceneIndex::Campaign, [](platform::Scene& s) { BuildGameplayScene(s, PlayingAlbum()); },
+        {SceneIndex::Campaign, [](platform::Scene& s) { BuildCampaignScene(s, PlayingAlbum()); },
          [] { return PreloadGameplayScene(PlayingAlbum()); }},
     };
     for (const auto& e : entries) {

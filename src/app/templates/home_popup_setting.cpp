@@ -28,7 +28,8 @@ constexpr Vec2 kPopupSize{1400, 760};
 constexpr float kRowHeight = 120;
 // The tiles stand outside the middle that the ad takes: on a 720-line window it is 450 units
 // wide and starts just below the screen's centre.
-constexpr Vec2 kTileSize{400, 390};
+constexpr Vec2 kTileSize{400, 320};
+constexpr float kTimingRowHeight = 120;
 constexpr float kTileTop = 150;  // below the body's top edge
 constexpr float kVolumeRowWidth = kPopupSize.x - 140;
 constexpr float kTileInset =
@@ -78,9 +79,9 @@ RectTransform* NewSwitchTile(Transform* body, const std::string& name, int side,
     const float x = side < 0 ? 0 : 1;
     // In line with the volume row's ends.
     kit::Place(tile, {x, 1}, {-side * kTileInset, -kTileTop}, kTileSize, {x, 1});
-    kit::Place(NewGlyph(tile, icon, 96)->rectTransform(), {0.5f, 1}, {0, -44}, {96, 96}, {0.5f, 1});
+    kit::Place(NewGlyph(tile, icon, 96)->rectTransform(), {0.5f, 1}, {0, -30}, {96, 96}, {0.5f, 1});
     kit::Place(NewLabel(tile, label, platform::TextAnchor::MiddleCenter)->rectTransform(),
-               {0.5f, 1}, {0, -156}, {kTileSize.x - 20, 60}, {0.5f, 1});
+               {0.5f, 1}, {0, -136}, {kTileSize.x - 20, 60}, {0.5f, 1});
     return tile;
 }
 
@@ -89,7 +90,7 @@ ZOButton* NewSwitch(RectTransform* tile, const std::string& name,
                     platform::Ref<platform::GameObject>& on,
                     platform::Ref<platform::GameObject>& off) {
     RectTransform* rt = kit::NewRect(tile, name);
-    kit::Place(rt, {0.5f, 0}, {0, 52}, {158, 82}, {0.5f, 0});
+    kit::Place(rt, {0.5f, 0}, {0, 24}, {158, 82}, {0.5f, 0});
     Image* offImage = kit::NewImage(rt, "Off", kit::Sprite("toggle_off"));
     kit::Fill(offImage->rectTransform());
     Image* onImage = kit::NewImage(rt, "On", kit::Sprite("toggle_on"));
@@ -114,6 +115,33 @@ void NewAdSpace(Transform* body) {
     notes->raycastTarget = false;
 }
 
+// Under the left tile: the campaign's timing offset, "-" and "+" either side of its value.
+void NewTimingRow(Transform* body, PopupSetting* popup) {
+    RectTransform* row = NewPlate(body, "TimingOffsetRow");
+    kit::Place(row, {0, 1}, {kTileInset, -(kTileTop + kTileSize.y + 16)},
+               {kTileSize.x, kTimingRowHeight}, {0, 1});
+    platform::Text* label = NewLabel(row, "Timing offset", platform::TextAnchor::MiddleCenter);
+    label->gameObject()->SetName("TimingOffsetLabel");
+    label->fontSize = 30;
+    kit::Place(label->rectTransform(), {0.5f, 1}, {0, -4}, {kTileSize.x - 20, 44}, {0.5f, 1});
+    platform::Text* value = kit::NewText(row, "TimingOffsetValue", "0 ms", kit::TextStyle::Heading);
+    value->fontSize = 36;
+    kit::Place(value->rectTransform(), {0.5f, 0}, {0, 10}, {180, 60}, {0.5f, 0});
+    popup->timingOffsetText = value;
+    platform::Ref<PopupSetting> ref(popup);
+    for (int side : {-1, 1}) {
+        ZOButton* step =
+            kit::NewButton(row, side < 0 ? "TimingOffsetMinus" : "TimingOffsetPlus",
+                           kit::ButtonStyle::Secondary, side < 0 ? "-" : "+", {96, 64});
+        if (Transform* sign = step->transform()->Find("Label")) sign->gameObject()->SetName("Sign");
+        kit::Place(step->rectTransform(), {side < 0 ? 0.0f : 1.0f, 0}, {-side * 18.0f, 8}, {96, 64},
+                   {side < 0 ? 0.0f : 1.0f, 0});
+        step->onClick.AddListener([ref, side] {
+            if (ref) ref->ChangeTimingOffset(side * PopupSetting::kTimingOffsetStepMs);
+        });
+    }
+}
+
 }  // namespace
 
 PopupSetting* BuildPopupSetting(Transform* parent) {
@@ -135,6 +163,8 @@ PopupSetting* BuildPopupSetting(Transform* parent) {
     NewSwitch(sfxTile, "SfxToggle", popup->sfxOn, popup->sfxOff)->onClick.AddListener([ref] {
         if (ref) ref->ToggleSfx();
     });
+
+    NewTimingRow(parts.body, popup);
 
     RectTransform* vibrateTile =
         NewSwitchTile(parts.body, "VibrateRow", 1, "icon_vibrate", "Vibration");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/time.hpp"
+
 namespace lt::platform {
 
 namespace {
@@ -48,6 +50,9 @@ bool Input::anyKeyDown() {
 
 void Input::Enqueue(const InputEvent& event) {
     _queue.push_back(event);
+    // Without a stamp of its own the event happened when it was handed over: a scripted tap on
+    // the virtual clock, not at the frame that gets to it.
+    if (_queue.back().time < 0) _queue.back().time = Time::unscaledTime();
 }
 
 void Input::BeginFrame() {
@@ -62,6 +67,7 @@ void Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::PointerDown:
             _mouse = e.position;
+            _pressTime = e.time;
             if (ValidButton(e.button)) {
                 _held[e.button] = true;
                 _down[e.button] = true;

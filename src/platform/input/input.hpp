@@ -34,6 +34,11 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
 
+    // Unscaled time of the latest pointer press (the start of the gesture a click ends), and
+    // of the event being handled right now (outside event handling: the last event's).
+    static double LastPressTime() { return _pressTime; }
+    static double CurrentEventTime() { return _eventTime; }
+
     // Backend and automation: queue an event for the next input phase (main thread).
     static void Enqueue(const InputEvent& event);
     // Frame loop: clears last frame's down/up flags, applies the queue and hands every event
@@ -44,6 +49,7 @@ public:
         std::vector<InputEvent> events;
         events.swap(_queue);
         for (const InputEvent& e : events) {
+            _eventTime = e.time;
             Apply(e);
             sink(e);
         }
@@ -67,6 +73,8 @@ private:
     static inline bool _keyUp[kKeys] = {};
     static inline std::vector<Touch> _touches;
     static inline std::vector<InputEvent> _queue;
+    static inline double _pressTime = 0;
+    static inline double _eventTime = 0;
 };
 
 }  // namespace lt::platform

@@ -24,6 +24,9 @@ struct InputEvent {
     KeyCode key = KeyCode::None;
     Vec2 scroll;             // Scroll: wheel steps (y up)
     long long fingerId = 0;  // TouchDown / TouchUp: counts touches; the pointer comes separately
+    // When it happened, on the unscaled clock (Time::unscaledTime). Negative: unknown, the
+    // moment it is queued.
+    double time = -1;
 };
 
 }  // namespace lt::platform

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_font_rasterizer.hpp"
 #include "platform/sdl/sdl_image_io.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "platform/time.hpp"
 
 namespace lt::platform {
 namespace {
@@ -155,9 +156,18 @@ void SdlDisplay::PumpEvents() {
         return Vec2{static_cast<float>(x) * ratio,
                     static_cast<float>(Screen::height()) - static_cast<float>(y) * ratio};
     };
+    // SDL stamps each event in milliseconds of its own clock; the game times taps by that
+    // stamp, carried over to the unscaled clock, rather than by the frame that reads them.
+    const double nowUnscaled = Time::unscaledTime();
+    const Uint32 nowTicks = SDL_GetTicks();
+    auto stamp = [&](Uint32 ticks) {
+        const Uint32 ago = nowTicks - ticks;  // wraps correctly; an event is never ahead
+        return ago > 60000 ? nowUnscaled : nowUnscaled - static_cast<double>(ago) / 1000.0;
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         InputEvent in;
+        in.time = stamp(e.common.timestamp);
         switch (e.type) {
             case SDL_QUIT:
                 if (onQuit) onQuit();
