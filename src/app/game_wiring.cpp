@@ -5,6 +5,7 @@
 #include "ads/ads_setup.hpp"
 #include "app/automation/automation.hpp"
 #include "app/automation/stage_automation.hpp"
+#include "app/reward_wiring.hpp"
 #include "app/templates/freeplay_templates.hpp"
 #include "app/templates/home_templates.hpp"
 #include "app/templates/ui_automation.hpp"
@@ -33,6 +34,7 @@ void RegisterPlayerDump() {
 void RegisterGame() {
     RegisterUiTemplates();
     RegisterHomeTemplates();
+    RegisterRewards();
     RegisterFreePlayTemplates();
     RegisterUiAutomation();
     AdsSetup::RegisterTemplates();
