@@ -108,8 +108,16 @@ platform::Coroutine TimeScaleCommand(const nlohmann::json& line, CommandContext&
 }  // namespace
 
 void BuildRewardOverlays(GUIManager& gui) {
-    if (!gui.layerNotify) return;
-    KeyStatus* status = BuildKeyStatus(gui.layerNotify->transform());
+    if (!gui.root) return;
+    // Its own canvas under the interface root, over screens and popups: the panel layers are
+    // emptied when the interface is reset, the counter must live for the run.
+    platform::RectTransform* layer = kit::NewRect(gui.root->transform(), "KeyStatusLayer");
+    kit::Fill(layer);
+    auto* canvas = layer->gameObject()->AddComponent<platform::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->SetSortingLayerName("Popup");
+    canvas->sortingOrder = 900;
+    KeyStatus* status = BuildKeyStatus(layer);
     kit::Place(status->transform()->rectTransform(), {0.5f, 1}, {0, -170}, {360, 104});
 }
 

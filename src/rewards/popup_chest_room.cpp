@@ -75,14 +75,21 @@ void ChestItem::Claim() {
 }
 
 void ChestItem::HideReward() {
-    if (chestButton) chestButton->interactable = true;
+    if (chestButton) {
+        chestButton->gameObject()->SetActive(true);
+        chestButton->interactable = true;
+    }
     if (canvasGroup) canvasGroup->alpha = 1;
     if (coin) SetShown(coin->gameObject(), false);
     if (giftIcon) SetShown(giftIcon->gameObject(), false);
 }
 
 void ChestItem::PeekReward() {
-    if (chestButton) chestButton->interactable = false;
+    // The closed lid would hide what the chest holds: only the content shows, dimmed.
+    if (chestButton) {
+        chestButton->interactable = false;
+        chestButton->gameObject()->SetActive(false);
+    }
     if (canvasGroup) canvasGroup->alpha = 0.5f;
     if (coin) SetShown(coin->gameObject(), _rewardType == RewardType::Coin);
     if (giftIcon) SetShown(giftIcon->gameObject(), _rewardType == RewardType::Gift);

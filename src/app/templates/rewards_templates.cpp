@@ -212,7 +212,8 @@ WheelItem* WheelSlot(Transform* wheel, int index) {
     Picture(gift, "Icon", "gift", {0.5f, 1}, {0, -36}, {86, 86});
     item->gift = gift->gameObject();
     Text* value = Label(slot, "Value", "0", kit::TextStyle::Counter, {0.5f, 0.5f},
-                        {0, kWheelSize * 0.3f - 58}, {150, 44}, 32);
+                        {0, kWheelSize * 0.3f - 58}, {136, 44}, 32);
+    value->resizeTextMinSize = 16;  // the gift's "800 + 1 key" fits its slice
     item->valueText = value;
     return item;
 }
@@ -261,12 +262,12 @@ PopupLuckyWheel* BuildPopupLuckyWheel(Transform* parent) {
         if (ref) ref->SpinAds();
     });
 
-    RectTransform* progressPlate = Plate(side, "ProgressPlate", {0.5f, 0}, {0, 150}, {640, 250});
+    RectTransform* progressPlate = Plate(side, "ProgressPlate", {0.5f, 0}, {0, 150}, {640, 270});
     auto* progress = progressPlate->gameObject()->AddComponent<LuckyWheelProgress>();
     progress->progressTxt = Label(progressPlate, "ProgressText", "Progress: 0/10",
                                   kit::TextStyle::Heading, {0.5f, 1}, {0, -40}, {560, 50}, 36);
     platform::Slider* bar = kit::NewSlider(progressPlate, "ProgressBar", 540, false);
-    kit::Place(bar->transform()->rectTransform(), {0.5f, 0.5f}, {0, -6}, {540, 60});
+    kit::Place(bar->transform()->rectTransform(), {0.5f, 1}, {0, -104}, {540, 60});
     bar->maxValue = PopupLuckyWheel::kProgressCycle;
     bar->minValue = 0;
     progress->progressSlider = bar;
@@ -277,7 +278,7 @@ PopupLuckyWheel* BuildPopupLuckyWheel(Transform* parent) {
             i < tuning.luckyWheelMilestoneCoins.size() ? tuning.luckyWheelMilestoneCoins[i] : 0;
         const float fx = -270 + 540.0f * static_cast<float>(key) / PopupLuckyWheel::kProgressCycle;
         RectTransform* chip = kit::NewRect(progressPlate, "LuckyWheelProgressReward");
-        kit::Place(chip, {0.5f, 0}, {fx, 62}, {110, 90});
+        kit::Place(chip, {0.5f, 0}, {fx - 30, 58}, {110, 96});
         auto* reward = chip->gameObject()->AddComponent<LuckyWheelProgressReward>();
         RectTransform* box = kit::NewRect(chip, "Reward");
         kit::Fill(box);
@@ -456,10 +457,9 @@ PopupChestRoom* BuildPopupChestRoom(Transform* parent) {
     });
     popup->getKeyButton = more;
     more->gameObject()->SetActive(false);
-    Label(
-        side, "Gifts",
-        "The gift chest holds " + RewardBank::GiftText(RewardBank::Tuning().chestGift) + " coins!",
-        kit::TextStyle::Caption, {0.5f, 0}, {0, 40}, {560, 40}, 28);
+    Label(side, "Gifts",
+          "One chest holds a gift: " + RewardBank::GiftText(RewardBank::Tuning().chestGift),
+          kit::TextStyle::Caption, {0.5f, 0}, {0, 40}, {560, 40}, 28);
     return popup;
 }
 
