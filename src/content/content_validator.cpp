@@ -261,9 +261,15 @@ private:
             Error(kExtraFile, "decreaseRankTimeInterval", "must not be negative");
         if (e.luckyWheelMilestones.size() != e.luckyWheelMilestoneCoins.size())
             Error(kExtraFile, "luckyWheelMilestoneCoins", "needs one amount per milestone");
-        for (const GiftContent* gift : {&e.dailyGift, &e.wheelGift, &e.chestGift, &e.tierGift})
+        // A gift that pays nothing looks broken to the player who opens it.
+        const std::pair<const char*, const GiftContent*> gifts[] = {
+            {"dailyGiftCoins", &e.dailyGift},
+            {"wheelGiftCoins", &e.wheelGift},
+            {"chestGiftCoins", &e.chestGift},
+            {"tierGiftCoins", &e.tierGift}};
+        for (const auto& [field, gift] : gifts)
             if (gift->coins < 0 || gift->keys < 0 || gift->coins + gift->keys == 0)
-                Error(kExtraFile, "giftCoins", "every gift must hold coins or keys");
+                Error(kExtraFile, field, "a gift must hold coins or keys");
         if (e.albumUnlockPrice < 0 || e.trackUnlockPrice < 0)
             Error(kExtraFile, "albumUnlockPrice", "prices must not be negative");
         CheckImage(kSettingFile, "gameIcon", _db.GameSetting().gameIcon, false);

@@ -176,17 +176,17 @@ PopupDailyReward* BuildPopupDailyReward(Transform* parent) {
 
     RectTransform* now = Group(body, "ClaimablePart");
     Label(now, "Hint", "Your reward is ready - tap today's card!", kit::TextStyle::Heading,
-          {0.5f, 0}, {0, 150}, {1200, 70}, 44);
+          {0.5f, 1}, {0, -400}, {1200, 64}, 44);
     popup->claimable = now->gameObject();
 
     RectTransform* later = Group(body, "NotClaimablePart");
-    RectTransform* timerPlate = Plate(later, "TimerPlate", {0.5f, 0}, {-250, 130}, {560, 150});
+    RectTransform* timerPlate = Plate(later, "TimerPlate", {0.5f, 0}, {-470, 60}, {440, 150});
     Label(timerPlate, "Caption", "Next reward in", kit::TextStyle::Caption, {0.5f, 1}, {0, -32},
-          {500, 40}, 30);
+          {400, 40}, 30);
     popup->timer =
         Label(timerPlate, "Timer", "", kit::TextStyle::Heading, {0.5f, 0}, {0, 46}, {500, 64}, 52);
     ZOButton* skip = AdButton(later, "SkipButton", "Skip day", {380, 124});
-    kit::Place(skip->rectTransform(), {0.5f, 0}, {270, 130}, {380, 124});
+    kit::Place(skip->rectTransform(), {0.5f, 0}, {460, 73}, {380, 124});
     Bind(skip, [ref] {
         if (ref) ref->SkipDay();
     });
@@ -298,43 +298,62 @@ PopupLuckyWheel* BuildPopupLuckyWheel(Transform* parent) {
 
 // ---- online and offline gifts ----
 
+// The gift popups keep the bottom middle free: the network's collapsible banner opens
+// expanded there on home, where the offline gift greets the player. The gift and its amount
+// stand across the top, the two claims in the bottom corners.
+constexpr Vec2 kGiftPopupSize{1320, 700};
+constexpr Vec2 kClaimSize{330, 124};
+constexpr float kClaimX = 420;  // centres of the claims, either side of the middle
+
+void GiftHeader(Transform* body, const char* icon, float iconAlpha, const std::string& caption,
+                Text** amount) {
+    Picture(body, "Glow", "glow", {0.5f, 1}, {-260, -160}, {340, 340},
+            Color{1, 0.85f, 0.4f, 0.8f * iconAlpha});
+    Picture(body, "GiftIcon", icon, {0.5f, 1}, {-260, -160}, {220, 220}, Color{1, 1, 1, iconAlpha});
+    Label(body, "Caption", caption, kit::TextStyle::Body, {0.5f, 1}, {0, -330}, {1100, 48}, 36);
+    if (amount) *amount = CoinAmount(body, {0.5f, 1}, {160, -160}, 96, 76);
+}
+
+void ClaimPair(Transform* parent, const std::string& adLabel, std::function<void()> claim,
+               std::function<void()> claimAds) {
+    ZOButton* plain =
+        kit::NewButton(parent, "ClaimButton", kit::ButtonStyle::Primary, "Claim", kClaimSize);
+    kit::Place(plain->rectTransform(), {0.5f, 0}, {-kClaimX, 24}, kClaimSize, {0.5f, 0});
+    Bind(plain, std::move(claim));
+    ZOButton* ad = AdButton(parent, "ClaimAdsButton", adLabel, kClaimSize);
+    kit::Place(ad->rectTransform(), {0.5f, 0}, {kClaimX, 24}, kClaimSize, {0.5f, 0});
+    Bind(ad, std::move(claimAds));
+}
+
 PopupOnlineReward* BuildPopupOnlineReward(Transform* parent) {
     kit::PopupParts parts;
     kit::PopupLook look;
     look.title = "Online Gift";
-    look.size = {1100, 720};
+    look.size = kGiftPopupSize;
     auto* popup = kit::BuildPopup<PopupOnlineReward>(parent, look, &parts);
     platform::Ref<PopupOnlineReward> ref(popup);
-    RectTransform* body = parts.body;
 
-    RectTransform* ready = kit::NewRect(body, "ClaimableRoot");
-    kit::Fill(ready);
-    Picture(ready, "Glow", "glow", {0.5f, 1}, {0, -150}, {380, 380}, Color{1, 0.85f, 0.4f, 0.8f});
-    Picture(ready, "GiftIcon", "gift", {0.5f, 1}, {0, -150}, {230, 230});
-    Label(ready, "Caption", "Thanks for playing! Your gift:", kit::TextStyle::Body, {0.5f, 1},
-          {0, -300}, {900, 48}, 36);
-    popup->rewardValueTxt = CoinAmount(ready, {0.5f, 1}, {-40, -370}, 70, 56);
-    ZOButton* claim =
-        kit::NewButton(ready, "ClaimButton", kit::ButtonStyle::Primary, "Claim", {360, 124});
-    kit::Place(claim->rectTransform(), {0.5f, 0}, {-210, 30}, {360, 124}, {0.5f, 0});
-    Bind(claim, [ref] {
-        if (ref) ref->Claim();
-    });
-    ZOButton* triple = AdButton(ready, "ClaimAdsButton", "Claim x3", {360, 124});
-    kit::Place(triple->rectTransform(), {0.5f, 0}, {210, 30}, {360, 124}, {0.5f, 0});
-    Bind(triple, [ref] {
-        if (ref) ref->ClaimAds();
-    });
+    RectTransform* ready = Group(parts.body, "ClaimableRoot");
+    Text* amount = nullptr;
+    GiftHeader(ready, "gift", 1, "Thanks for playing! Your gift is ready.", &amount);
+    popup->rewardValueTxt = amount;
+    ClaimPair(
+        ready, "Claim x3",
+        [ref] {
+            if (ref) ref->Claim();
+        },
+        [ref] {
+            if (ref) ref->ClaimAds();
+        });
     popup->claimableRoot = ready;
 
-    RectTransform* waiting = kit::NewRect(body, "NotClaimableRoot");
-    kit::Fill(waiting);
-    Picture(waiting, "GiftIcon", "gift", {0.5f, 1}, {0, -150}, {200, 200}, Color{1, 1, 1, 0.55f});
-    Label(waiting, "Caption", "Keep playing - your gift is on its way!", kit::TextStyle::Body,
-          {0.5f, 1}, {0, -290}, {900, 48}, 36);
-    RectTransform* timerPlate = Plate(waiting, "TimerPlate", {0.5f, 0}, {0, 60}, {460, 130});
-    popup->timer = Label(timerPlate, "Timer", "", kit::TextStyle::Heading, {0.5f, 0.5f}, {0, 0},
-                         {400, 80}, 64);
+    RectTransform* waiting = Group(parts.body, "NotClaimableRoot");
+    GiftHeader(waiting, "gift", 0.55f, "Keep playing - your gift is on its way!", nullptr);
+    RectTransform* timerPlate = Plate(waiting, "TimerPlate", {0.5f, 1}, {160, -160}, {420, 150});
+    Label(timerPlate, "Caption", "Ready in", kit::TextStyle::Caption, {0.5f, 1}, {0, -30},
+          {380, 40}, 30);
+    popup->timer =
+        Label(timerPlate, "Timer", "", kit::TextStyle::Heading, {0.5f, 0}, {0, 40}, {380, 70}, 60);
     popup->notClaimableRoot = waiting;
     return popup;
 }
@@ -343,29 +362,23 @@ PopupOfflineReward* BuildPopupOfflineReward(Transform* parent) {
     kit::PopupParts parts;
     kit::PopupLook look;
     look.title = "Welcome Back!";
-    look.size = {1100, 720};
+    look.size = kGiftPopupSize;
     // Taken with one of the two claims: a gift waved away would be lost for good.
     look.closeButton = false;
     auto* popup = kit::BuildPopup<PopupOfflineReward>(parent, look, &parts);
     platform::Ref<PopupOfflineReward> ref(popup);
-    RectTransform* body = parts.body;
-    Picture(body, "Glow", "glow", {0.5f, 1}, {0, -140}, {360, 360}, Color{1, 0.85f, 0.4f, 0.8f});
-    Picture(body, "Coins", "coin_stack", {0.5f, 1}, {0, -140}, {220, 220});
-    Label(body, "Caption",
-          "The troupe kept the music going while you were away:", kit::TextStyle::Body, {0.5f, 1},
-          {0, -290}, {960, 48}, 34);
-    popup->rewardTxt = CoinAmount(body, {0.5f, 1}, {-40, -370}, 70, 56);
-    ZOButton* claim =
-        kit::NewButton(body, "ClaimButton", kit::ButtonStyle::Primary, "Claim", {360, 124});
-    kit::Place(claim->rectTransform(), {0.5f, 0}, {-210, 30}, {360, 124}, {0.5f, 0});
-    Bind(claim, [ref] {
-        if (ref) ref->Claim();
-    });
-    ZOButton* twice = AdButton(body, "ClaimAdsButton", "Claim x2", {360, 124});
-    kit::Place(twice->rectTransform(), {0.5f, 0}, {210, 30}, {360, 124}, {0.5f, 0});
-    Bind(twice, [ref] {
-        if (ref) ref->ClaimAds();
-    });
+    Text* amount = nullptr;
+    GiftHeader(parts.body, "coin_stack", 1, "The troupe kept the music going while you were away!",
+               &amount);
+    popup->rewardTxt = amount;
+    ClaimPair(
+        parts.body, "Claim x2",
+        [ref] {
+            if (ref) ref->Claim();
+        },
+        [ref] {
+            if (ref) ref->ClaimAds();
+        });
     return popup;
 }
 
@@ -683,11 +696,11 @@ KeyStatus* BuildKeyStatus(Transform* parent) {
     status->canvasGroup = pill->gameObject()->AddComponent<platform::CanvasGroup>();
     status->canvasGroup->alpha = 0;
     status->canvasGroup->blocksRaycasts = false;
+    // Each key rests at the centre of its slot, where the flight brings it back.
     for (int i = 0; i < 3; ++i) {
-        Picture(pill->transform(), "KeySlot", "key_empty", {0, 0.5f}, {56.0f + 84.0f * i, 0},
-                {76, 76});
-        Image* key =
-            Picture(pill->transform(), "Key", "key", {0, 0.5f}, {56.0f + 84.0f * i, 0}, {76, 76});
+        Image* slot = Picture(pill->transform(), "KeySlot", "key_empty", {0, 0.5f},
+                              {56.0f + 84.0f * i, 0}, {76, 76});
+        Image* key = Picture(slot->transform(), "Key", "key", {0.5f, 0.5f}, {0, 0}, {76, 76});
         status->keys.emplace_back(key->rectTransform());
     }
     status->countText = Label(pill->transform(), "Count", "0/3", kit::TextStyle::Counter, {1, 0.5f},
