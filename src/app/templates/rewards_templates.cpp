@@ -96,6 +96,11 @@ Text* CoinAmount(Transform* parent, Vec2 anchor, Vec2 position, float height, in
     return value;
 }
 
+// "600 coins" / "600 + 1 key".
+std::string GiftCaption(const GiftContent& gift) {
+    return RewardBank::GiftText(gift) + (gift.keys > 0 ? "" : " coins");
+}
+
 void Bind(ZOButton* button, std::function<void()> action) {
     button->onClick.AddListener(std::move(action));
 }
@@ -396,9 +401,9 @@ ChestItem* ChestSlot(Transform* grid, Vec2 position, Vec2 size) {
     RectTransform* coin = kit::NewRect(slot, "Coin");
     kit::Fill(coin);
     Picture(coin, "Open", "chest_open", {0.5f, 0.5f}, {0, 14}, {size.x * 0.7f, size.y * 0.62f});
-    Picture(coin, "CoinIcon", "coin", {0.5f, 0}, {-44, 36}, {52, 52});
-    chest->coinValue = Label(coin, "Value", "0", kit::TextStyle::Heading, {0.5f, 0}, {26, 36},
-                             {120, 50}, 38, TextAnchor::MiddleLeft);
+    Picture(coin, "CoinIcon", "coin", {0.5f, 0}, {-52, 36}, {52, 52});
+    chest->coinValue = Label(coin, "Value", "0", kit::TextStyle::Heading, {0.5f, 0}, {42, 36},
+                             {110, 50}, 38, TextAnchor::MiddleLeft);
     chest->coin = coin;
     RectTransform* giftRoot = kit::NewRect(slot, "Gift");
     kit::Fill(giftRoot);
@@ -470,8 +475,7 @@ PopupChestRoom* BuildPopupChestRoom(Transform* parent) {
     });
     popup->getKeyButton = more;
     more->gameObject()->SetActive(false);
-    Label(side, "Gifts",
-          "One chest holds a gift: " + RewardBank::GiftText(RewardBank::Tuning().chestGift),
+    Label(side, "Gifts", "The gift chest holds " + GiftCaption(RewardBank::Tuning().chestGift),
           kit::TextStyle::Caption, {0.5f, 0}, {0, 40}, {560, 40}, 28);
     return popup;
 }
