@@ -549,3 +549,43 @@ TEST_F(RewardsE2E, ClimbingIntoATierPaysItOnceWithAndWithoutTheAdLift) {
 
 }  // namespace
 }  // namespace lt::testing
+
+namespace lt::testing {
+namespace {
+
+// Coins buy a locked album or track beside the ad mark: the price is spent through the coin
+// balance, refused when it does not reach, and the unlock is in the store at once.
+TEST_F(RewardsE2E, CoinsUnlockALockedAlbumOrTrackAsAnAlternativeToTheAd) {
+    Seed(data, {{"money", 1500},
+                {"isFirstTimeOpen", false},
+                {"tutExecutedMap", {{"Tut1", true}, {"Tut2", true}}}});
+    GameRun run = Run({Tree("cards"), Tap("**/AlbumCard[2]/**/UnlockCoinsButton"), Wait(0.5),
+                       Tap("**/AlbumCard[3]/**/UnlockCoinsButton"), Wait(0.5),
+                       Tap("**/AlbumCard[0]/**/PlayButton"), WaitPanel("PlayScreen"), Wait(1.5),
+                       Tap("**/PlayScreen/**/UnlockCoinsButton"), Wait(0.5), Dump("bought"), kill},
+                      "2026-11-11T11:00:00", true);
+    EXPECT_EQ(TextOf(TreeFile("cards"), "UnlockCoinsButton", "Label"), "1,200");
+    auto spends = run.Events("money");
+    ASSERT_EQ(spends.size(), 3u);
+    EXPECT_EQ(spends[0]["source"], "UnlockAlbum");
+    EXPECT_EQ(spends[0]["value"], -1200);
+    EXPECT_TRUE(spends[0]["ok"].get<bool>());
+    EXPECT_EQ(spends[1]["source"], "UnlockAlbum");
+    EXPECT_FALSE(spends[1]["ok"].get<bool>()) << "300 coins do not buy an album";
+    EXPECT_EQ(spends[2]["source"], "UnlockTrack");
+    EXPECT_EQ(spends[2]["value"], -250);
+    EXPECT_TRUE(spends[2]["ok"].get<bool>());
+    EXPECT_EQ(DumpFile("bought")["money"], 50);
+
+    const json store = Stored(data);
+    EXPECT_EQ(store["user"]["money"], 50);
+    // Tracks are kept beside the albums as "albumId/trackId".
+    int albums = 0, tracks = 0;
+    for (const auto& [id, on] : store["user"]["albumUnlockedMap"].items())
+        (id.find('/') == std::string::npos ? albums : tracks) += on.get<bool>() ? 1 : 0;
+    EXPECT_EQ(albums, 1);
+    EXPECT_EQ(tracks, 1);
+}
+
+}  // namespace
+}  // namespace lt::testing
