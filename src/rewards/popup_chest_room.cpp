@@ -200,13 +200,27 @@ void PopupChestRoom::GetKey() {
 
 void KeyStatus::OnEnable() {
     _mainCamera = platform::Camera::main();
-    if (auto* hub = Evm()) hub->OnCollectKey.AddListener(this, &KeyStatus::CollectKey);
+    // The counter is built with the interface, possibly before the event hub: it starts
+    // listening as soon as the hub is there, and never creates it.
+    Listen();
     RewardBank::OnKeysChanged().AddListener(this, &KeyStatus::Refresh);
     Refresh();
 }
 
+void KeyStatus::Update() {
+    if (!_listening) Listen();
+}
+
+void KeyStatus::Listen() {
+    auto* hub = LiveHub();
+    if (!hub) return;
+    hub->OnCollectKey.AddListener(this, &KeyStatus::CollectKey);
+    _listening = true;
+}
+
 void KeyStatus::OnDisable() {
     if (auto* hub = LiveHub()) hub->OnCollectKey.RemoveListener(this, &KeyStatus::CollectKey);
+    _listening = false;
     RewardBank::OnKeysChanged().RemoveListener(this, &KeyStatus::Refresh);
 }
 

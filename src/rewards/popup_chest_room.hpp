@@ -94,9 +94,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    void Listen();
     platform::Ref<platform::Camera> _mainCamera;
+    bool _listening = false;
 };
 
 class ChestRoomButton : public ZOBehaviour {

@@ -105,7 +105,7 @@ bool PopupDailyReward::IsClaimable(const platform::DateTime& lastClaim,
 }
 
 bool PopupDailyReward::IsClaimable() {
-    auto* gm = GameManager::Instance();
+    auto* gm = RewardBank::Manager();
     if (!gm) return false;
     return IsClaimable(gm->data.user.lastDailyRewardClaimTime, platform::DateTime::Now());
 }
@@ -166,7 +166,7 @@ void PopupDailyReward::SkipDay() {
     if (!ads) return;
     platform::Ref<PopupDailyReward> self(this);
     ads->ShowRewardedAds(kSkipPlacement, [self] {
-        auto* gm = GameManager::Instance();
+        auto* gm = RewardBank::Manager();
         if (!gm) return;
         gm->data.user.lastDailyRewardClaimTime = platform::DateTime::MinValue();
         RewardBank::Save();

@@ -214,7 +214,7 @@ void PopupLeaderboard::OnDisappear() {
 }
 
 void PopupLeaderboard::ApplyOfflineRise() {
-    auto* gm = GameManager::Instance();
+    auto* gm = RewardBank::Manager();
     if (!gm) return;
     const auto& tuning = RewardBank::Tuning();
     auto& user = gm->data.user;
@@ -435,7 +435,7 @@ void PopupLeaderboard::AddRank() {
     ads->ShowRewardedAds(kAddRankPlacement, [self, gap] {
         if (!self || !self->gameObject()->activeInHierarchy()) return;
         // The offer is for this gap only: a score that moved meanwhile gets no lift.
-        auto* manager = GameManager::Instance();
+        auto* manager = RewardBank::Manager();
         if (!manager || self->_nextTierConfig.scoreRequire - manager->data.user.score != gap)
             return;
         self->Init(gap);
@@ -456,7 +456,7 @@ void LeaderboardButton::OnDisable() {
 }
 
 void LeaderboardButton::Refresh() {
-    auto* gm = Gm();
+    auto* gm = RewardBank::Manager();
     if (!gm || !rankLabel) return;
     const auto& tuning = RewardBank::Tuning();
     platform::AnimationCurve toScore, toRank;

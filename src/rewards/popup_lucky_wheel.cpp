@@ -163,7 +163,7 @@ int PopupLuckyWheel::GetRemainTime(const platform::DateTime& lastFreeSpin,
 }
 
 int PopupLuckyWheel::GetRemainTime() {
-    auto* gm = GameManager::Instance();
+    auto* gm = RewardBank::Manager();
     if (!gm) return 0;
     return GetRemainTime(gm->data.user.lastFreeSpinTime, platform::DateTime::Now(),
                          RewardBank::Tuning().freeSpinInterval);

@@ -70,7 +70,7 @@ int PopupOnlineReward::GetRemainTime(double lastClaim, double now, int interval)
 }
 
 int PopupOnlineReward::GetRemainTime() {
-    auto* gm = GameManager::Instance();
+    auto* gm = RewardBank::Manager();
     if (!gm) return 0;
     return GetRemainTime(gm->lastClaimOnlineGiftTime, platform::Time::time(),
                          RewardBank::Tuning().onlineRewardInterval);
@@ -154,7 +154,7 @@ void PopupOnlineReward::ClaimAds() {
 }
 
 void PopupOnlineReward::ResetGiftTimer() {
-    if (auto* gm = GameManager::Instance())
+    if (auto* gm = RewardBank::Manager())
         gm->lastClaimOnlineGiftTime = static_cast<float>(platform::Time::time());
 }
 

@@ -12,15 +12,19 @@
 
 namespace lt {
 
+GameManager* RewardBank::Manager() {
+    return GameManager::Exists() ? GameManager::Instance() : nullptr;
+}
+
 void RewardBank::PayCoins(int coins, std::string_view source) {
-    auto* gm = GameManager::Instance();
+    auto* gm = Manager();
     if (!gm) return;
     if (coins > 0) gm->AddMoney(coins, source);
     Save();
 }
 
 void RewardBank::PayGift(const GiftContent& gift, std::string_view source) {
-    auto* gm = GameManager::Instance();
+    auto* gm = Manager();
     if (!gm) return;
     if (gift.coins > 0) gm->AddMoney(gift.coins, source);
     if (gift.keys > 0) {
@@ -33,7 +37,7 @@ void RewardBank::PayGift(const GiftContent& gift, std::string_view source) {
 }
 
 void RewardBank::AddKeys(int count) {
-    auto* gm = GameManager::Instance();
+    auto* gm = Manager();
     if (!gm) return;
     gm->data.user.SetKeyCount(gm->data.user.KeyCount() + count);
     platform::Trace::Emit("keys", {{"keys", gm->data.user.KeyCount()}, {"added", count}});
@@ -46,12 +50,12 @@ void RewardBank::TakeKey() {
 }
 
 int RewardBank::KeyCount() {
-    auto* gm = GameManager::Instance();
+    auto* gm = Manager();
     return gm ? gm->data.user.KeyCount() : 0;
 }
 
 void RewardBank::Save() {
-    Database::SaveData();
+    if (auto* gm = Manager()) Database::SaveData(gm->data);
 }
 
 std::string RewardBank::GiftText(const GiftContent& gift) {

@@ -10,6 +10,8 @@
 
 namespace lt {
 
+class GameManager;
+
 class RewardBank {
 public:
     // Adds coins (when above 0) and saves.
@@ -27,6 +29,8 @@ public:
     static std::string GiftText(const GiftContent& gift);
     // Raised after every change of the key count.
     static EventRelay<>& OnKeysChanged();
+    // The game manager when there is one (asking for the instance would make one).
+    static GameManager* Manager();
     // The extra-feature tuning (a default one without configuration).
     static const ExtraFeatureConfig& Tuning();
 };
