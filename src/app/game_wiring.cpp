@@ -8,6 +8,7 @@
 #include "app/automation/automation.hpp"
 #include "app/automation/campaign_automation.hpp"
 #include "app/automation/stage_automation.hpp"
+#include "app/reward_wiring.hpp"
 #include "app/scenes/campaign_scene.hpp"
 #include "app/templates/ads_templates.hpp"
 #include "app/templates/campaign_templates.hpp"
@@ -121,6 +122,7 @@ void RegisterGame() {
     RegisterGameFlow();
     RegisterUiTemplates();
     RegisterHomeTemplates();
+    RegisterRewards();
     RegisterFreePlayTemplates();
     RegisterCampaignTemplates();
     RegisterUiAutomation();

@@ -186,6 +186,19 @@ private:
         r.Read("minDecreaseRankOfflineTime", e.minDecreaseRankOfflineTime);
         r.Read("decreaseRankTimeInterval", e.decreaseRankTimeInterval);
         r.Read("decreaseRankScoreOffset", e.decreaseRankScoreOffset);
+        r.Read("offlineRewardMinTime", e.offlineRewardMinTime);
+        r.Read("albumUnlockPrice", e.albumUnlockPrice);
+        r.Read("trackUnlockPrice", e.trackUnlockPrice);
+        r.Read("dailyGiftCoins", e.dailyGift.coins);
+        r.Read("dailyGiftKeys", e.dailyGift.keys);
+        r.Read("wheelGiftCoins", e.wheelGift.coins);
+        r.Read("wheelGiftKeys", e.wheelGift.keys);
+        r.Read("chestGiftCoins", e.chestGift.coins);
+        r.Read("chestGiftKeys", e.chestGift.keys);
+        r.Read("tierGiftCoins", e.tierGift.coins);
+        r.Read("tierGiftKeys", e.tierGift.keys);
+        r.Read("luckyWheelMilestones", e.luckyWheelMilestones);
+        r.Read("luckyWheelMilestoneCoins", e.luckyWheelMilestoneCoins);
         r.ForEachObject("tierConfigs", [&](const JsonFieldReader& tr, std::size_t) {
             TierConfig t;
             tr.Read("tierName", t.tierName);

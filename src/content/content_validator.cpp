@@ -314,6 +314,19 @@ private:
             Error(kExtraFile, "luckyWheelCoinRewardValues", "needs values");
         if (e.decreaseRankTimeInterval < 0)
             Error(kExtraFile, "decreaseRankTimeInterval", "must not be negative");
+        if (e.luckyWheelMilestones.size() != e.luckyWheelMilestoneCoins.size())
+            Error(kExtraFile, "luckyWheelMilestoneCoins", "needs one amount per milestone");
+        // A gift that pays nothing looks broken to the player who opens it.
+        const std::pair<const char*, const GiftContent*> gifts[] = {
+            {"dailyGiftCoins", &e.dailyGift},
+            {"wheelGiftCoins", &e.wheelGift},
+            {"chestGiftCoins", &e.chestGift},
+            {"tierGiftCoins", &e.tierGift}};
+        for (const auto& [field, gift] : gifts)
+            if (gift->coins < 0 || gift->keys < 0 || gift->coins + gift->keys == 0)
+                Error(kExtraFile, field, "a gift must hold coins or keys");
+        if (e.albumUnlockPrice < 0 || e.trackUnlockPrice < 0)
+            Error(kExtraFile, "albumUnlockPrice", "prices must not be negative");
         CheckImage(kSettingFile, "gameIcon", _db.GameSetting().gameIcon, false);
         for (std::size_t i = 0; i < _db.UiCfg().atlas.size(); ++i)
             if (!std::filesystem::is_regular_file(_db.Resolve(_db.UiCfg().atlas[i])))

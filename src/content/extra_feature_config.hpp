@@ -16,6 +16,12 @@ struct TextAsset {
     bool empty() const { return text.empty(); }
 };
 
+// A gift: coins and chest-room keys.
+struct GiftContent {
+    std::int32_t coins = 0;
+    std::int32_t keys = 0;
+};
+
 struct ExtraFeatureConfig {
     std::int32_t onlineRewardInterval = 0;  // seconds
     std::int32_t onlineRewardValue = 0;
@@ -32,6 +38,20 @@ struct ExtraFeatureConfig {
     std::int32_t minDecreaseRankOfflineTime = 0;  // seconds
     std::int32_t decreaseRankTimeInterval = 0;    // seconds
     std::int32_t decreaseRankScoreOffset = 0;
+
+    // Time away after which a returning player is greeted with the offline gift.
+    std::int32_t offlineRewardMinTime = 0;  // seconds
+    // Coin prices of unlocking a locked album or track instead of watching the ad.
+    std::int32_t albumUnlockPrice = 0;
+    std::int32_t trackUnlockPrice = 0;
+    // What each gift holds.
+    GiftContent dailyGift;
+    GiftContent wheelGift;
+    GiftContent chestGift;
+    GiftContent tierGift;
+    // Lucky-wheel progress milestones (spins in the cycle) and the coins each pays.
+    std::vector<std::int32_t> luckyWheelMilestones;
+    std::vector<std::int32_t> luckyWheelMilestoneCoins;
 
     // The rank at which the last segment's line, raised by scoreOffset, reaches score 0.
     float GetMaxRankAtZeroScore(int scoreOffset) const;

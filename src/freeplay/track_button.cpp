@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "ads/ad_manager.hpp"
+#include "content/album_config.hpp"
+#include "content/config_manager.hpp"
 #include "content/track_config.hpp"
+#include "foundation/utils.hpp"
 #include "freeplay/dragable_item.hpp"
 #include "freeplay/gameplay_controller.hpp"
 #include "music/playable_character.hpp"
@@ -16,7 +19,9 @@
 #include "platform/transform.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "player/database.hpp"
 #include "player/game_manager.hpp"
+#include "ui/popup_notification.hpp"
 
 namespace lt {
 
@@ -42,8 +47,39 @@ void TrackButton::Init(const TrackConfig& trackConfig) {
     if (iconOn) iconOn->sprite = Icon(trackConfig.iconOn);
     if (iconOff) iconOff->sprite = Icon(trackConfig.iconOff);
     if (trackName) trackName->text = trackConfig.trackName;
-    SetLocked(trackConfig.isLocked && GameManager::EnableRewardAds());
+    // Tracks bought with coins are kept beside the albums, under "albumId/trackId": the saved
+    // format stays as it is, and no album id holds a "/".
+    auto& bought = Gm()->data.user.albumUnlockedMap;
+    const std::string key = UnlockKey();
+    SetLocked(trackConfig.isLocked && GameManager::EnableRewardAds() &&
+              !(bought.contains(key) && bought[key]));
+    if (unlockPrice)
+        unlockPrice->text =
+            Utils::ToFormatString(Cfg()->gameCfg().extraFeatureConfig.trackUnlockPrice);
     SetAssigned(false);
+}
+
+std::string TrackButton::UnlockKey() const {
+    auto* gm = GameManager::Instance();
+    const AlbumConfig* album = gm ? gm->PlayingAlbum() : nullptr;
+    return (album ? album->albumId : std::string()) + "/" +
+           (_trackConfig ? _trackConfig->trackId : std::string());
+}
+
+bool TrackButton::UnlockWithCoins() {
+    if (!_isLocked || !_trackConfig) return false;
+    auto* gm = Gm();
+    const int price = Cfg()->gameCfg().extraFeatureConfig.trackUnlockPrice;
+    if (!gm || price <= 0) return false;
+    if (!gm->SpendMoney(price, "UnlockTrack")) {
+        PopupNotification::Show("Not enough coins!", 1.5f);
+        return false;
+    }
+    gm->data.user.albumUnlockedMap[UnlockKey()] = true;
+    // Bought with coins: kept at once, like every payment.
+    Database::SaveData();
+    SetLocked(false);
+    return true;
 }
 
 void TrackButton::SetLocked(bool isLocked) {

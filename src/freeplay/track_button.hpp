@@ -5,6 +5,8 @@
 // track needs a rewarded ad first. While its track is on a performer the button shows its "off"
 // icon and cannot be dragged; it is free again when that performer's track is cleared or
 // replaced.
+#include <string>
+
 #include "foundation/zo_behaviour.hpp"
 #include "platform/math.hpp"
 #include "platform/object.hpp"
@@ -32,6 +34,8 @@ public:
     platform::Ref<platform::Image> iconOff;  // shown while the track is on a performer
     platform::Ref<platform::GameObject> lockIcon;
     platform::Ref<platform::Text> trackName;  // optional caption under the icon
+    // The coin price of unlocking without the ad (on the lock's coin tag).
+    platform::Ref<platform::Text> unlockPrice;
 
     static constexpr const char* kUnlockPlacement = "UnlockTrack";
 
@@ -43,6 +47,10 @@ public:
     void OnDrag(platform::PointerEventData& eventData);
     void OnEndDrag(platform::PointerEventData& eventData);
     void OnClick();
+    // Bound to the lock's coin tag: unlocks the track for the tuning's price (kept in the saved
+    // game, beside the albums), as an alternative to the ad. False (with a toast) when the coins do
+    // not reach.
+    bool UnlockWithCoins();
 
     void AssignToCharacter(PlayableCharacter* character);
     // To the first idle performer of the stage; nothing when the track is on stage already or
@@ -63,6 +71,7 @@ protected:
 
 private:
     void Assign(PlayableCharacter* character);
+    std::string UnlockKey() const;
 
     platform::Ref<platform::Camera> _mainCamera;
     platform::Ref<PlayableCharacter> _currentCharacter;

@@ -2,13 +2,17 @@
 
 #include "ads/ad_manager.hpp"
 #include "content/album_config.hpp"
+#include "content/config_manager.hpp"
 #include "foundation/game_helper.hpp"
+#include "foundation/utils.hpp"
 #include "music/audio_assistant.hpp"
 #include "platform/game_object.hpp"
 #include "platform/render/assets.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "player/database.hpp"
 #include "player/game_manager.hpp"
+#include "ui/popup_notification.hpp"
 
 namespace lt {
 
@@ -41,6 +45,9 @@ void AlbumSelectUI::Init(const AlbumConfig& albumConfig,
         if (stars[k]) stars[k]->sprite = best >= thresholds[k] ? starOn : starOff;
 
     _isLocked = !Gm()->data.user.IsAlbumUnlocked(albumConfig);
+    if (unlockPrice)
+        unlockPrice->text =
+            Utils::ToFormatString(Cfg()->gameCfg().extraFeatureConfig.albumUnlockPrice);
     SetActive(locked, _isLocked);
     SetActive(unlocked, !_isLocked);
 }
@@ -112,6 +119,24 @@ bool AlbumSelectUI::ShowUnlockAd(std::function<void(const AlbumConfig&)> play) {
         play(*album);
     };
     return AdManager::Instance()->ShowRewardedAds(kUnlockAlbumPlacement, reward, {}, {});
+}
+
+bool AlbumSelectUI::UnlockWithCoins() {
+    if (!_albumConfig || !_isLocked) return false;
+    auto* gm = Gm();
+    const int price = Cfg()->gameCfg().extraFeatureConfig.albumUnlockPrice;
+    if (!gm || price <= 0) return false;
+    if (!gm->SpendMoney(price, "UnlockAlbum")) {
+        PopupNotification::Show("Not enough coins!", 1.5f);
+        return false;
+    }
+    gm->data.user.albumUnlockedMap[_albumConfig->albumId] = true;
+    // Bought with coins: kept at once, like every payment.
+    Database::SaveData();
+    _isLocked = false;
+    SetActive(locked, false);
+    SetActive(unlocked, true);
+    return true;
 }
 
 void AlbumSelectUI::OnDestroy() {

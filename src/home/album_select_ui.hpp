@@ -32,6 +32,8 @@ public:
     // Active while the album is locked / unlocked.
     platform::Ref<platform::GameObject> locked;
     platform::Ref<platform::GameObject> unlocked;
+    // The coin price of unlocking without the ad (shown on the lock's coin button).
+    platform::Ref<platform::Text> unlockPrice;
     // The three campaign stars, first to third, and their two pictures.
     std::vector<platform::Ref<platform::Image>> stars;
     platform::SpritePtr starOn;
@@ -49,6 +51,9 @@ public:
 
     // Bound to the card's play button: free play, through the unlock ad while locked.
     void PlayAlbum();
+    // Bound to the lock's coin button: unlocks the album for the tuning's price, as an
+    // alternative to the ad. False (with a toast) when the coins do not reach.
+    bool UnlockWithCoins();
     // Bound to the campaign button. True when the campaign was started (or its unlock ad shown).
     bool PlayCampaign();
     // Bound to the preview button.

@@ -119,16 +119,22 @@ void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
     if (auto& picked = GameFlow::Installed().campaignPicked) picked(albumConfig);
 }
 
-void GameManager::AddMoney(int value) {
+void GameManager::AddMoney(int value, std::string_view source) {
     data.user.money += value;
-    platform::Trace::Emit("money", {{"value", value}, {"ok", true}, {"balance", data.user.money}});
+    platform::Trace::Emit("money", {{"value", value},
+                                    {"ok", true},
+                                    {"balance", data.user.money},
+                                    {"source", std::string(source)}});
     if (auto* hub = EventGlobalManager::Instance()) hub->OnMoneyChange.Dispatch(true);
 }
 
-bool GameManager::SpendMoney(int value) {
+bool GameManager::SpendMoney(int value, std::string_view source) {
     bool ok = data.user.money >= value;
     if (ok) data.user.money -= value;
-    platform::Trace::Emit("money", {{"value", -value}, {"ok", ok}, {"balance", data.user.money}});
+    platform::Trace::Emit("money", {{"value", -value},
+                                    {"ok", ok},
+                                    {"balance", data.user.money},
+                                    {"source", std::string(source)}});
     if (auto* hub = EventGlobalManager::Instance()) hub->OnMoneyChange.Dispatch(ok);
     return ok;
 }

@@ -3,6 +3,7 @@
 // switches scenes and keeps the coin balance.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "content/zo_game_setting.hpp"
 #include "foundation/singleton.hpp"
@@ -26,8 +27,9 @@ public:
     void LoadHome();
     void PlayAlbum(const AlbumConfig& albumConfig);
     void PlayAlbumCampaign(const AlbumConfig& albumConfig);
-    void AddMoney(int value);
-    bool SpendMoney(int value);
+    // `source` names what paid or was bought, for the trace.
+    void AddMoney(int value, std::string_view source = {});
+    bool SpendMoney(int value, std::string_view source = {});
     void UpdateGraphicSetting();
     void Logout();
     std::string GameVersion() const;

@@ -34,7 +34,7 @@
 #include "player/game_manager.hpp"
 #include "services/remote_config_manager.hpp"
 #include "ui/gui_manager.hpp"
-#include "ui/ui_world.hpp"
+#include "support/ui_world.hpp"
 
 namespace lt::testing {
 namespace {

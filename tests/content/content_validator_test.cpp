@@ -34,6 +34,11 @@ TEST(ValidateContent, NamesFileAndFieldOfEachBrokenRule) {
         const char* field;
     };
     const std::vector<Case> cases = {
+        {"a gift that pays nothing",
+         [](ContentFixture& f) {
+             f.File("records/extra_feature_config.json")["wheelGiftCoins"] = 0;
+         },
+         "records/extra_feature_config.json", "wheelGiftCoins"},
         {"start point 0",
          [](ContentFixture& f) { f.Album(0)["tracks"][0]["trackSounds"][0]["startPoints"][0] = 0; },
          "records/albums/a0.json", "tracks[0].trackSounds[0].startPoints[0]"},

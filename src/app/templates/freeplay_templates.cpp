@@ -185,6 +185,17 @@ TrackButton* BuildTrackButton(Transform* parent) {
     kit::Place(padlock->rectTransform(), {0.5f, 0.5f}, {0, 4}, {72, 72});
     Image* ad = kit::NewBadge(lock, kit::Badge::Ad);
     kit::Place(ad->rectTransform(), {1, 1}, {8, 10}, {84, 40}, {1, 1});
+    // The coin price beside the ad mark: a tag along the slot's foot that buys the track.
+    ZOButton* buy =
+        kit::NewButton(lock, "UnlockCoinsButton", kit::ButtonStyle::Warning, "", {118, 44});
+    kit::Place(buy->rectTransform(), {0.5f, 0}, {0, -6}, {118, 44}, {0.5f, 0});
+    Image* coin = Picture(buy->transform(), "Coin", kit::Sprite("coin"));
+    kit::Place(coin->rectTransform(), {0, 0.5f}, {4, 1}, {34, 34}, {0, 0.5f});
+    platform::Text* price = nullptr;
+    if (Transform* label = buy->transform()->Find("Label")) {
+        kit::Fill(label->rectTransform(), 38, 6, 8, 3);
+        price = label->GetComponent<platform::Text>();
+    }
 
     platform::Text* name = kit::NewText(rt, "Name", "", kit::TextStyle::Caption);
     // No wider than the slot, so that the row's spacing keeps neighbouring names apart; a long
@@ -210,6 +221,11 @@ TrackButton* BuildTrackButton(Transform* parent) {
     button->iconOff = iconOff;
     button->lockIcon = lock->gameObject();
     button->trackName = name;
+    button->unlockPrice = price;
+    platform::Ref<TrackButton> buyer(button);
+    buy->onClick.AddListener([buyer] {
+        if (buyer) buyer->UnlockWithCoins();
+    });
 
     platform::Ref<TrackButton> ref(button);
     drag->onDrag.AddListener([ref](platform::PointerEventData& e) {

@@ -132,7 +132,7 @@ void BuildButtons(AlbumSelectUI* card, Transform* root) {
 }
 
 // Locked: a shade and a padlock over the cover, "AD" on the buttons, a hint instead of stars.
-// Nothing in it catches the pointer, so the buttons under it still work.
+// Only its coin button catches the pointer, so the buttons under it still work.
 void BuildLock(AlbumSelectUI* card, Transform* root) {
     RectTransform* overlay = kit::NewRect(root, "Locked");
     kit::Fill(overlay);
@@ -148,11 +148,27 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
     padlock->preserveAspect = true;
 
     platform::Text* hint =
-        kit::NewText(overlay, "UnlockHint", "Watch an ad to unlock", kit::TextStyle::Caption);
-    kit::Place(hint->rectTransform(), kTopLeft, {kSideX, -kInset - 112}, {kSideWidth, 70},
+        kit::NewText(overlay, "UnlockHint", "Watch an ad or unlock", kit::TextStyle::Caption);
+    kit::Place(hint->rectTransform(), kTopLeft, {kSideX, -kInset - 100}, {kSideWidth, 40},
                kTopLeft);
-    hint->fontSize = 24;
+    hint->fontSize = 22;
     hint->raycastTarget = false;
+
+    // The coin price beside the ad mark: a small gold pill that buys the album.
+    ZOButton* buy = kit::NewButton(overlay, "UnlockCoinsButton", kit::ButtonStyle::Warning, "",
+                                   {kSideWidth - 10, 58});
+    kit::Place(buy->rectTransform(), kTopLeft, {kSideX + 5, -kInset - 146}, {kSideWidth - 10, 58},
+               kTopLeft);
+    Image* coin = Decoration(buy->transform(), "Coin", kit::Sprite("coin"));
+    kit::Place(coin->rectTransform(), {0, 0.5f}, {8, 2}, {44, 44}, {0, 0.5f});
+    if (Transform* label = buy->transform()->Find("Label")) {
+        kit::Fill(label->rectTransform(), 52, 8, 10, 4);
+        card->unlockPrice = label->GetComponent<platform::Text>();
+    }
+    platform::Ref<AlbumSelectUI> ref(card);
+    buy->onClick.AddListener([ref] {
+        if (ref) ref->UnlockWithCoins();
+    });
 
     // On the top right corner of each button.
     for (float x : {kInset + kPlayWidth - 30, kCardSize.x - kInset - 30}) {

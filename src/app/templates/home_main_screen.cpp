@@ -4,6 +4,7 @@
 #include "app/templates/home_templates.hpp"
 #include "app/templates/kit_panels.hpp"
 #include "app/templates/kit_widgets.hpp"
+#include "app/templates/rewards_templates.hpp"
 #include "home/main_screen.hpp"
 #include "platform/game_object.hpp"
 #include "platform/transform.hpp"
@@ -117,6 +118,8 @@ MainScreen* BuildMainScreen(Transform* parent) {
 
     BuildTopBar(screen, parts.topBar);
     screen->listAlbumContainer = BuildAlbumList(parts.body);
+    // Along the bottom corners, on either side of the banner and the medium rectangle.
+    BuildRewardButtons(parts.body);
     screen->albumCardTemplate = [](Transform* container) { return BuildAlbumCard(container); };
     return screen;
 }
