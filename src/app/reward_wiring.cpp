@@ -15,7 +15,6 @@
 #include "platform/trace.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/text.hpp"
 #include "player/game_manager.hpp"
 #include "rewards/leaderboard_math.hpp"
 #include "rewards/popup_chest_room.hpp"
@@ -141,10 +140,6 @@ void RegisterRewards() {
     Automation::RegisterCommand("collect_key", CollectKeyCommand);
     Automation::RegisterCommand("leaderboard_points", LeaderboardPointsCommand);
     Automation::RegisterCommand("time_scale", TimeScaleCommand);
-    // Texts in dump_tree, so that a test reads what a player sees.
-    Automation::RegisterTreeAnnotator([](platform::GameObject* object, nlohmann::json& node) {
-        if (auto* text = object->GetComponent<platform::Text>()) node["text"] = text->text;
-    });
 }
 
 }  // namespace lt::app

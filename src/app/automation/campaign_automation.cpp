@@ -12,7 +12,6 @@
 #include "content/content_database.hpp"
 #include "music/metronome.hpp"
 #include "platform/game_object.hpp"
-#include "platform/ui/text.hpp"
 #include "player/game_manager.hpp"
 
 namespace lt::app {
@@ -122,7 +121,6 @@ void RegisterCampaignAutomation() {
     Automation::RegisterDumpSection("albums", AlbumsSection);
     Automation::RegisterCommand("open_campaign", OpenCampaignCommand);
     Automation::RegisterTreeAnnotator([](platform::GameObject* go, json& node) {
-        if (auto* text = go->GetComponent<platform::Text>()) node["text"] = text->text;
         if (auto* button = go->GetComponent<CampaignTrackButton>()) {
             const AlbumConfig* album = CampaignGameController::HasInstance()
                                            ? CampaignGameController::Instance()->Album()

@@ -14,6 +14,7 @@
 #include "platform/time.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/rect_transform_utility.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace lt::app {
@@ -252,6 +253,10 @@ void InputCommands::Register() {
         float h = static_cast<float>(platform::Screen::height());
         node["screen"] = {r.x, h - r.yMax(), r.width,
                           r.height};  // top-left origin, like a screenshot
+    });
+    // Texts in dump_tree, so that a test reads what a player sees.
+    Automation::RegisterTreeAnnotator([](platform::GameObject* go, nlohmann::json& node) {
+        if (auto* text = go->GetComponent<platform::Text>()) node["text"] = text->text;
     });
 }
 
