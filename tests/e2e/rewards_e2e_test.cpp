@@ -128,7 +128,9 @@ protected:
             Wait(0.6)};
         script.insert(script.end(), lines.begin(), lines.end());
         GameRun run = RunGame(dir.path(), data, script, {"--clock", clock});
-        if (!expectKill) EXPECT_EQ(run.exitCode, 0) << run.output;
+        if (!expectKill) {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+        }
         return run;
     }
     static std::string Tap(const std::string& path) { return Line({{"tap", path}}); }
