@@ -17,13 +17,18 @@ platform::Vec2 AdLayout::MRecPoint(float w, float h) {
 
 void AdLayout::Apply(AdManager& ads) {
     AdmobManager* network = ads.admobManager.get();
+    const int popups = GUIManager::Exists()
+                           ? static_cast<int>(GUIManager::Instance()->ShowingPopups().size())
+                           : 0;
     bool expanded = network && network->IsBannerExpanded();
-    if (expanded && GUIManager::Exists() && !GUIManager::Instance()->ShowingPopups().empty()) {
+    if (expanded && popups > 0) {
         network->CollapseBanner();
         expanded = false;
     }
-    if (MaxMediationController* mediation = ads.maxMediation.get())
-        mediation->SuspendMRec(expanded);
+    if (MaxMediationController* mediation = ads.maxMediation.get()) {
+        mediation->NotePopupsOpen(popups);
+        mediation->SuspendMRec(expanded || popups > mediation->MRecPopupDepth());
+    }
 }
 
 }  // namespace lt

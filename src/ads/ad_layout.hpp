@@ -6,6 +6,8 @@
 // - the medium rectangle is centred, its bottom edge at 85 % of the screen height but never
 //   inside the banner slot; screens that show it leave that rectangle free (home: between the
 //   two halves of the troupe; settings: between its tiles);
+// - a popup opened over the panel that showed the medium rectangle was not laid out around it:
+//   the rectangle waits until it is gone;
 // - the expanded part of the collapsible banner takes the medium rectangle's place while it is
 //   open: the rectangle is held back until it collapses, which it does after a few seconds, at
 //   the first tap elsewhere, and at once when a popup opens (it would cover the popup).

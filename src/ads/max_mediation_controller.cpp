@@ -16,6 +16,7 @@
 #include "player/game_manager.hpp"
 #include "services/analytics_revenue_ads.hpp"
 #include "services/game_setting_source.hpp"
+#include "ui/gui_manager.hpp"
 
 namespace lt {
 
@@ -474,6 +475,9 @@ void MaxMediationController::InitializeMRecAds() {
 void MaxMediationController::ShowMRec() {
     if (!GameManager::EnableAds()) return;
     _mrecWanted = true;
+    _mrecPopupDepth = GUIManager::Exists()
+                          ? static_cast<int>(GUIManager::Instance()->ShowingPopups().size())
+                          : 0;
     if (!_mrecSuspended) MediationSdk::ShowMRec(Setting().mrecId);
 }
 

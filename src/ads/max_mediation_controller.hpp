@@ -11,6 +11,7 @@
 // Rewards: the reward callback registered for a rewarded ad is bound to that ad when it is
 // shown. The ad pays it at most once, never a later request's callback, and nothing after its
 // flow was cancelled (CancelRewardFlow).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -55,6 +56,11 @@ public:
     // banner); it comes back when that one is gone, if it is still wanted.
     void SuspendMRec(bool suspended);
     bool IsMRecWanted() const { return _mrecWanted; }
+    // How many popups were open when it was last asked for: a popup opened over the panel that
+    // asked for it was not laid out around it.
+    int MRecPopupDepth() const { return _mrecPopupDepth; }
+    // The popup that asked for it closed: it belongs to the panel below from now on.
+    void NotePopupsOpen(int popups) { _mrecPopupDepth = std::min(_mrecPopupDepth, popups); }
 
     // Ends the pending reward of `placement` (any placement when empty).
     void CancelRewardFlow(const std::string& placement);
@@ -133,6 +139,7 @@ private:
     bool _mrecInited = false;
     bool _mrecWanted = false;
     bool _mrecSuspended = false;
+    int _mrecPopupDepth = 0;
     std::string _loadedRewardCreative;
     std::uint64_t _nextFlowId = 0;
     RewardFlow _rewardFlow;

@@ -221,6 +221,7 @@ TEST_F(MaxMediationTest, AppOpenAdShowsAtFirstStartAndOnResumeButNotOverAWatched
     ASSERT_TRUE(WatchAndClose());
     Step(2);
     ASSERT_TRUE(MediationSdk::IsAppOpenAdReady(kAoaId));  // loaded again after it closed
+    RunFor(AdManager::kFullscreenGapSeconds);  // no full-screen ad right after another closed
 
     // Marked as watching (an interstitial's show in progress): no app-open ad on resume.
     ads->SetIsWatchingFullscreenAds(true);
@@ -238,7 +239,7 @@ TEST_F(MaxMediationTest, AppOpenAdShowsAtFirstStartAndOnResumeButNotOverAWatched
     EXPECT_NE(HouseAdView::Current(), nullptr);
     // Switched off remotely: none on resume.
     ASSERT_TRUE(WatchAndClose());
-    Step(2);
+    RunFor(AdManager::kFullscreenGapSeconds + 0.05);
     MaxMediationController::shouldShowResumeAds = false;
     platform::Engine::SendApplicationPause(false);
     Step(2);

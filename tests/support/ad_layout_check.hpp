@@ -114,6 +114,17 @@ inline std::vector<std::string> AdLayoutFaults(const std::string& where) {
                 if (hits.empty()) continue;
                 platform::GameObject* top = hits.front().gameObject.get();
                 if (!isAd(top)) continue;
+                // Covered by the ad only if, the ad taken away, the pointer would reach the
+                // control (not when the control lies under a popup anyway).
+                platform::GameObject* under = nullptr;
+                for (const auto& hit : hits)
+                    if (!isAd(hit.gameObject.get())) {
+                        under = hit.gameObject.get();
+                        break;
+                    }
+                if (!under || !(under->transform()->IsChildOf(go->transform()) ||
+                                go->transform()->IsChildOf(under->transform())))
+                    continue;
                 char at[48];
                 std::snprintf(at, sizeof at, " at (%.0f, %.0f)", p.x, p.y);
                 faults.push_back(where + ": " + platform::ObjectPath::PathOf(go) +
