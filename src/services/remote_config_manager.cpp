@@ -95,6 +95,8 @@ void RemoteConfigManager::StartAsync() {
         {P::TryGetAOATime, -1LL},
         {P::InterAdsCooldown, Widen(interCooldown)},
         {P::DelayFirstInter, Widen(delayFirstInter)},
+        {P::InterSharedCooldown, -1.0},
+        {P::InterSharedFirstDelay, -1.0},
         {P::EnableCampaign, enableCampaign},
         {P::EnableCampaignTut, enableCampaignTut},
     };
@@ -143,6 +145,10 @@ void RemoteConfigManager::ApplyValues() {
     Apply(P::GDPR, ReadBool(P::GDPR), _targets.setEnableGdpr);
     Apply(P::InterAdsCooldown, ReadFloat(P::InterAdsCooldown), _targets.setInterCooldown);
     Apply(P::DelayFirstInter, ReadFloat(P::DelayFirstInter), _targets.setDelayFirstInter);
+    Apply(P::InterSharedCooldown, ReadFloat(P::InterSharedCooldown),
+          _targets.setSharedInterCooldown);
+    Apply(P::InterSharedFirstDelay, ReadFloat(P::InterSharedFirstDelay),
+          _targets.setSharedFirstInterDelay);
     Apply<bool>(P::EnableCampaign, ReadBool(P::EnableCampaign),
                 [this](bool v) { enableCampaign = v; });
     Apply<bool>(P::EnableCampaignTut, ReadBool(P::EnableCampaignTut),
