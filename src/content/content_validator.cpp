@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "content/content_database.hpp"
+#include "platform/audio/sample_loader.hpp"
 
 namespace lt {
 namespace {
@@ -107,7 +108,7 @@ private:
             for (std::size_t s = 0; s < e["samples"].size(); ++s) {
                 const Json& p = e["samples"][s];
                 if (!p.is_string() ||
-                    !std::filesystem::is_regular_file(_db.Dir() / p.get<std::string>()))
+                    !platform::audio::SampleFileExists((_db.Dir() / p.get<std::string>()).string()))
                     Error(kBank, Index(Index("events", i) + ".samples", s),
                           "sample file does not exist");
             }

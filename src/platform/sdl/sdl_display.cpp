@@ -236,7 +236,10 @@ double SdlDisplay::NextFrameDelta() {
     const double minFrame = 1.0 / 240.0;
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / freq;
+#ifndef __EMSCRIPTEN__  // in a browser the animation frames pace us, and a delay would block the
+                        // page
     if (!_headless && spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000));
+#endif
     unsigned long long now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - _lastCounter) /
                 static_cast<double>(SDL_GetPerformanceFrequency());
