@@ -61,7 +61,7 @@ function(lt_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAXIMUM_MEMORY=2147483648
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1
     -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,ccall,cwrap]
-    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_lt_web_back,_lt_web_locate,_lt_web_frame_stats,_lt_web_audio_clock]
+    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_lt_web_back,_lt_web_pause,_lt_web_locate,_lt_web_frame_stats,_lt_web_audio_clock]
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
     -sENVIRONMENT=web -sMODULARIZE=0)
 endfunction()

@@ -22,6 +22,7 @@
     persistError: null,
     outputLatency: null,
     error: null,
+    started: false,
   });
 
   function showProgress(fraction, text) {
@@ -144,6 +145,7 @@
       setTimeout(function () {
         loading.style.display = 'none';
         try {
+          page.started = true;
           Module.callMain(args);
         } catch (e) {
           if (e !== 'unwind' && !(e && e.name === 'ExitStatus')) fail('The game stopped: ' + e);
@@ -184,6 +186,20 @@
   }
   for (const type of ['touchend', 'pointerup', 'keydown'])
     window.addEventListener(type, onGesture, { capture: true, passive: true });
+
+  // A page put in the background may never come back (phones close such tabs): the game pauses,
+  // which saves, and the save goes on to IndexedDB while the page can still write.
+  let hidden = false;
+  function onVisibility(nowHidden) {
+    if (nowHidden === hidden || !page.started) return;
+    hidden = nowHidden;
+    Module._lt_web_pause(hidden ? 1 : 0);
+  }
+  document.addEventListener('visibilitychange', function () {
+    onVisibility(document.visibilityState === 'hidden');
+  });
+  window.addEventListener('pagehide', function () { onVisibility(true); });
+  window.addEventListener('pageshow', function () { onVisibility(document.visibilityState === 'hidden'); });
 
   // The browser's back gesture (or button) is the game's back key: one history entry is kept
   // in front of the page and put back after each use.

@@ -103,7 +103,7 @@ async function locate(page, objectPath, timeoutMs = 30000) {
 
 async function shot(page, name) {
   const file = path.join(shotDir, `web_${name}.png`);
-  await page.screenshot({ path: file });
+  await page.screenshot({ path: file, scale: 'css' });  // small files: CSS pixels, not device pixels
   return file;
 }
 
@@ -187,8 +187,10 @@ try {
     figures.homeSeconds = await page.evaluate(() => ltPage.homeSeconds);
     figures.homeSecondsWall = (Date.now() - started) / 1000;
     figures.downloadSeconds = await page.evaluate(() => ltPage.downloadSeconds);
-    const play = await locate(page, '**/AlbumCard[1]/**/PlayButton');
-    await page.waitForTimeout(1500);
+    await locate(page, '**/AlbumCard[1]/**/PlayButton');
+    // The app-open ad closes by itself (the script's ad settings); the home screen is shot after.
+    await until(page, 'the app-open ad to close', `ltPage.trace.some((l) => l.ev === 'ad' && l.step === 'closed')`, 15000).catch(() => {});
+    await page.waitForTimeout(1200);
     await shot(page, 'home');
     // A real tap of the touch screen (touchstart/touchend on the canvas).
     const again = await locate(page, '**/AlbumCard[1]/**/PlayButton');
@@ -230,30 +232,35 @@ try {
 
   await check('reload: the saved game survives a reload of the page', async () => {
     assert(page, 'no page from the touch case');
-    // The drag was saved, and the save went on to IndexedDB.
-    const savedAt = await until(page, 'a save after the drag', `(() => {
-      const t = ltPage.trace; const drag = t.findIndex((l) => l.ev === 'set_track');
-      return drag >= 0 && t.some((l, i) => i > drag && l.ev === 'save') && ltPage.persisted > 0 ? ltPage.persisted : 0; })()`);
-    const before = await until(page, 'a sync after that save', `ltPage.persisted > ${savedAt - 1} && !ltPage.persistError`);
-    assert(before, 'no IndexedDB sync');
+    // The player switches away (as to another app): the page pauses the game, which saves,
+    // and the save goes on to IndexedDB. Headless Chromium keeps its tabs visible whatever is
+    // asked, so the page is told it is hidden the way the browser would tell it.
+    const savesBefore = await page.evaluate(() => ltPage.trace.filter((l) => l.ev === 'save').length);
+    const persistedBefore = await page.evaluate(() => ltPage.persisted);
+    const setVisibility = (state) => page.evaluate((s) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => s });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await setVisibility('hidden');
+    await until(page, 'a save on leaving', `ltPage.trace.filter((l) => l.ev === 'save').length > ${savesBefore}`, 10000);
+    await until(page, 'its IndexedDB sync', `ltPage.persisted > ${persistedBefore} && !ltPage.persistError`, 10000);
+    await setVisibility('visible');
     await page.goto(`${origin}/?script=scripts/web_saved.jsonl&${remote}`);
     await until(page, 'the dump after the reload', `(() => { try { return FS.stat('/saved_dump.json') && true; } catch (e) { return false; } })()`);
     const dump = JSON.parse(await page.evaluate(() => FS.readFile('/saved_dump.json', { encoding: 'utf8' })));
-    await page.waitForTimeout(500);
-    await shot(page, 'reloaded');
     const user = dump.saved && dump.saved.user;
     assert(user, 'the dump has no saved game');
     assert(user.isFirstTimeOpen === false, 'after the reload the game thinks it is opened for the first time');
     // A fresh profile starts from the defaults: the same dump there tells the two apart.
+    // A fresh profile starts from the defaults: the same dump there tells the two apart.
     const fresh = await browser.newContext(phone);
-    const other = await openPage(fresh, `script=scripts/web_saved.jsonl&${remote}`);
-    await until(other, 'the fresh dump', `(() => { try { return FS.stat('/saved_dump.json') && true; } catch (e) { return false; } })()`);
-    const freshDump = JSON.parse(await other.evaluate(() => FS.readFile('/saved_dump.json', { encoding: 'utf8' })));
+    const first = await openPage(fresh, `script=scripts/web_saved.jsonl&${remote}`);
+    await until(first, 'the fresh dump', `(() => { try { return FS.stat('/saved_dump.json') && true; } catch (e) { return false; } })()`);
+    const freshDump = JSON.parse(await first.evaluate(() => FS.readFile('/saved_dump.json', { encoding: 'utf8' })));
     await fresh.close();
-    const kept = JSON.stringify(user.tutExecutedMap) + JSON.stringify(user.sessionPlayed);
-    const anew = JSON.stringify(freshDump.saved.user.tutExecutedMap) + JSON.stringify(freshDump.saved.user.sessionPlayed);
     fs.writeFileSync(path.join(workDir, 'saved_dumps.json'), JSON.stringify({ reloaded: dump.saved, fresh: freshDump.saved }, null, 1));
-    assert(kept !== anew, `the reloaded game holds the same as a fresh one (${kept})`);
+    // Opening an album is what the earlier page did; a fresh profile has not.
+    assert(freshDump.saved.user.isFirstTimeOpen === true, 'a fresh profile already had an album opened');
   });
 } finally {
   await browser.close();

@@ -38,7 +38,7 @@ bool SdlAudioOutput::WaitingForPlayer() const {
     // The browser's audio context stays suspended until the player touches the page.
     return _device != 0 && EM_ASM_INT({
                                var ctx = Module.SDL2 && Module.SDL2.audioContext;
-                               return ctx && ctx.state != = "running" ? 1 : 0;
+                               return ctx && ctx.state != "running" ? 1 : 0;
                            }) != 0;
 #else
     return false;

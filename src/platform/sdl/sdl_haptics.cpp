@@ -36,7 +36,7 @@ public:
     HapticDeviceKind Kind() const override { return HapticDeviceKind::PlainVibration; }
     std::string DeviceName() override {
         bool present = EM_ASM_INT(
-            { return (typeof navigator != = "undefined" && !!navigator.vibrate) ? 1 : 0; });
+            { return (typeof navigator != "undefined" && !!navigator.vibrate) ? 1 : 0; });
         return present ? "the browser's vibration" : "";
     }
     bool Rumble(float lowFrequency, float highFrequency, float seconds) override {

@@ -1,10 +1,12 @@
-// What the page around the web build calls into: the browser's back gesture, and where an
-// object is on the page (so that a browser test can touch it with real touch events).
+// What the page around the web build calls into: the browser's back gesture, the page going to
+// the background, and where an object is on the page (so that a browser test can touch it with
+// real touch events).
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <string>
 
+#include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_target.hpp"
@@ -24,6 +26,13 @@ EMSCRIPTEN_KEEPALIVE void lt_web_back() {
         e.key = lt::platform::KeyCode::Escape;
         lt::platform::Input::Enqueue(e);
     }
+}
+
+// The page went to the background (another tab, the home screen, the tab closing) or came
+// back. Called from the browser's own event: a hidden page runs no more frames, so the game's
+// pause (which saves) cannot wait for the next one.
+EMSCRIPTEN_KEEPALIVE void lt_web_pause(int paused) {
+    lt::platform::Engine::SendApplicationPause(paused != 0);
 }
 
 // The point of the page (CSS pixels from the canvas's top-left) that reaches the object at

@@ -149,7 +149,7 @@ void Show(const ScheduledNotification& s, Importance importance) {
     if (ServiceControl::DesktopNotifications()) {
         EM_ASM(
             {
-                if (typeof Notification == = "undefined") return;
+                if (typeof Notification == "undefined") return;
                 var title = UTF8ToString($0);
                 var body = UTF8ToString($1);
                 var show = function() {
@@ -158,11 +158,11 @@ void Show(const ScheduledNotification& s, Importance importance) {
                     } catch (e) {
                     }
                 };
-                if (Notification.permission == = "granted")
+                if (Notification.permission == "granted")
                     show();
-                else if (Notification.permission == = "default")
+                else if (Notification.permission == "default")
                     Notification.requestPermission().then(function(p) {
-                        if (p == = "granted") show();
+                        if (p == "granted") show();
                     });
             },
             n.title.c_str(), n.text.c_str());
