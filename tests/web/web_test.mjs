@@ -230,6 +230,16 @@ try {
     figures.frameMs = await page.evaluate(() => ({ mean: Module._lt_web_frame_stats(0), max: Module._lt_web_frame_stats(1), frames: Module._lt_web_frame_stats(2) }));
   });
 
+  await check('back: the browser\'s back gesture is the back key (it opens the settings in free play)', async () => {
+    assert(page, 'no page from the touch case');
+    const opened = await page.evaluate(() => ltPage.trace.filter((l) => l.ev === 'panel_open').length);
+    await page.goBack();
+    await until(page, 'a panel opened by the back key', `ltPage.trace.filter((l) => l.ev === 'panel_open').length > ${opened}`, 10000);
+    const panel = await page.evaluate(() => ltPage.trace.filter((l) => l.ev === 'panel_open').pop().panel);
+    assert(page.url().includes('script='), 'the back gesture left the page');
+    figures.backOpened = panel;
+  });
+
   await check('reload: the saved game survives a reload of the page', async () => {
     assert(page, 'no page from the touch case');
     // The player switches away (as to another app): the page pauses the game, which saves,

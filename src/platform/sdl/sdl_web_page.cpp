@@ -3,6 +3,7 @@
 // real touch events).
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <string>
 
@@ -18,14 +19,25 @@ using lt::platform::InputEvent;
 
 extern "C" {
 
-// The back gesture is the back key of a phone: a press and release of Escape.
+namespace {
+void SendBackKey(InputEvent::Type type) {
+    InputEvent e;
+    e.type = type;
+    e.key = lt::platform::KeyCode::Escape;
+    lt::platform::Input::Enqueue(e);
+}
+}  // namespace
+
+// The back gesture is the back key of a phone: Escape, held for one frame (the game's frame,
+// already asked for, runs before this animation-frame callback in the next round).
 EMSCRIPTEN_KEEPALIVE void lt_web_back() {
-    for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
-        InputEvent e;
-        e.type = type;
-        e.key = lt::platform::KeyCode::Escape;
-        lt::platform::Input::Enqueue(e);
-    }
+    SendBackKey(InputEvent::Type::KeyDown);
+    emscripten_request_animation_frame(
+        [](double, void*) -> EM_BOOL {
+            SendBackKey(InputEvent::Type::KeyUp);
+            return EM_FALSE;
+        },
+        nullptr);
 }
 
 // The page went to the background (another tab, the home screen, the tab closing) or came
