@@ -16,6 +16,7 @@
     exitCode: null,
     downloadBytes: 0,
     downloadSeconds: null,
+    firstSceneSeconds: null,
     homeSeconds: null,
     firstSound: null,
     persisted: 0,
@@ -57,6 +58,7 @@
     }
     page.trace.push(line);
     const seconds = (performance.now() - startedAt) / 1000;
+    if (line.ev === 'scene_loaded' && page.firstSceneSeconds === null) page.firstSceneSeconds = seconds;
     if (line.ev === 'scene_loaded' && line.scene === 'Main' && page.homeSeconds === null) {
       page.homeSeconds = seconds;
       console.log('looptroupe: home screen after ' + seconds.toFixed(2) + ' s');

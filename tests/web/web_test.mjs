@@ -185,6 +185,7 @@ try {
     await shot(page, 'logo');
     await traceHas('scene_loaded', 'scene', 'Main')(page);
     figures.homeSeconds = await page.evaluate(() => ltPage.homeSeconds);
+    figures.firstSceneSeconds = await page.evaluate(() => ltPage.firstSceneSeconds);
     figures.homeSecondsWall = (Date.now() - started) / 1000;
     figures.downloadSeconds = await page.evaluate(() => ltPage.downloadSeconds);
     await locate(page, '**/AlbumCard[1]/**/PlayButton');
