@@ -241,6 +241,18 @@ try {
     figures.backOpened = panel;
   });
 
+  await check('portrait: a phone held upright is asked to turn', async () => {
+    assert(page, 'no page from the touch case');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForTimeout(300);
+    const shown = await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display);
+    await shot(page, 'portrait');
+    await page.setViewportSize(phone.viewport);
+    await page.waitForTimeout(300);
+    const hidden = await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display);
+    assert(shown === 'flex' && hidden === 'none', `the prompt was ${shown} upright and ${hidden} in landscape`);
+  });
+
   await check('reload: the saved game survives a reload of the page', async () => {
     assert(page, 'no page from the touch case');
     // The player switches away (as to another app): the page pauses the game, which saves,
