@@ -7,7 +7,5 @@ started=$(date +%s)
 scripts/web/build.sh
 built=$(date +%s)
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-status=0
-node tests/web/web_test.mjs || status=$?
-echo "web: build $((built - started)) s, browser test $(($(date +%s) - built)) s"
-exit $status
+# The test prints the step's times, then its closing "N passed, N failed" line.
+LT_WEB_BUILD_SECONDS=$((built - started)) node tests/web/web_test.mjs

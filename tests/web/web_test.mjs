@@ -53,6 +53,7 @@ function findChromium() {
   throw new Error('no Chromium on PATH (install Debian\'s chromium, or set LT_CHROMIUM)');
 }
 
+const testStarted = Date.now();
 const results = [];
 async function check(name, fn) {
   const started = Date.now();
@@ -294,6 +295,8 @@ try {
   fs.writeFileSync(path.join(workDir, 'figures.json'), JSON.stringify(figures, null, 1));
   fs.writeFileSync(path.join(workDir, 'console.log'), consoleLines.join('\n') + '\n');
   console.log('figures ' + JSON.stringify(figures));
+  const build = process.env.LT_WEB_BUILD_SECONDS;
+  console.log(`web: ${build !== undefined ? `build ${build} s, ` : ''}browser test ${Math.round((Date.now() - testStarted) / 1000)} s`);
   const failed = results.filter((r) => !r.ok).length;
   console.log(`web: ${results.length - failed} passed, ${failed} failed`);
   process.exitCode = failed ? 1 : 0;
