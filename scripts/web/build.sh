@@ -68,5 +68,5 @@ cmake --build build/web-build --target looptroupe -j "$JOBS"
 cp web/index.html web/page.js "$OUT/"
 rm -rf "$OUT/scripts"
 mkdir -p "$OUT/scripts"
-cp tests/web/scripts/*.jsonl "$OUT/scripts/"
+cp tests/web/scripts/*.jsonl tests/web/scripts/*.json "$OUT/scripts/"
 du -sb "$OUT"/looptroupe.wasm "$OUT"/looptroupe.js "$OUT"/content.data | awk '{s+=$1} END {printf "web: build/web ready, %.1f MB to download\n", s/1048576}' >&2
