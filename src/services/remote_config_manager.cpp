@@ -1,6 +1,5 @@
 #include "services/remote_config_manager.hpp"
 
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/log.hpp"
+#include "platform/number_text.hpp"
 #include "platform/services/local_time_text.hpp"
 #include "platform/services/service_worker.hpp"
 #include "services/remote_config_param.hpp"
@@ -22,9 +22,7 @@ using P = RemoteConfigParam;
 
 // The shortest text that reads back as the float, so that 0.1f is registered as 0.1.
 std::string FloatText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return platform::ShortestText(value);
 }
 
 double Widen(float value) {

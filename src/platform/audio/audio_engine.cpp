@@ -130,7 +130,7 @@ struct AudioEngine::Impl final : AudioRenderer {
     void CheckDevice(double unscaledTime) {
         if (!device) return;
         const std::int64_t frames = clock.Read().frames;
-        if (frames != stallFrames || !haveFrame) {
+        if (frames != stallFrames || !haveFrame || device->WaitingForPlayer()) {
             stallFrames = frames;
             stallCount = 0;
             stallSeconds = 0.0;
