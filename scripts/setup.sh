@@ -14,9 +14,21 @@ PACKAGES=(
   sox
 )
 
+# The web build (scripts/web/): Debian's Emscripten, the tools that unpack and prepare Debian's
+# source packages, and Chromium for the browser test.
+WEB_PACKAGES=(emscripten dpkg-dev tcl chromium)
+
+install_web_packages() {
+  install_missing_packages "${WEB_PACKAGES[@]}"
+  # Node.js and npm usually come with the machine; Debian's only where they are missing.
+  if ! command -v npm >/dev/null; then install_missing_packages nodejs npm; fi
+}
+
 install_missing_packages() {
+  local wanted=("${PACKAGES[@]}")
+  [ $# -gt 0 ] && wanted=("$@")
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -1,5 +1,6 @@
 #include "ads/ad_manager.hpp"
 
+#include "ads/ad_layout.hpp"
 #include "ads/admob_manager.hpp"
 #include "ads/max_mediation_controller.hpp"
 #include "ads/popup_inter_ads_notif.hpp"
@@ -47,6 +48,10 @@ void AdManager::Awake() {
     if (!admobManager) admobManager = AdmobManager::Instance();
     if (auto* hub = EventGlobalManager::Instance())
         hub->OnNoAdsGranted.AddListener(this, &AdManager::HideBanner);
+}
+
+void AdManager::Update() {
+    AdLayout::Apply(*this);
 }
 
 void AdManager::OnDestroy() {
@@ -97,12 +102,47 @@ bool AdManager::TryShowInterstitialAd(const std::string& placement, bool notif, 
     return ShowInterstitialAd(placement, notif, std::move(onStart), std::move(onFinish));
 }
 
+void AdManager::SetFullscreenAdOnScreen(FullscreenSource source, bool onScreen, bool wasSeen) {
+    const bool was = _fullscreenOnScreen != 0;
+    const unsigned bit = static_cast<unsigned>(source);
+    if (onScreen)
+        _fullscreenOnScreen |= bit;
+    else if (_fullscreenOnScreen & bit)
+        _fullscreenOnScreen &= ~bit;
+    else
+        return;  // not this source's ad
+    if (!onScreen && wasSeen) _lastFullscreenClosedAt = platform::Time::unscaledTime();
+    if (was != (_fullscreenOnScreen != 0)) onFullscreenAdOnScreen.Dispatch(!was);
+}
+
+std::string AdManager::FullscreenBusyReason() const {
+    if (IsFullscreenAdOnScreen()) return "fullscreen_on_screen";
+    if (PopupInterAdsNotif::Instance) return "countdown_on_screen";
+    if (platform::Time::unscaledTime() - _lastFullscreenClosedAt < kFullscreenGapSeconds)
+        return "fullscreen_just_closed";
+    return "";
+}
+
 bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart,
                                    Callback onFinish) {
     const char* kind = AdSimKindName(AdSimKind::Interstitial);
     AdTrace::Emit(kind, placement, "requested", {{"countdown", notif}});
     if (!GameManager::EnableAds()) {
         AdTrace::Emit(kind, placement, "refused", {{"reason", "ads_off"}});
+        return false;
+    }
+    // Never over, right behind or right after another full-screen ad: refused as not ready.
+    if (std::string busy = FullscreenBusyReason(); !busy.empty()) {
+        AdTrace::Emit(kind, placement, "refused", {{"reason", busy}});
+        return false;
+    }
+    const double now = platform::Time::unscaledTime();
+    if (sharedFirstInterDelay >= 0 && !(now > sharedFirstInterDelay)) {
+        AdTrace::Emit(kind, placement, "refused", {{"reason", "shared_first_delay"}});
+        return false;
+    }
+    if (sharedInterCooldown >= 0 && !(now - _lastInterShownAt > sharedInterCooldown)) {
+        AdTrace::Emit(kind, placement, "refused", {{"reason", "shared_cooldown"}});
         return false;
     }
     if (!IsInterstitialAdReady()) {
@@ -128,12 +168,22 @@ bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Cal
 void AdManager::ShowInterstitialStep(const std::string& placement) {
     auto* backend = MediationController();
     if (!backend) return;
+    // An app-open ad may have come up during the countdown: the watch begins and ends at once,
+    // so the caller goes on, and nothing is shown over the other ad.
+    if (IsFullscreenAdOnScreen()) {
+        AdTrace::Emit(AdSimKindName(AdSimKind::Interstitial), placement, "refused",
+                      {{"reason", "fullscreen_on_screen"}});
+        backend->OnStartWatchFullscreenAds();
+        backend->OnFinishWatchFullscreenAds();
+        return;
+    }
+    _lastInterShownAt = platform::Time::unscaledTime();
     backend->OnStartWatchFullscreenAds();
     backend->ShowInterstitial(placement);
 }
 
 bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetReward,
-                                Callback onStart, Callback onFinish) {
+                                Callback onStart, Callback onFinish, ClosedCallback onClosed) {
     const char* kind = AdSimKindName(AdSimKind::Rewarded);
     AdTrace::Emit(kind, placement, "requested");
     if (!GameManager::EnableRewardAds()) {
@@ -142,8 +192,14 @@ bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetRewa
         if (onGetReward) onGetReward();
         return false;
     }
+    if (std::string busy = FullscreenBusyReason(); !busy.empty()) {
+        // Behind another ad the player could not see a message: just not now.
+        AdTrace::Emit(kind, placement, "refused", {{"reason", busy}});
+        return false;
+    }
     if (IsRewardAdReady()) {
         RegisterCallback(std::move(onStart), std::move(onFinish), std::move(onGetReward));
+        if (maxMediation) maxMediation->SetNextRewardClosed(std::move(onClosed));
         auto* backend = MediationController();
         backend->OnStartWatchFullscreenAds();
         backend->ShowRewardedAd(placement);

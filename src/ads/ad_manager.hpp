@@ -48,6 +48,31 @@ public:
     // Seconds of game time; remote keys "InterAdsCooldown" and "DelayFirstInter".
     float interCooldown = 30;
     float delayFirstInter = 30;
+    // Pacing shared by every interstitial placement, in real seconds; below 0 (the default) it
+    // is not set and each placement keeps its own pacing. Remote keys "InterSharedCooldown" (from
+    // the start of the last interstitial) and "InterSharedFirstDelay" (from the start of the run).
+    float sharedInterCooldown = -1;
+    float sharedFirstInterDelay = -1;
+    // No full-screen ad starts this soon after another one closed (real seconds).
+    static constexpr double kFullscreenGapSeconds = 1.0;
+
+    // True from the moment a full-screen ad (interstitial, rewarded or app-open, from either
+    // backend) covers the screen until it closes. The backends report it.
+    enum class FullscreenSource : unsigned {
+        Interstitial = 1,
+        Rewarded = 2,
+        AppOpen = 4,
+        NetworkAppOpen = 8
+    };
+    bool IsFullscreenAdOnScreen() const { return _fullscreenOnScreen != 0; }
+    // Each source reports its own ad; a failure of one never clears another's.
+    // `wasSeen` false: it never reached the screen (a failed display), so no gap follows it.
+    void SetFullscreenAdOnScreen(FullscreenSource source, bool onScreen, bool wasSeen = true);
+    // Raised with true when a full-screen ad covers the screen and with false when it closed.
+    EventRelay<bool> onFullscreenAdOnScreen;
+    // Why a full-screen ad asked for now could not go on screen ("" when it could): another one
+    // is up, a countdown is running, or one closed less than kFullscreenGapSeconds ago.
+    std::string FullscreenBusyReason() const;
 
     EventRelay<> onShowBanner;
     EventRelay<> onHideBanner;
@@ -68,8 +93,12 @@ public:
     bool ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart = {},
                             Callback onFinish = {});
     // True when the ad is shown; with rewarded ads off the reward is granted at once (false).
+    // `onClosed`, if given, learns how a shown ad ended: true when it paid its reward, false
+    // when it closed without (or could not be shown after all). It is not run when the result
+    // is false: the caller knows then.
+    using ClosedCallback = std::function<void(bool rewarded)>;
     bool ShowRewardedAds(const std::string& placement, Callback onGetReward, Callback onStart = {},
-                         Callback onFinish = {});
+                         Callback onFinish = {}, ClosedCallback onClosed = {});
     // The flow that asked for a rewarded ad with this placement is over: its ad, if still on
     // screen, pays nothing. An empty placement ends whichever flow is pending.
     void CancelRewardedAds(const std::string& placement = "");
@@ -90,6 +119,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -100,6 +130,9 @@ private:
     bool _isWatchingFullscreenAds = false;
     bool _isInited = false;
     float _lastTimeShowInter = -999;
+    unsigned _fullscreenOnScreen = 0;       // FullscreenSource bits
+    double _lastFullscreenClosedAt = -1e9;  // unscaled time
+    double _lastInterShownAt = -1e9;        // unscaled time
 };
 
 }  // namespace lt

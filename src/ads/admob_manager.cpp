@@ -5,6 +5,7 @@
 #include "platform/ads/banner_view.hpp"
 #include "platform/ads/consent_form.hpp"
 #include "platform/ads/consent_information.hpp"
+#include "platform/ads/house_banner_view.hpp"
 #include "platform/ads/mobile_ads.hpp"
 #include "platform/log.hpp"
 #include "player/game_manager.hpp"
@@ -112,6 +113,16 @@ void AdmobManager::CloseBanner() {
         _bannerView.reset();
     }
     _isBannerLoaded = false;
+}
+
+bool AdmobManager::IsBannerExpanded() const {
+    platform::HouseBannerView* view = _bannerView ? _bannerView->view() : nullptr;
+    return view && view->visible() && view->expanded();
+}
+
+void AdmobManager::CollapseBanner() {
+    if (platform::HouseBannerView* view = _bannerView ? _bannerView->view() : nullptr)
+        view->Collapse();
 }
 
 std::string AdmobManager::NewGuid() {

@@ -40,6 +40,9 @@ public:
     void HideBanner();
     // Destroys the banner view, if any; the loaded flag is cleared in any case.
     void CloseBanner();
+    // The collapsible banner's expanded part, while it is open over the game.
+    bool IsBannerExpanded() const;
+    void CollapseBanner();
 
     platform::BannerView* BannerViewForTests() const { return _bannerView.get(); }
     // A random GUID in its 36-character text form (lower-case hex, 8-4-4-4-12).

@@ -45,6 +45,12 @@ RemoteConfigTargets AdsSetup::RemoteTargets() {
     t.setDelayFirstInter = [facade](float v) {
         if (AdManager* ads = facade()) ads->delayFirstInter = v;
     };
+    t.setSharedInterCooldown = [facade](float v) {
+        if (AdManager* ads = facade()) ads->sharedInterCooldown = v;
+    };
+    t.setSharedFirstInterDelay = [facade](float v) {
+        if (AdManager* ads = facade()) ads->sharedFirstInterDelay = v;
+    };
     t.setShouldShowOpenAds = [](bool v) { MaxMediationController::shouldShowOpenAds = v; };
     t.setShouldShowResumeAds = [](bool v) { MaxMediationController::shouldShowResumeAds = v; };
     t.setTryGetAoaTime = [](int v) { AppOpenAdManager::tryGetAoaTime = v; };

@@ -1,5 +1,6 @@
 #include "ads/app_open_ad_manager.hpp"
 
+#include "ads/ad_manager.hpp"
 #include "platform/ads/app_open_ad.hpp"
 #include "platform/ads/app_state_event_notifier.hpp"
 #include "platform/coroutine.hpp"
@@ -92,6 +93,11 @@ void AppOpenAdManager::OnLoadAoaResponse(std::shared_ptr<platform::AppOpenAd> ad
     if (!showedFirstOpenAd) ShowOpenAppAd();
 }
 
+AdManager* AppOpenAdManager::Facade() {
+    return AdManager::Exists() && !AdManager::applicationIsQuitting ? AdManager::Instance()
+                                                                    : nullptr;
+}
+
 void AppOpenAdManager::ShowOpenAppAd() {
     if (!shouldShowOpenAds) return;
     ShowAoa();
@@ -104,6 +110,9 @@ void AppOpenAdManager::ShowResumeAppAd() {
 
 bool AppOpenAdManager::ShowAoa() {
     if (!GameManager::EnableAds() || _isShowingAoa) return false;
+    AdManager* facade = Facade();
+    // Never over or right after another full-screen ad, nor over a countdown.
+    if (facade && !facade->FullscreenBusyReason().empty()) return false;
     if (!IsAdAvailable()) {
         // Too old to show (or none): a fresh one replaces it at the next successful load.
         StartRequestAoa();
@@ -126,6 +135,7 @@ bool AppOpenAdManager::ShowAoa() {
         if (self) self->HandlePaidEvent(value);
     });
     _ad->Show();
+    if (facade) facade->SetFullscreenAdOnScreen(AdManager::FullscreenSource::NetworkAppOpen, true);
     return true;
 }
 
@@ -133,6 +143,8 @@ void AppOpenAdManager::HandleAdDidDismissFullScreenContent() {
     Log::Debug("Closed app open ad");
     _ad.reset();
     _isShowingAoa = false;
+    if (AdManager* facade = Facade())
+        facade->SetFullscreenAdOnScreen(AdManager::FullscreenSource::NetworkAppOpen, false);
     StartRequestAoa();
 }
 
@@ -140,6 +152,8 @@ void AppOpenAdManager::HandleAdFailedToPresentFullScreenContent(
     const platform::NetworkAdError& adError) {
     Log::Debug("Failed to present the ad (reason: " + adError.GetMessage() + ")");
     _ad.reset();
+    if (AdManager* facade = Facade())
+        facade->SetFullscreenAdOnScreen(AdManager::FullscreenSource::NetworkAppOpen, false, false);
     StartRequestAoa();
 }
 

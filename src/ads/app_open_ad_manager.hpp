@@ -22,6 +22,8 @@ enum class AppState;
 
 namespace lt {
 
+class AdManager;
+
 class AppOpenAdManager : public Singleton<AppOpenAdManager> {
 public:
     static inline bool shouldShowOpenAds = true;
@@ -57,6 +59,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static AdManager* Facade();
     void RequestAfter(double seconds);
 
     std::shared_ptr<platform::AppOpenAd> _ad;

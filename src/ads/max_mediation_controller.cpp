@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/ad_layout.hpp"
 #include "ads/ad_manager.hpp"
 #include "ads/ad_text.hpp"
 #include "foundation/event_global_manager.hpp"
+#include "platform/ads/ad_trace.hpp"
 #include "platform/ads/mediation_sdk.hpp"
 #include "platform/coroutine.hpp"
 #include "platform/log.hpp"
@@ -14,6 +16,7 @@
 #include "player/game_manager.hpp"
 #include "services/analytics_revenue_ads.hpp"
 #include "services/game_setting_source.hpp"
+#include "ui/gui_manager.hpp"
 
 namespace lt {
 
@@ -23,6 +26,10 @@ using platform::Log;
 using platform::MediationSdk;
 
 namespace {
+
+constexpr int kInter = static_cast<int>(AdManager::FullscreenSource::Interstitial);
+constexpr int kRewarded = static_cast<int>(AdManager::FullscreenSource::Rewarded);
+constexpr int kAppOpen = static_cast<int>(AdManager::FullscreenSource::AppOpen);
 
 ZOGameSetting Setting() {
     return GameSettingSource::Current();
@@ -140,6 +147,18 @@ void MaxMediationController::OnFinishWatchFullscreenAds() {
     Log::Debug("Full-screen ad finished");
 }
 
+void MaxMediationController::MarkOnScreen(int source, bool onScreen, bool wasSeen) {
+    if (AdManager* facade = Facade())
+        facade->SetFullscreenAdOnScreen(static_cast<AdManager::FullscreenSource>(source), onScreen,
+                                        wasSeen);
+}
+
+void MaxMediationController::EndRewardFlow(bool paid) {
+    std::function<void(bool)> onClosed = std::move(_rewardFlow.onClosed);
+    _rewardFlow.onClosed = nullptr;
+    if (onClosed) onClosed(paid);
+}
+
 void MaxMediationController::ScheduleRetry(bool interstitial, int attempt) {
     double delay = RetryDelay(attempt);
     Log::Debug(std::string(interstitial ? "Interstitial" : "Rewarded ad") + " load retry in " +
@@ -192,6 +211,7 @@ void MaxMediationController::OnInterstitialDisplayed(std::string, AdInfo) {
 
 void MaxMediationController::OnInterstitialDisplayFailed(std::string, AdError error, AdInfo) {
     Log::Debug("Interstitial failed to display: " + error.message);
+    MarkOnScreen(kInter, false, false);
     // Nothing is on screen: the watch that began with the show ends here, or it would never end.
     if (_watchingInterstitial) {
         _watchingInterstitial = false;
@@ -201,6 +221,7 @@ void MaxMediationController::OnInterstitialDisplayFailed(std::string, AdError er
 }
 
 void MaxMediationController::OnInterstitialHidden(std::string, AdInfo) {
+    MarkOnScreen(kInter, false);
     if (_watchingInterstitial) {
         _watchingInterstitial = false;
         OnFinishWatchFullscreenAds();
@@ -220,6 +241,7 @@ void MaxMediationController::ShowInterstitial(const std::string& placement) {
         return;
     }
     MediationSdk::ShowInterstitial(Setting().interId, placement);
+    MarkOnScreen(kInter, true);
     _watchingInterstitial = true;
     OnStartWatchFullscreenAds();
 }
@@ -268,12 +290,16 @@ void MaxMediationController::OnRewardedDisplayFailed(std::string, AdError error,
         _rewardFlow.open = false;
     _watchingRewarded = false;
     _rewardedOnScreen = false;
+    MarkOnScreen(kRewarded, false, false);
+    EndRewardFlow(false);
     OnFinishWatchFullscreenAds();
     LoadRewardedAd();
 }
 
 void MaxMediationController::OnRewardedHidden(std::string, AdInfo) {
     _rewardedOnScreen = false;
+    MarkOnScreen(kRewarded, false);
+    EndRewardFlow(_rewardFlow.paid);
     if (_watchingRewarded) {
         _watchingRewarded = false;
         OnFinishWatchFullscreenAds();
@@ -293,6 +319,7 @@ void MaxMediationController::PayReward(const AdInfo& info) {
         return;
     }
     _rewardFlow.open = false;
+    _rewardFlow.paid = true;
     std::function<void()> reward = std::move(_rewardFlow.reward);
     _rewardFlow.reward = nullptr;
     if (reward) reward();
@@ -311,16 +338,27 @@ bool MaxMediationController::IsRewardedAdLoaded() {
 }
 
 void MaxMediationController::ShowRewardedAd(const std::string& placement) {
+    std::function<void(bool)> onClosed = std::move(_nextRewardClosed);
+    _nextRewardClosed = nullptr;
     if (!IsRewardedAdLoaded()) {
         Log::Debug("Rewarded ad no longer loaded at its show");
         OnFinishWatchFullscreenAds();
+        if (onClosed) onClosed(false);
         return;
     }
     AdManager* facade = Facade();
-    _rewardFlow = {++_nextFlowId, placement, _loadedRewardCreative,
-                   facade ? facade->onGetRewardedAds : nullptr, true};
+    // A flow whose ad never reported its end still learns that it is over.
+    EndRewardFlow(_rewardFlow.paid);
+    _rewardFlow = {++_nextFlowId,
+                   placement,
+                   _loadedRewardCreative,
+                   facade ? facade->onGetRewardedAds : nullptr,
+                   true,
+                   false,
+                   std::move(onClosed)};
     _loadedRewardCreative.clear();
     MediationSdk::ShowRewardedAd(Setting().rewardId, placement);
+    MarkOnScreen(kRewarded, true);
     _watchingRewarded = true;
     _rewardedOnScreen = true;
     OnStartWatchFullscreenAds();
@@ -379,6 +417,10 @@ void MaxMediationController::InitializeAppOpenAds() {
     cb.OnAdHiddenEvent.AddListener(Bound(&MaxMediationController::OnAppOpenHidden));
     cb.OnAdDisplayedEvent.AddListener(Bound(&MaxMediationController::OnAppOpenDisplayed));
     cb.OnAdLoadedEvent.AddListener(Bound(&MaxMediationController::OnAppOpenLoaded));
+    platform::Ref<MaxMediationController> self(this);
+    cb.OnAdDisplayFailedEvent.AddListener([self](std::string, AdError, AdInfo) {
+        if (self) self->MarkOnScreen(kAppOpen, false, false);
+    });
     MediationSdk::LoadAppOpenAd(AoaId());
 }
 
@@ -391,15 +433,23 @@ void MaxMediationController::OnAppOpenDisplayed(std::string, AdInfo) {
 }
 
 void MaxMediationController::OnAppOpenHidden(std::string, AdInfo) {
+    MarkOnScreen(kAppOpen, false);
     MediationSdk::LoadAppOpenAd(AoaId());
 }
 
 void MaxMediationController::TryShowAppOpenAd() {
     AdManager* facade = Facade();
     if (!GameManager::EnableAds() || (facade && facade->IsWatchingFullscreenAds())) return;
-    if (MediationSdk::IsAppOpenAdReady(AoaId()))
+    // Never over or right after another full-screen ad, nor over a countdown.
+    if (facade && !facade->FullscreenBusyReason().empty()) {
+        platform::AdTrace::Emit("appOpen", "", "refused",
+                                {{"reason", facade->FullscreenBusyReason()}});
+        return;
+    }
+    if (MediationSdk::IsAppOpenAdReady(AoaId())) {
         MediationSdk::ShowAppOpenAd(AoaId());
-    else
+        MarkOnScreen(kAppOpen, true);
+    } else
         MediationSdk::LoadAppOpenAd(AoaId());
 }
 
@@ -414,9 +464,11 @@ void MaxMediationController::InitializeMRecAds() {
     float d = MediationSdk::GetScreenDensity();
     float w = static_cast<float>(platform::Screen::width()) / d;
     float h = static_cast<float>(platform::Screen::height()) / d;
-    // 300x250, centred, its bottom edge at 85 % of the screen's height.
-    float x = (w - 300) * 0.5f;
-    float y = h * 0.85f - 250;
+    // 300x250, centred, its bottom edge at 85 % of the screen's height but above the bottom
+    // banner's slot (on a landscape screen 85 % would reach into it).
+    platform::Vec2 point = AdLayout::MRecPoint(w, h);
+    float x = point.x;
+    float y = point.y;
     MediationSdk::CreateMRec(Setting().mrecId, x, y);
     _mrecInited = true;
     Log::Debug("MREC: " + AdNumberText(d) + " == " + AdNumberText(w) + " - " + AdNumberText(h) +
@@ -424,11 +476,26 @@ void MaxMediationController::InitializeMRecAds() {
 }
 
 void MaxMediationController::ShowMRec() {
-    if (GameManager::EnableAds()) MediationSdk::ShowMRec(Setting().mrecId);
+    if (!GameManager::EnableAds()) return;
+    _mrecWanted = true;
+    _mrecPopupDepth = GUIManager::Exists()
+                          ? static_cast<int>(GUIManager::Instance()->ShowingPopups().size())
+                          : 0;
+    if (!_mrecSuspended) MediationSdk::ShowMRec(Setting().mrecId);
 }
 
 void MaxMediationController::HideMRec() {
+    _mrecWanted = false;
     MediationSdk::HideMRec(Setting().mrecId);
+}
+
+void MaxMediationController::SuspendMRec(bool suspended) {
+    if (_mrecSuspended == suspended) return;
+    _mrecSuspended = suspended;
+    if (suspended)
+        MediationSdk::HideMRec(Setting().mrecId);
+    else if (_mrecWanted && GameManager::EnableAds())
+        MediationSdk::ShowMRec(Setting().mrecId);
 }
 
 }  // namespace lt

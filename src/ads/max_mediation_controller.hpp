@@ -11,6 +11,7 @@
 // Rewards: the reward callback registered for a rewarded ad is bound to that ad when it is
 // shown. The ad pays it at most once, never a later request's callback, and nothing after its
 // flow was cancelled (CancelRewardFlow).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,9 +54,22 @@ public:
     float GetBannerHeight();
     void ShowMRec();
     void HideMRec();
+    // Held off screen while another ad surface takes its place (the expanded collapsible
+    // banner); it comes back when that one is gone, if it is still wanted.
+    void SuspendMRec(bool suspended);
+    bool IsMRecWanted() const { return _mrecWanted; }
+    // How many popups were open when it was last asked for: a popup opened over the panel that
+    // asked for it was not laid out around it.
+    int MRecPopupDepth() const { return _mrecPopupDepth; }
+    // The popup that asked for it closed: it belongs to the panel below from now on.
+    void NotePopupsOpen(int popups) { _mrecPopupDepth = std::min(_mrecPopupDepth, popups); }
 
     // Ends the pending reward of `placement` (any placement when empty).
     void CancelRewardFlow(const std::string& placement);
+    // How the next rewarded ad shown ends, for the flow that asks for it (true: it paid).
+    void SetNextRewardClosed(std::function<void(bool)> onClosed) {
+        _nextRewardClosed = std::move(onClosed);
+    }
 
     // Seconds before the next load after `attempt` consecutive failures: 2^min(6, attempt).
     static double RetryDelay(int attempt);
@@ -77,7 +91,11 @@ private:
         std::string creative;  // the ad it belongs to
         std::function<void()> reward;
         bool open = false;
+        bool paid = false;
+        std::function<void(bool)> onClosed;  // run once when the ad ends
     };
+    void EndRewardFlow(bool paid);
+    void MarkOnScreen(int source, bool onScreen, bool wasSeen = true);
 
     void OnSdkInitialized(const platform::SdkConfiguration& configuration);
     void RegisterRevenueCallbacks();
@@ -121,9 +139,13 @@ private:
     int _rewardRetryAttempt = 0;
     bool _bannerInited = false;
     bool _mrecInited = false;
+    bool _mrecWanted = false;
+    bool _mrecSuspended = false;
+    int _mrecPopupDepth = 0;
     std::string _loadedRewardCreative;
     std::uint64_t _nextFlowId = 0;
     RewardFlow _rewardFlow;
+    std::function<void(bool)> _nextRewardClosed;
     bool _watchingInterstitial = false;  // between its show and its end
     bool _watchingRewarded = false;
     bool _rewardedOnScreen = false;

@@ -16,6 +16,7 @@
 #include "app/service_wiring.hpp"
 #include "content/content_validator.hpp"
 #include "platform/engine.hpp"
+#include "platform/frame_loop.hpp"
 #include "platform/headless/virtual_clock.hpp"
 #include "platform/log.hpp"
 #include "platform/main_thread.hpp"
@@ -74,24 +75,22 @@ bool ApplyOptions(const Options& o) {
     return true;
 }
 
-int RunFrames(const Options& o) {
-    platform::VirtualClock clock(o.fps, o.frameJitterMs, o.seed);
-    double ran = 0;
-    while (!platform::Engine::QuitRequested()) {
-        if (g_signalled) {
-            g_signalled = 0;
-            QuitApplication();
-        }
-        double dt = o.headless ? clock.NextDelta() : Presentation::FrameDelta();
-        // Headless frames run as fast as they can; while a scene loads on the loader thread
-        // they keep to real time instead, as the player's frames would.
-        if (o.headless && platform::SceneManager::IsLoadingInBackground())
-            std::this_thread::sleep_for(std::chrono::duration<double>(dt));
-        platform::Engine::Step(dt);
-        ran += dt;
-        if (o.script.empty() && o.duration > 0 && ran >= o.duration) QuitApplication();
+// One frame; false once the game has asked to quit.
+bool StepFrame(const Options& o, platform::VirtualClock& clock, double& ran) {
+    if (platform::Engine::QuitRequested()) return false;
+    if (g_signalled) {
+        g_signalled = 0;
+        QuitApplication();
     }
-    return 0;
+    double dt = o.headless ? clock.NextDelta() : Presentation::FrameDelta();
+    // Headless frames run as fast as they can; while a scene loads on the loader thread
+    // they keep to real time instead, as the player's frames would.
+    if (o.headless && platform::SceneManager::IsLoadingInBackground())
+        std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+    platform::Engine::Step(dt);
+    ran += dt;
+    if (o.script.empty() && o.duration > 0 && ran >= o.duration) QuitApplication();
+    return !platform::Engine::QuitRequested();
 }
 
 }  // namespace
@@ -187,8 +186,14 @@ int StopApplication() {
 
 int RunApplication(int argc, char** argv) {
     if (auto done = StartApplication(argc, argv)) return *done;
-    RunFrames(g_running->options);
-    return StopApplication();
+    // Kept for the whole run: in a browser the frames go on after this function returns.
+    static std::optional<platform::VirtualClock> clock;
+    static double ran = 0;
+    const Options& o = g_running->options;
+    clock.emplace(o.fps, o.frameJitterMs, o.seed);
+    ran = 0;
+    return platform::FrameLoop::Run([] { return StepFrame(g_running->options, *clock, ran); },
+                                    [] { return StopApplication(); });
 }
 
 }  // namespace lt::app

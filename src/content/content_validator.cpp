@@ -10,6 +10,7 @@
 
 #include "content/campaign_rules.hpp"
 #include "content/content_database.hpp"
+#include "platform/audio/sample_loader.hpp"
 
 namespace lt {
 namespace {
@@ -108,7 +109,7 @@ private:
             for (std::size_t s = 0; s < e["samples"].size(); ++s) {
                 const Json& p = e["samples"][s];
                 if (!p.is_string() ||
-                    !std::filesystem::is_regular_file(_db.Dir() / p.get<std::string>()))
+                    !platform::audio::SampleFileExists((_db.Dir() / p.get<std::string>()).string()))
                     Error(kBank, Index(Index("events", i) + ".samples", s),
                           "sample file does not exist");
             }

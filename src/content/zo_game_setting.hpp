@@ -28,6 +28,13 @@ struct ZOGameSetting {
     // merged. Keys: game.packageName, attribution.appstoreId, ads.admob.{appId,bannerId,
     // immersiveId}, ads.max.{interId,rewardId,bannerId,aoaId,mrecId}.
     void ReadDeploymentSettings();
+
+    // The one version text of the game ("1.0.1.0"): gameVersion, bundleVersion and
+    // buildVersion. The build's own version (--version) is checked against it by the tests.
+    std::string VersionText() const {
+        return gameVersion + "." + std::to_string(bundleVersion) + "." +
+               std::to_string(buildVersion);
+    }
 };
 
 }  // namespace lt

@@ -70,6 +70,7 @@ public:
     void TryExecuteCampaignTut0();
 
 private:
+    void DressIdle(PlayableCharacter& character, std::size_t stageIndex) const;
     void OnCharacterSetTrack(const TrackConfig& track);
     void OnCharacterClearTrack();
     int CharactersWithTrack() const;

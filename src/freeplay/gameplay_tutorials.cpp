@@ -130,9 +130,11 @@ void GameplayController::TryExecuteCampaignTut0() {
     // Marked done when the player opens a campaign, not here; until the scene is left no
     // further hint or game-break ad comes.
     _isShowingTut = true;
-    const std::vector<platform::Vec3> arrows{campaign->transform()->position() + kUp};
+    // Its tip at the button's edge: the button sits at the top of a landscape screen, where an
+    // arrow a unit above its centre would be drawn off screen.
+    const std::vector<platform::RectTransform*> targets{campaign->rectTransform()};
     const std::vector<platform::Canvas*> canvases{campaign};
-    overlay->ShowTutorial(arrows, kCampaignTut0Text, nullptr, &canvases);
+    overlay->ShowTutorialPointingAt(targets, kCampaignTut0Text, nullptr, &canvases);
     LogShown(kCampaignTut0Text);
     if (auto* hub = Evm())
         hub->OnStartLoadScene.AddListenerOnce(overlay, &TutorialController::HideTutorial);

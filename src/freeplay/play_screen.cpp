@@ -6,12 +6,14 @@
 #include "freeplay/gameplay_controller.hpp"
 #include "freeplay/pause_button.hpp"
 #include "freeplay/track_button.hpp"
+#include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/canvas.hpp"
 #include "player/game_manager.hpp"
 #include "services/remote_config_manager.hpp"
 #include "ui/gui_manager.hpp"
+#include "ui/text_size_group.hpp"
 
 namespace lt {
 
@@ -39,6 +41,22 @@ void PlayScreen::Init() {
                 button->Init(track);
                 _trackButtons.emplace_back(button);
             }
+    // The names along the row share one size.
+    if (trackButtonContainer) {
+        platform::GameObject* row = trackButtonContainer->gameObject();
+        TextSizeGroup* names = row->GetComponent<TextSizeGroup>();
+        if (!names) names = row->AddComponent<TextSizeGroup>();
+        names->Clear();
+        for (const auto& button : _trackButtons)
+            if (button) names->Add(button->trackName.get());
+    }
+    // Shown again over a stage that still plays: those tracks are taken.
+    if (controller)
+        for (const auto& character : controller->Characters())
+            if (character && character->Track())
+                for (const auto& button : _trackButtons)
+                    if (button && button->Track() == character->Track())
+                        button->MarkOnCharacter(character.get());
     if (campaignButton) {
         RemoteConfigManager* remote = RemoteConfigManager::Instance();
         campaignButton->gameObject()->SetActive(remote && remote->enableCampaign);

@@ -9,6 +9,7 @@
 #include "foundation/utils.hpp"
 #include "freeplay/dragable_item.hpp"
 #include "freeplay/gameplay_controller.hpp"
+#include "music/audio_assistant.hpp"
 #include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/collider_2d.hpp"
@@ -16,12 +17,15 @@
 #include "platform/input/pointer_event_data.hpp"
 #include "platform/render/assets.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/trace.hpp"
 #include "platform/transform.hpp"
+#include "platform/tween/tween_manager.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "player/database.hpp"
 #include "player/game_manager.hpp"
 #include "ui/popup_notification.hpp"
+#include "ui/ui_tween.hpp"
 
 namespace lt {
 
@@ -126,14 +130,20 @@ void TrackButton::OnEndDrag(platform::PointerEventData&) {
     platform::Ref<PlayableCharacter> target = _currentCharacter;
     auto rewarded = std::make_shared<bool>(false);
     AdManager* ads = AdManager::Instance();
-    const bool started = ads && ads->ShowRewardedAds(kUnlockPlacement,
-                                                     [self, target, rewarded] {
-                                                         *rewarded = true;
-                                                         if (!self) return;
-                                                         self->SetLocked(false);
-                                                         if (target) self->Assign(target.get());
-                                                     },
-                                                     {}, {});
+    const bool started = ads && ads->ShowRewardedAds(
+                                    kUnlockPlacement,
+                                    [self, target, rewarded] {
+                                        *rewarded = true;
+                                        if (!self) return;
+                                        self->SetLocked(false);
+                                        if (target) self->Assign(target.get());
+                                    },
+                                    {}, {},
+                                    [target](bool paid) {
+                                        // Closed without a reward: the
+                                        // performer goes dark again.
+                                        if (!paid && target) target->SetHighlight(false);
+                                    });
     // No ad to watch and no reward: nothing else would take the light off the performer.
     if (!started && !*rewarded && target) target->SetHighlight(false);
 }
@@ -161,9 +171,14 @@ void TrackButton::OnClick() {
 void TrackButton::AssignToCharacter(PlayableCharacter* character) {
     if (!character || !_trackConfig) return;
     character->SetTrack(*_trackConfig);
+    // Marked after SetTrack: a clear caused by that SetTrack (the performer's previous track
+    // being replaced) frees only the previous track's button.
+    MarkOnCharacter(character);
+}
+
+void TrackButton::MarkOnCharacter(PlayableCharacter* character) {
+    if (!character) return;
     SetAssigned(true);
-    // Added after SetTrack: a clear caused by that SetTrack (the performer's previous track being
-    // replaced) frees only the previous track's button.
     platform::Ref<TrackButton> self(this);
     character->onClearTrack.AddListenerOnce(this, kFreeOnClear, [self] {
         if (self) self->SetAssigned(false);
@@ -177,6 +192,22 @@ void TrackButton::TryAssignToIdleCharacter() {
             AssignToCharacter(character.get());
             return;
         }
+    ShowStageFull();
+}
+
+void TrackButton::ShowStageFull() {
+    platform::Trace::Emit("track_full", {{"trackId", _trackConfig ? _trackConfig->trackId : ""}});
+    if (AudioAssistant* audio = AudioAssistant::Instance())
+        audio->PlaySfx(Cfg()->audioCfg().UiSound(kFullSound));
+    platform::Transform* icon = dragItem ? dragItem->transform() : nullptr;
+    if (!icon) return;
+    platform::TweenManager::KillByTarget(icon);
+    icon->SetLocalPosition({0, 0, 0});
+    // A short side-to-side "no".
+    platform::Sequence shake = platform::TweenManager::NewSequence();
+    for (float x : {14.0f, -12.0f, 9.0f, -6.0f, 0.0f})
+        shake.Append(UiTween::LocalMoveX(icon, x, 0.05f));
+    shake.SetTarget(icon).SetLink(icon->gameObject()->LifeToken());
 }
 
 }  // namespace lt

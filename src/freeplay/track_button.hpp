@@ -56,6 +56,13 @@ public:
     // To the first idle performer of the stage; nothing when the track is on stage already or
     // no performer is idle.
     void TryAssignToIdleCharacter();
+    // The track is already on `character` (the screen was shown again over a playing stage):
+    // the button reads as taken until that performer's track is cleared or replaced.
+    void MarkOnCharacter(PlayableCharacter* character);
+    // Every performer is busy: the icon shakes and a soft "full" sound plays, so a tap that
+    // cannot place its track is not met with nothing.
+    void ShowStageFull();
+    static constexpr const char* kFullSound = "full";
     // The performer under the dragged item when the pointer (which holds the item's pivot) is
     // at `screenPosition`, or nullptr.
     PlayableCharacter* GetCharacterAtMousePos(platform::Vec2 screenPosition) const;

@@ -16,6 +16,7 @@
 #include "platform/tween/tween_manager.hpp"
 #include "player/game_manager.hpp"
 #include "ui/gui_manager.hpp"
+#include "ui/text_size_group.hpp"
 
 namespace lt {
 
@@ -69,6 +70,12 @@ void MainScreen::Init() {
             });
             _albumSelectUIs.emplace_back(card);
         }
+        // The titles side by side share one size.
+        TextSizeGroup* titles = listAlbumContainer->gameObject()->GetComponent<TextSizeGroup>();
+        if (!titles) titles = listAlbumContainer->gameObject()->AddComponent<TextSizeGroup>();
+        titles->Clear();
+        for (const auto& card : _albumSelectUIs)
+            if (card) titles->Add(card->albumTitle.get());
     }
 
     UpdateNoAdsButton();

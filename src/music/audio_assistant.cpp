@@ -4,6 +4,7 @@
 #include "foundation/event_global_manager.hpp"
 #include "platform/audio/audio_engine.hpp"
 #include "platform/game_object.hpp"
+#include "platform/trace.hpp"
 #include "platform/transform.hpp"
 #include "player/game_manager.hpp"
 
@@ -66,10 +67,24 @@ platform::EventInstance AudioAssistant::PlaySfxAt(platform::SoundEventId evt, do
 void AudioAssistant::UpdateSoundSetting() {
     // The saved settings are there once the game manager exists (it loads them when created).
     if (!GameManager::Exists()) return;
-    const SettingData& setting = Gm()->data.setting;
     _sfxBus.SetVolume(SfxVolume());
     _musicBus.SetVolume(MusicVolume());
-    _masterBus.SetVolume(setting.masterVolume);
+    ApplyMasterVolume();
+}
+
+void AudioAssistant::ApplyMasterVolume() {
+    const float saved = GameManager::Exists() ? Gm()->data.setting.masterVolume : 1.0f;
+    _masterBus.SetVolume(_adSilence ? 0.0f : saved);
+}
+
+void AudioAssistant::SetAdSilence(bool silent) {
+    if (_adSilence == silent) return;
+    _adSilence = silent;
+    platform::Trace::Emit("audio_silence", {{"silent", silent}});
+    if (AudioAssistant* audio = Instance())
+        audio->ApplyMasterVolume();
+    else
+        AudioEngine::Get().GetBus("bus:/").SetVolume(silent ? 0.0f : 1.0f);
 }
 
 void AudioAssistant::StopAllSound() {
@@ -94,7 +109,7 @@ void AudioAssistant::SetMusicVolume(float volume) {
     _musicBus.SetVolume(volume);
 }
 void AudioAssistant::SetMasterVolume(float volume) {
-    _masterBus.SetVolume(volume);
+    _masterBus.SetVolume(_adSilence ? 0.0f : volume);
 }
 
 }  // namespace lt

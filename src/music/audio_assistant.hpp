@@ -41,6 +41,11 @@ public:
 
     const platform::EventInstance& Music() const { return _music; }
 
+    // While a full-screen ad covers the game its output is silent, as a phone pauses the app
+    // under an ad; the music and the performers go on, so the song comes back on its grid.
+    static void SetAdSilence(bool silent);
+    static bool IsAdSilenced() { return _adSilence; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -53,7 +58,10 @@ private:
     platform::Bus _masterBus;
     platform::EventInstance _music;
 
+    void ApplyMasterVolume();
+
     static inline platform::Ref<AudioAssistant> _instance;
+    static inline bool _adSilence = false;
 };
 
 }  // namespace lt

@@ -90,10 +90,10 @@ void PlayableCharacter::SetState(CharacterState state) {
     switch (state) {
         case CharacterState::Playing:
         case CharacterState::PlayingSolo:
-            _soundEvent.SetVolume(1);
+            for (auto& sound : LiveSounds()) sound.SetVolume(1);
             break;
         case CharacterState::Muted:
-            _soundEvent.SetVolume(0);
+            for (auto& sound : LiveSounds()) sound.SetVolume(0);
             break;
         case CharacterState::Idle:
             _soundEvent.Stop(true);
@@ -124,7 +124,10 @@ void PlayableCharacter::StartSound(const TrackSound& sound) {
         beatClock && beatClock->IsTicking() ? beatClock->LastTickTime() : platform::Time::time();
     _soundEvent =
         audio ? audio->PlaySfxAt(sound.sound, due, stageIndex) : platform::EventInstance{};
+    if (_isPaused) _soundEvent.SetPaused(true);
     _soundEvent.SetVolume(_state == CharacterState::Muted ? 0.0f : 1.0f);
+    LiveSounds();
+    if (_soundEvent.IsValid()) _sounds.push_back(_soundEvent);
     if (characterAnim) characterAnim->PlayTrackAnim(sound.anim);
 }
 
@@ -149,7 +152,13 @@ void PlayableCharacter::SetHighlight(bool isHighlighted) {
 }
 
 void PlayableCharacter::TogglePause(bool isPause) {
-    _soundEvent.SetPaused(isPause);
+    _isPaused = isPause;
+    for (auto& sound : LiveSounds()) sound.SetPaused(isPause);
+}
+
+std::vector<platform::EventInstance>& PlayableCharacter::LiveSounds() {
+    std::erase_if(_sounds, [](const platform::EventInstance& s) { return !s.IsValid(); });
+    return _sounds;
 }
 
 void PlayableCharacter::OnSwipe(Vector2Int swipeDirection) {

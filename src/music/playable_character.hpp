@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // One performer on the stage. It holds at most one track; on every beat the stage's controller
 // passes it, it starts the sound of its track that starts on that beat (scheduled on the beat's
 // due time so that every layer lands on the same sample), plays the sound's animation, and keeps
@@ -91,10 +92,15 @@ protected:
 private:
     int TrackIndex(const TrackConfig& track) const;
     void StartSound(const TrackSound& sound);
+    // Every instance still sounding: the newest and the tails of the ones before it.
+    std::vector<platform::EventInstance>& LiveSounds();
 
     CharacterState _state = CharacterState::Idle;
     const TrackConfig* _myTrack = nullptr;
     platform::EventInstance _soundEvent;
+    // Older instances play out on their own, but a pause or a mute must reach them too.
+    std::vector<platform::EventInstance> _sounds;
+    bool _isPaused = false;
 };
 
 }  // namespace lt

@@ -74,7 +74,7 @@ RoutineRunner::~RoutineRunner() {
     if (_root) _root.destroy();
 }
 
-void RoutineRunner::Resume(std::coroutine_handle<> h) {
+void RoutineRunner::Resume(co::coroutine_handle<> h) {
     _running = true;
     h.resume();
     _running = false;

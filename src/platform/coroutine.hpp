@@ -1,6 +1,6 @@
 #pragma once
-// Timed routines as C++20 coroutines. This is the only header that includes <coroutine>, so a
-// toolchain with only <experimental/coroutine> can be served by a shim here.
+// Timed routines as C++20 coroutines. This is the only header that includes <coroutine>; a
+// toolchain with only <experimental/coroutine> (Emscripten's) is served by the `co` names below.
 //
 //   Coroutine Blink() {
 //       while (true) { co_await WaitForSeconds(0.5f); Toggle(); }
@@ -10,7 +10,21 @@
 // A routine runs synchronously up to its first wait when started, then is resumed by the frame
 // loop (after the components' Update) once its wait is over. Awaiting another Coroutine runs it
 // to completion as a nested routine.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace lt::platform::co {
+using std::coroutine_handle;
+using std::noop_coroutine;
+using std::suspend_always;
+}  // namespace lt::platform::co
+#else
+#include <experimental/coroutine>
+namespace lt::platform::co {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace lt::platform::co
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -30,24 +44,24 @@ struct WaitCondition {
     double until = 0;        // GameTime / RealTime: resume when the clock reaches this
     std::int64_t frame = 0;  // Frame: resume in a frame after this one
     std::function<bool()> predicate;
-    std::coroutine_handle<> child;
+    co::coroutine_handle<> child;
 };
 
 class Coroutine {
 public:
     struct promise_type {
         WaitCondition wait;
-        std::coroutine_handle<> continuation;  // parent awaiting us, if nested
+        co::coroutine_handle<> continuation;  // parent awaiting us, if nested
 
         Coroutine get_return_object() {
-            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Coroutine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
                 auto cont = h.promise().continuation;
-                return cont ? cont : std::noop_coroutine();
+                return cont ? cont : co::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -55,7 +69,7 @@ public:
         void return_void() {}
         void unhandled_exception() { ReportRoutineException(std::current_exception()); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Coroutine() = default;
     explicit Coroutine(Handle h) : _handle(h) {}
@@ -76,7 +90,7 @@ public:
     // Awaiting a routine from another routine: the child starts at once; the parent continues
     // after the child's end.
     bool await_ready() const noexcept { return !_handle || _handle.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
+    co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> parent) noexcept {
         _handle.promise().continuation = parent;
         parent.promise().wait = {};
         parent.promise().wait.kind = WaitCondition::Kind::Child;
@@ -98,7 +112,7 @@ struct WaitAwaiter {
     WaitCondition condition;
     bool ready = false;
     bool await_ready() const noexcept { return ready; }
-    void await_suspend(std::coroutine_handle<Coroutine::promise_type> h) {
+    void await_suspend(co::coroutine_handle<Coroutine::promise_type> h) {
         h.promise().wait = std::move(condition);
     }
     void await_resume() const noexcept {}
@@ -140,7 +154,7 @@ public:
     void Stop();
 
 private:
-    void Resume(std::coroutine_handle<> h);
+    void Resume(co::coroutine_handle<> h);
     std::uint64_t _id = 0;
     Coroutine::Handle _root;
     bool _running = false;

@@ -1,6 +1,7 @@
 #include "platform/scene_manager.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <thread>
 
@@ -11,8 +12,21 @@
 
 namespace lt::platform {
 
+// A page without threads (a browser tab that is not cross-origin isolated) runs the loading
+// jobs on the frame loop instead, a slice of each frame, so that the loading screen still moves.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define LT_LOAD_ON_FRAMES 1
+#else
+#define LT_LOAD_ON_FRAMES 0
+#endif
+
 struct AsyncOperation::Worker {
     std::thread thread;
+    std::vector<std::function<void()>> jobs;  // still to run, when loading on the frames
+    std::size_t next = 0;
+    std::function<void(std::vector<std::function<void()>>&, std::size_t&,
+                       std::chrono::steady_clock::time_point)>
+        run;
     ~Worker() {
         if (thread.joinable()) thread.join();
     }
@@ -133,19 +147,30 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     op->_jobCount = static_cast<int>(jobs.size());
     op->_worker = std::make_shared<AsyncOperation::Worker>();
     AsyncOperation* raw = op.get();
-    op->_worker->thread = std::thread([raw, jobs = std::move(jobs)] {
-        for (auto& job : jobs) {
+    auto runJobs = [raw](std::vector<std::function<void()>>& jobs, std::size_t& next,
+                         std::chrono::steady_clock::time_point until) {
+        while (next < jobs.size()) {
             try {
-                job();
+                jobs[next++]();
             } catch (const std::exception& e) {
                 Log::Error(std::string("Loading a scene asset failed: ") + e.what());
             }
             int done = ++raw->_jobsDone;
             raw->_progress = 0.9f * static_cast<float>(done) / static_cast<float>(raw->_jobCount);
+            if (std::chrono::steady_clock::now() >= until) return;
         }
         raw->_progress = 0.9f;
         raw->_preloaded = true;
-    });
+    };
+    if (LT_LOAD_ON_FRAMES) {
+        op->_worker->jobs = std::move(jobs);
+        op->_worker->run = runJobs;
+    } else {
+        op->_worker->thread = std::thread([runJobs, jobs = std::move(jobs)]() mutable {
+            std::size_t next = 0;
+            runJobs(jobs, next, std::chrono::steady_clock::time_point::max());
+        });
+    }
     State().pending.push_back(op);
     return op;
 }
@@ -160,6 +185,12 @@ void SceneManager::ProcessLoads() {
     auto& pending = State().pending;
     if (pending.empty()) return;
     auto op = pending.front();
+    if (!op->_preloaded && op->_worker && op->_worker->run) {
+        // At least one job a frame, and no more than a slice of it.
+        auto& w = *op->_worker;
+        w.run(w.jobs, w.next, std::chrono::steady_clock::now() + std::chrono::milliseconds(12));
+        if (!op->_preloaded) return;
+    }
     if (!op->_preloaded || !op->allowSceneActivation) return;
     pending.erase(pending.begin());
     if (op->_worker && op->_worker->thread.joinable()) op->_worker->thread.join();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/number_text.hpp"
 #include "player/game_flow.hpp"
 
 namespace lt {
@@ -14,10 +15,7 @@ using Json = nlohmann::ordered_json;
 
 // Volumes are single precision; write their shortest text ("0.8", not 0.800000011920929).
 double ShortestDouble(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    *end = '\0';
-    return std::strtod(buffer, nullptr);
+    return std::strtod(platform::ShortestText(value).c_str(), nullptr);
 }
 
 template <typename V>

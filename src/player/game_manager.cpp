@@ -164,8 +164,7 @@ void GameManager::OnApplicationQuit() {
 }
 
 std::string GameManager::GameVersion() const {
-    return gameSetting.gameVersion + "." + std::to_string(gameSetting.bundleVersion) + "." +
-           std::to_string(gameSetting.buildVersion);
+    return gameSetting.VersionText();
 }
 
 bool GameManager::EnableAds() {

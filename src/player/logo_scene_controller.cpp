@@ -1,6 +1,7 @@
 #include "player/logo_scene_controller.hpp"
 
 #include "platform/application_settings.hpp"
+#include "platform/audio/audio_engine.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "player/game_manager.hpp"
@@ -10,6 +11,11 @@ namespace lt {
 void LogoSceneController::Start() {
     if (auto* image = fade.get()) image->color = platform::Color(0, 0, 0, 0);
     platform::ApplicationSettings::targetFrameRate = 60;
+    if (!logoSound.IsNull()) {
+        platform::EventInstance sting = platform::AudioEngine::Get().CreateInstance(logoSound);
+        sting.Start();
+        sting.Release();
+    }
     auto life = LifeToken();
     platform::Ref<platform::Image> image = fade;
     auto sequence = platform::TweenManager::NewSequence();

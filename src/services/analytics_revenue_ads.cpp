@@ -87,7 +87,7 @@ void AnalyticsRevenueAds::SendEventThreshold(const ImpressionData& data, AdForma
 
 void AnalyticsRevenueAds::SendEventAttribution(const ImpressionData& data) {
     lt::platform::AdRevenueConnector::LogAdRevenue(
-        data.NetworkName, lt::platform::MediationNetwork::ApplovinMax, data.Revenue, kCurrency,
+        data.NetworkName, lt::platform::MediationNetwork::HouseMediation, data.Revenue, kCurrency,
         {{"country", data.CountryCode},
          {"ad_unit", data.AdUnitIdentifier},
          {"ad_type", data.AdFormat},

@@ -56,7 +56,7 @@ void GameServices::SetupAnalytics() {
     AnalyticManager::SetAnalyticsUserProperty(UserProperties::lastTimeLogin,
                                               std::to_string(dayOfYear));
     AnalyticManager::SetAnalyticsUserProperty(UserProperties::gameVersion,
-                                              GameSettingSource::Current().gameVersion);
+                                              GameSettingSource::Current().VersionText());
     platform::Analytics::SetSessionTimeoutDuration(std::chrono::minutes(kSessionTimeoutMinutes));
 
     platform::Ref<GameServices> self(this);

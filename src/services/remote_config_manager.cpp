@@ -1,6 +1,5 @@
 #include "services/remote_config_manager.hpp"
 
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/log.hpp"
+#include "platform/number_text.hpp"
 #include "platform/services/local_time_text.hpp"
 #include "platform/services/service_worker.hpp"
 #include "services/remote_config_param.hpp"
@@ -22,9 +22,7 @@ using P = RemoteConfigParam;
 
 // The shortest text that reads back as the float, so that 0.1f is registered as 0.1.
 std::string FloatText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return platform::ShortestText(value);
 }
 
 double Widen(float value) {
@@ -95,6 +93,8 @@ void RemoteConfigManager::StartAsync() {
         {P::TryGetAOATime, -1LL},
         {P::InterAdsCooldown, Widen(interCooldown)},
         {P::DelayFirstInter, Widen(delayFirstInter)},
+        {P::InterSharedCooldown, -1.0},
+        {P::InterSharedFirstDelay, -1.0},
         {P::EnableCampaign, enableCampaign},
         {P::EnableCampaignTut, enableCampaignTut},
     };
@@ -143,6 +143,10 @@ void RemoteConfigManager::ApplyValues() {
     Apply(P::GDPR, ReadBool(P::GDPR), _targets.setEnableGdpr);
     Apply(P::InterAdsCooldown, ReadFloat(P::InterAdsCooldown), _targets.setInterCooldown);
     Apply(P::DelayFirstInter, ReadFloat(P::DelayFirstInter), _targets.setDelayFirstInter);
+    Apply(P::InterSharedCooldown, ReadFloat(P::InterSharedCooldown),
+          _targets.setSharedInterCooldown);
+    Apply(P::InterSharedFirstDelay, ReadFloat(P::InterSharedFirstDelay),
+          _targets.setSharedFirstInterDelay);
     Apply<bool>(P::EnableCampaign, ReadBool(P::EnableCampaign),
                 [this](bool v) { enableCampaign = v; });
     Apply<bool>(P::EnableCampaignTut, ReadBool(P::EnableCampaignTut),

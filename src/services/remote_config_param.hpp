@@ -15,6 +15,9 @@ struct RemoteConfigParam {
     static constexpr const char* TryGetAOATime = "TryGetAOATime";
     static constexpr const char* InterAdsCooldown = "InterAdsCooldown";
     static constexpr const char* DelayFirstInter = "DelayFirstInter";
+    // Shared by every interstitial placement; below 0 (the default): not set.
+    static constexpr const char* InterSharedCooldown = "InterSharedCooldown";
+    static constexpr const char* InterSharedFirstDelay = "InterSharedFirstDelay";
     static constexpr const char* EnableCampaign = "EnableCampaign";
     static constexpr const char* EnableCampaignTut = "EnableCampaignTut";
 };

@@ -20,6 +20,9 @@ struct RemoteConfigTargets {
     std::function<void(bool)> setEnableGdpr;        // "GDPR"
     std::function<void(float)> setInterCooldown;    // "InterAdsCooldown", seconds
     std::function<void(float)> setDelayFirstInter;  // "DelayFirstInter", seconds
+    // "InterSharedCooldown" and "InterSharedFirstDelay", real seconds; below 0: not set.
+    std::function<void(float)> setSharedInterCooldown;
+    std::function<void(float)> setSharedFirstInterDelay;
 };
 
 }  // namespace lt

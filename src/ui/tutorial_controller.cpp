@@ -1,14 +1,19 @@
 #include "ui/tutorial_controller.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/event_global_manager.hpp"
 #include "foundation/utils.hpp"
 #include "platform/game_object.hpp"
+#include "platform/render/screen.hpp"
 #include "platform/render/sorting_group.hpp"
 #include "platform/transform.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/moving_hand_tutorial.hpp"
 #include "ui/ui_panel.hpp"
@@ -86,12 +91,70 @@ void TutorialController::ShowTutorial(const std::vector<platform::Vec3>& arrowPo
             if (platform::Transform* arrow = arrowTemplate(arrowContainer.get())) {
                 arrow->SetPosition(position);
                 arrow->SetRotation(0);
+                // Measured once its layout is done, at the end of the frame.
+                _arrowsToPlace.push_back({arrow});
             }
     if (root) {
         platform::TweenManager::KillByTarget(root.get());
         UiTween::Fade(root.get(), 1, kFadeTime).SetUpdate(true);
     }
     FinishShow(renderers, canvases);
+}
+
+void TutorialController::ShowTutorialPointingAt(
+    const std::vector<platform::RectTransform*>& targets, const std::string& tutText,
+    const std::vector<platform::SortingGroup*>* renderers,
+    const std::vector<platform::Canvas*>* canvases) {
+    std::vector<platform::Vec3> tops, bottoms;
+    for (platform::RectTransform* target : targets) {
+        if (!target) continue;
+        const platform::Rect r = target->rect();
+        const float z = target->position().z;
+        tops.push_back(target->TransformPoint({r.center().x, r.yMax(), 0}));
+        bottoms.push_back(target->TransformPoint({r.center().x, r.yMin(), 0}));
+        tops.back().z = bottoms.back().z = z;
+    }
+    const std::size_t before = _arrowsToPlace.size();
+    ShowTutorial(tops, tutText, renderers, canvases);
+    for (std::size_t i = before, k = 0; i < _arrowsToPlace.size() && k < bottoms.size(); ++i, ++k) {
+        _arrowsToPlace[i].hasBelow = true;
+        _arrowsToPlace[i].below = bottoms[k];
+    }
+}
+
+void TutorialController::LateUpdate() {
+    std::vector<PendingArrow> arrows;
+    arrows.swap(_arrowsToPlace);
+    for (const PendingArrow& pending : arrows)
+        if (pending.arrow) KeepArrowOnScreen(pending);
+}
+
+void TutorialController::KeepArrowOnScreen(const PendingArrow& pending) {
+    platform::Transform* arrow = pending.arrow.get();
+    // An arrow points down at its position from above; for a target at the top of the screen
+    // there is no room above, so it points up at it from below instead.
+    platform::Rect bounds;
+    bool any = false;
+    std::vector<platform::Transform*> parts{arrow};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (int c = 0; c < parts[i]->childCount(); ++c) parts.push_back(parts[i]->GetChild(c));
+        auto* rt = dynamic_cast<platform::RectTransform*>(parts[i]);
+        platform::Rect r;
+        if (!rt || !platform::UiSystem::ScreenRectOf(rt, r) || r.width <= 0) continue;
+        if (any) {
+            const float x0 = std::min(bounds.xMin(), r.xMin());
+            const float y0 = std::min(bounds.yMin(), r.yMin());
+            r = {x0, y0, std::max(bounds.xMax(), r.xMax()) - x0,
+                 std::max(bounds.yMax(), r.yMax()) - y0};
+        }
+        bounds = r;
+        any = true;
+    }
+    if (any && pointArrowUp &&
+        bounds.yMax() + kArrowBobAllowance > static_cast<float>(platform::Screen::height())) {
+        if (pending.hasBelow) arrow->SetPosition(pending.below);
+        pointArrowUp(arrow);
+    }
 }
 
 bool CanvasOverHint::RaiseIfHintShows(platform::Canvas* canvas, int above) {

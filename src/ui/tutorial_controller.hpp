@@ -65,6 +65,9 @@ public:
     platform::Ref<platform::Text> tutorialText;
     HandTemplate movingHandTemplate;
     ArrowTemplate arrowTemplate;
+    // Turns an arrow built by arrowTemplate to point up at its position from below (for a target
+    // with no room above it on the screen).
+    std::function<void(platform::Transform* arrow)> pointArrowUp;
     platform::Ref<platform::Transform> handContainer;
     platform::Ref<platform::Transform> arrowContainer;
     platform::Ref<platform::Transform> handTutTextContainer;
@@ -78,6 +81,13 @@ public:
     void ShowTutorial(const std::vector<platform::Vec3>& arrowPositions, const std::string& tutText,
                       const std::vector<platform::SortingGroup*>* renderers,
                       const std::vector<platform::Canvas*>* canvases);
+    // Arrow mode pointing at interface objects: an arrow's tip at the top edge of its target,
+    // pointing down, or, where there is no room above it on the screen, at its bottom edge
+    // pointing up.
+    void ShowTutorialPointingAt(const std::vector<platform::RectTransform*>& targets,
+                                const std::string& tutText,
+                                const std::vector<platform::SortingGroup*>* renderers,
+                                const std::vector<platform::Canvas*>* canvases);
     void HideTutorial();
 
     bool IsShowingTut() const { return _isShowingTut; }
@@ -96,14 +106,24 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    // Room left above an arrow for its bob.
+    static constexpr float kArrowBobAllowance = 30;
+    struct PendingArrow {
+        platform::Ref<platform::Transform> arrow;
+        bool hasBelow = false;
+        platform::Vec3 below;  // where its tip goes when it must point up
+    };
+    void KeepArrowOnScreen(const PendingArrow& pending);
     void OnSceneLoaded();
     void BeginShow(const std::string& tutText, platform::Transform* textContainer);
     void FinishShow(const std::vector<platform::SortingGroup*>* renderers,
                     const std::vector<platform::Canvas*>* canvases);
 
+    std::vector<PendingArrow> _arrowsToPlace;
     bool _isShowingTut = false;
     bool _listening = false;
     // Keyed by object id; the handle tells whether the object still exists at restore time.

@@ -151,7 +151,8 @@ TEST_F(AdManagerTest, WithoutARewardedAdThePlayerIsToldWhyAndNothingIsPaid) {
     Sim({{"rewarded", {{"fill", 0}}}});
     int rewards = 0;
     ASSERT_TRUE(ads->ShowRewardedAds("UnlockAlbum", [&] { ++rewards; }));
-    Dismiss();  // the one loaded is used up; reloads fail from now
+    Dismiss();                                 // the one loaded is used up; reloads fail from now
+    RunFor(AdManager::kFullscreenGapSeconds);  // no full-screen ad right after another closed
 
     EXPECT_FALSE(ads->ShowRewardedAds("UnlockAlbum", [&] { ++rewards; }));
     Step();
@@ -249,7 +250,7 @@ TEST_F(AdManagerTest, TheCountdownShowsFourNumbersOnRealTimeThenStartsTheAd) {
 
     // Closed before its end: no ad.
     ASSERT_TRUE(WatchAndClose());
-    Step(2);
+    RunFor(AdManager::kFullscreenGapSeconds + 0.05);
     ASSERT_TRUE(ads->ShowInterstitialAd("MainScreenIdle", true));
     RunFor(1.5);
     PopupInterAdsNotif::Instance.get()->Close();

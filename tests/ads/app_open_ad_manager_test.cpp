@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "ads/ad_manager.hpp"
 #include "ads/admob_manager.hpp"
 #include "ads_world.hpp"
 #include "platform/ads/app_state_event_notifier.hpp"
@@ -71,13 +72,15 @@ TEST_F(AppOpenAdManagerTest, TheFirstLoadedAdShowsAtOnceAndLaterOnesOnReturnUnti
     ASSERT_TRUE(WatchAndClose());
     EXPECT_FALSE(aoa->IsShowingAoa());
     Step(2);
-    ASSERT_TRUE(aoa->IsAdAvailable());  // loaded again after the close
+    ASSERT_TRUE(aoa->IsAdAvailable());         // loaded again after the close
+    RunFor(AdManager::kFullscreenGapSeconds);  // no full-screen ad right after another closed
 
     MoveClock(std::chrono::hours(3) + std::chrono::minutes(59));
     Resume();
     EXPECT_NE(HouseAdView::Current(), nullptr);
     ASSERT_TRUE(WatchAndClose());
     Step(2);
+    RunFor(AdManager::kFullscreenGapSeconds);
 
     int before = requestCount;
     MoveClock(std::chrono::hours(4));

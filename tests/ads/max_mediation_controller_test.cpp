@@ -114,7 +114,7 @@ TEST_F(MaxMediationTest, TheWatchEndsWhenTheAdIsOnScreenAndAFailedDisplayEndsItT
 
     // A display that fails (interstitial and rewarded) leaves nothing marked as watching.
     Sim({{"showFail", 1}});
-    Step(2);
+    RunFor(AdManager::kFullscreenGapSeconds + 0.05);
     ASSERT_TRUE(ads->ShowInterstitialAd("Unpause", false));
     Step(2);
     EXPECT_FALSE(ads->IsWatchingFullscreenAds());
@@ -137,6 +137,7 @@ TEST_F(MaxMediationTest, RewardsArePaidOnlyForAnAdWatchedToTheEndOnceAndToTheFlo
     Step(2);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(AdSteps("rewarded", "rewarded"), 0);
+    RunFor(AdManager::kFullscreenGapSeconds);
 
     // Watched to the end: paid once, although another request replaced the facade's callbacks
     // while the ad was on screen (the idle interstitial of the main screen, for example).
@@ -153,7 +154,7 @@ TEST_F(MaxMediationTest, RewardsArePaidOnlyForAnAdWatchedToTheEndOnceAndToTheFlo
     EXPECT_EQ(second, 0);
 
     // A flow that ended by itself (the revive countdown ran out) gets nothing from its ad.
-    Step(2);
+    RunFor(AdManager::kFullscreenGapSeconds + 0.05);
     ASSERT_TRUE(ads->ShowRewardedAds("ContinueCampaign", [&] { ++second; }));
     Step();
     ads->CancelRewardedAds("ContinueCampaign");
@@ -220,6 +221,7 @@ TEST_F(MaxMediationTest, AppOpenAdShowsAtFirstStartAndOnResumeButNotOverAWatched
     ASSERT_TRUE(WatchAndClose());
     Step(2);
     ASSERT_TRUE(MediationSdk::IsAppOpenAdReady(kAoaId));  // loaded again after it closed
+    RunFor(AdManager::kFullscreenGapSeconds);  // no full-screen ad right after another closed
 
     // Marked as watching (an interstitial's show in progress): no app-open ad on resume.
     ads->SetIsWatchingFullscreenAds(true);
@@ -237,7 +239,7 @@ TEST_F(MaxMediationTest, AppOpenAdShowsAtFirstStartAndOnResumeButNotOverAWatched
     EXPECT_NE(HouseAdView::Current(), nullptr);
     // Switched off remotely: none on resume.
     ASSERT_TRUE(WatchAndClose());
-    Step(2);
+    RunFor(AdManager::kFullscreenGapSeconds + 0.05);
     MaxMediationController::shouldShowResumeAds = false;
     platform::Engine::SendApplicationPause(false);
     Step(2);

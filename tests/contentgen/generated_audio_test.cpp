@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "generated_content.hpp"
 
@@ -95,12 +96,17 @@ double LoopRmsDb(const PlacedSample& s, int tempo) {
     return 10 * std::log10(sum / static_cast<double>(loop.size()));
 }
 
+// Within an album every kind of track sits at its own level (the albums themselves are
+// mastered to one loudness as a whole, below).
 TEST(GeneratedAudio, LoudnessIsBalancedPerKind) {
     std::map<std::string, std::vector<std::pair<double, std::string>>> byKind;
+    std::set<std::string> kinds;
     ForEachSound([&](const Json& a, const Json& t, const PlacedSample& s) {
-        byKind[t.at("kind")].push_back({LoopRmsDb(s, a.at("tempo")), Name(a, t)});
+        kinds.insert(t.at("kind"));
+        byKind[a.at("albumId").get<std::string>() + " " + t.at("kind").get<std::string>()]
+            .push_back({LoopRmsDb(s, a.at("tempo")), Name(a, t)});
     });
-    ASSERT_EQ(byKind.size(), 4u);
+    ASSERT_EQ(kinds.size(), 4u);
     for (auto& [kind, levels] : byKind) {
         std::sort(levels.begin(), levels.end());
         double median = levels[levels.size() / 2].first;
@@ -148,6 +154,97 @@ TEST(GeneratedAudio, NoSevenLayerMixClips) {
     }
 }
 
+// Integrated loudness (K-weighted, gated, 400 ms blocks) of a stereo loop, on its second cycle.
+double LoopLufs(const std::vector<float>& interleaved) {
+    struct Stage {
+        double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+        double Run(double x) {
+            double y = b0 * x + z1;
+            z1 = b1 * x - a1 * y + z2;
+            z2 = b2 * x - a2 * y;
+            return y;
+        }
+    };
+    const std::size_t n = interleaved.size() / 2;
+    std::vector<double> power(n, 0.0);
+    for (int ch = 0; ch < 2; ++ch) {
+        Stage shelf{1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241,
+                    0.73248077421585};
+        Stage cut{1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < n; ++i) {
+                double y = cut.Run(shelf.Run(interleaved[i * 2 + ch]));
+                if (pass == 1) power[i] += y * y;
+            }
+    }
+    const std::size_t block = kRate * 4 / 10;
+    std::vector<double> blocks;
+    for (std::size_t start = 0; start < n; start += block / 4) {
+        double sum = 0;
+        for (std::size_t k = 0; k < block; ++k) sum += power[(start + k) % n];
+        blocks.push_back(sum / block);
+    }
+    auto lufs = [](double ms) { return -0.691 + 10 * std::log10(std::max(ms, 1e-20)); };
+    auto gated = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (double b : blocks)
+            if (lufs(b) > gate) sum += b, ++count;
+        return count ? sum / count : 0.0;
+    };
+    return lufs(gated(std::max(-70.0, lufs(gated(-70)) - 10)));
+}
+
+// Every album is mastered to one loudness: the mix of its first seven tracks looping measures
+// the same integrated loudness, album for album, within half a decibel.
+TEST(GeneratedAudio, AlbumsAreMasteredToOneLoudness) {
+    const auto& content = GeneratedContent::Get();
+    std::vector<std::pair<double, std::string>> albums;
+    for (const Json& a : content.Albums()) {
+        const int fpb = FramesPerBeat(a.at("tempo"));
+        const std::int64_t loop = static_cast<std::int64_t>(a.at("totalBeats").get<int>()) * fpb;
+        std::vector<float> mix(static_cast<std::size_t>(loop * 2), 0.f);
+        int layers = 0;
+        for (const Json& t : a.at("tracks")) {
+            if (layers++ == 7) break;
+            for (const PlacedSample& s : content.Track(t))
+                for (int p : s.startPoints)
+                    for (std::int64_t i = 0; i < s.sample->FrameCount(); ++i) {
+                        std::int64_t k = ((p - 1) * static_cast<std::int64_t>(fpb) + i) % loop;
+                        mix[static_cast<std::size_t>(k * 2)] += At(*s.sample, i, 0);
+                        mix[static_cast<std::size_t>(k * 2 + 1)] += At(*s.sample, i, 1);
+                    }
+        }
+        albums.push_back({LoopLufs(mix), a.at("albumId")});
+    }
+    ASSERT_GE(albums.size(), 2u);
+    std::sort(albums.begin(), albums.end());
+    EXPECT_LE(albums.back().first - albums.front().first, 0.5)
+        << albums.front().second << " " << albums.front().first << " LUFS against "
+        << albums.back().second << " " << albums.back().first << " LUFS";
+    EXPECT_GT(albums.front().first, -30) << "mastered, not buried";
+}
+
+// No generated sound carries a DC offset: each channel's mean is (close to) zero.
+TEST(GeneratedAudio, SoundsHaveNoDcOffset) {
+    const auto& content = GeneratedContent::Get();
+    int checked = 0;
+    for (const auto& e : content.Bank().Events()) {
+        if (e->name.size() > 8 && e->name.substr(e->name.size() - 8) == "/preview") continue;
+        for (const auto& sample : e->samples) {
+            const std::int64_t n = sample->FrameCount();
+            ASSERT_GT(n, 0) << e->name;
+            for (int ch = 0; ch < 2; ++ch) {
+                double sum = 0;
+                for (std::int64_t i = 0; i < n; ++i) sum += At(*sample, i, ch);
+                EXPECT_LT(std::abs(sum / static_cast<double>(n)), 1e-4) << e->name << " ch " << ch;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST(GeneratedAudio, MusicAndInterfaceSoundsAreOnTheirBuses) {
     const auto& content = GeneratedContent::Get();
     for (const Json& a : content.Albums()) {
@@ -163,7 +260,7 @@ TEST(GeneratedAudio, MusicAndInterfaceSoundsAreOnTheirBuses) {
     const Json& names = sound.at("uiSounds").at("keyData");
     for (const char* required :
          {"click", "panel_open", "panel_close", "coin", "reward", "grade_perfect", "grade_great",
-          "grade_good", "grade_miss", "countdown"})
+          "grade_good", "grade_miss", "countdown", "full", "logo"})
         EXPECT_NE(std::find(names.begin(), names.end(), required), names.end()) << required;
     for (const Json& id : sound.at("uiSounds").at("valueData")) {
         const auto* e = content.Event(id);

@@ -318,8 +318,9 @@ TEST_F(FreePlayE2E, PauseStopsBeatsAndSoundsAndResumesInPhaseAndMutedPerformersA
     const double lastMute = muted.back()["rt"];
     const double end = run.trace.back()["rt"];
     ASSERT_GT(end - lastMute, 4.0);
-    // The sounds started before the mutes ring out (a bar and its tail), then nothing is heard.
-    EXPECT_LT(Peak(wav, out(lastMute) + 3, out(end) - 0.2), 1e-4f);
+    // Muting silences every sound of a performer, the tails of its earlier ones too: nothing is
+    // heard from the last mute on (past its button's click).
+    EXPECT_LT(Peak(wav, out(lastMute) + 0.4, out(end) - 0.2), 1e-4f);
     // Muted performers go on starting their sounds on their beats.
     int laterStarts = 0;
     for (const json& line : sounds)

@@ -2,6 +2,8 @@
 // and what ends them, and the game-break ads they hold back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ads/ad_manager.hpp"
 #include "foundation/event_global_manager.hpp"
 #include "free_play_world.hpp"
@@ -13,6 +15,7 @@
 #include "home/popup_setting.hpp"
 #include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
+#include "platform/render/screen.hpp"
 #include "platform/render/sorting_group.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
@@ -287,10 +290,17 @@ TEST_P(CampaignHintTest, ShownOnlyWhenEveryConditionHolds) {
     EXPECT_EQ(Text(), "Click here to challenge");
     EXPECT_TRUE(controller->IsShowingTut());
     platform::Canvas* campaign = Screen()->CampaignButton();
-    // One arrow, a unit above the campaign button.
+    // One arrow, its tip on the campaign button's edge, over the button's middle.
     const auto& arrows = Overlay()->arrowContainer->children();
     ASSERT_EQ(arrows.size(), 1u);
-    EXPECT_EQ(arrows[0]->position(), (campaign->transform()->position() + platform::Vec3{0, 1, 0}));
+    platform::RectTransform* button = campaign->rectTransform();
+    const platform::Rect r = button->rect();
+    const platform::Vec3 top = button->TransformPoint({r.center().x, r.yMax(), 0});
+    const platform::Vec3 bottom = button->TransformPoint({r.center().x, r.yMin(), 0});
+    Step();  // placed on the side with room once laid out
+    const platform::Vec3 tip = arrows[0]->position();
+    EXPECT_FLOAT_EQ(tip.x, top.x);
+    EXPECT_TRUE(std::abs(tip.y - top.y) < 1e-3f || std::abs(tip.y - bottom.y) < 1e-3f) << tip.y;
     EXPECT_EQ(campaign->sortingLayerID, TutorialLayer());
     EXPECT_TRUE(campaign->overrideSorting);
     EXPECT_FALSE(User().IsTutExecuted(TutId::CampaignTut0));  // done only when a campaign opens
@@ -363,6 +373,25 @@ TEST_F(FreePlayTutorialsTest, AGameBreakAdPausesInRealTimeAndOffersTheCampaignHi
     EXPECT_FALSE(pause->IsPaused());
     EXPECT_TRUE(Showing());  // 4 s after the request
     EXPECT_EQ(Text(), "Click here to challenge");
+
+    // Its arrow is on screen and points at the Challenge button, which sits at the top: there
+    // is no room above it, so the arrow points up at it from below.
+    Step(2);
+    platform::Rect button, picture;
+    ASSERT_TRUE(
+        platform::UiSystem::ScreenRectOf(Screen()->CampaignButton()->rectTransform(), button));
+    ASSERT_TRUE(platform::UiSystem::ScreenRectOf(
+        dynamic_cast<platform::RectTransform*>(
+            Find("**/TutorialOverlay/**/Arrow/Picture")->transform()),
+        picture));
+    EXPECT_GE(picture.yMin(), 0);
+    EXPECT_LE(picture.yMax(), static_cast<float>(platform::Screen::height()));
+    EXPECT_GE(picture.xMin(), 0);
+    EXPECT_LE(picture.xMax(), static_cast<float>(platform::Screen::width()));
+    // Under the button, centred on it, its tip at the button.
+    EXPECT_NEAR(picture.center().x, button.center().x, button.width / 2);
+    EXPECT_LT(picture.yMax(), button.center().y + 1);
+    EXPECT_GT(picture.yMax(), button.yMin() - 40);
 }
 
 }  // namespace

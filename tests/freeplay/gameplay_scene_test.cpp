@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/templates/freeplay_templates.hpp"
 #include "content/config_manager.hpp"
 #include "free_play_world.hpp"
@@ -14,6 +16,7 @@
 #include "freeplay/play_screen.hpp"
 #include "freeplay/special_background_controller.hpp"
 #include "freeplay/track_button.hpp"
+#include "music/character_anim.hpp"
 #include "music/metronome.hpp"
 #include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
@@ -94,6 +97,31 @@ TEST_F(GameplaySceneTest, ADragOntoABuiltPerformerPlaysTheTrack) {
                           Button(1)->dragItem->PivotOffset()));
     EXPECT_EQ(Performer(3)->Track(), &album.tracks[1]);
     EXPECT_TRUE(gc->metronome->IsTicking());
+}
+
+// Idle, the seven performers wear the album's own looks, not one default figure; a track
+// dresses its performer as before, and clearing it brings the idle look back.
+TEST_F(GameplaySceneTest, IdlePerformersWearTheAlbumsLooksEachItsOwn) {
+    const AlbumConfig& album = Album("album_disco");
+    GameplayController* gc = Build(album);
+    gc->Init(album);
+    std::set<std::string> looks;
+    for (const auto& p : gc->Characters()) {
+        ASSERT_TRUE(p->characterAnim && p->skeleton);
+        EXPECT_EQ(p->GetState(), CharacterState::Idle);
+        const std::string worn = p->characterAnim->defaultSkin.skin;
+        EXPECT_FALSE(worn.empty());
+        bool ofAlbum = false;
+        for (const TrackConfig& t : album.tracks) ofAlbum = ofAlbum || t.skin == worn;
+        EXPECT_TRUE(ofAlbum) << worn << " is no look of the album";
+        looks.insert(worn);
+    }
+    EXPECT_EQ(looks.size(), gc->Characters().size()) << "each idle performer looks its own";
+    PlayableCharacter* first = gc->Characters()[0].get();
+    const std::string idleLook = first->characterAnim->defaultSkin.skin;
+    first->SetTrack(album.tracks[5]);
+    first->ClearTrack(false);
+    EXPECT_EQ(first->characterAnim->defaultSkin.skin, idleLook);
 }
 
 TEST_F(GameplaySceneTest, ThePreloadHasAJobForTheSkeletonTheSoundsAndEachPictureTheAlbumShows) {

@@ -7,10 +7,12 @@
 #include "free_play_world.hpp"
 #include "freeplay/track_button.hpp"
 #include "home/popup_setting.hpp"
+#include "music/playable_character.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/text.hpp"
 #include "services/remote_config_manager.hpp"
 
 namespace lt::testing {
@@ -68,6 +70,45 @@ TEST_F(PlayScreenTest, ShowingTheScreenAsksForTheMediationBanner) {
         if (line.value("step", "") == "requested" && line.value("network", "") == "Max")
             banner = true;
     EXPECT_TRUE(banner);
+}
+
+TEST_F(PlayScreenTest, ShowingTheScreenAgainOverAPlayingStageMarksItsTracksTaken) {
+    Play(*album);
+    PressTrack(0);
+    PressTrack(1);
+    ASSERT_EQ(Performer(1)->Track(), &album->tracks[1]);
+    PlayScreen::Show();
+    Step();
+    EXPECT_TRUE(Button(0)->IsAssigned());
+    EXPECT_TRUE(Button(1)->IsAssigned());
+    EXPECT_FALSE(Button(2)->IsAssigned());
+    // A taken track goes on no second performer.
+    PressTrack(0);
+    EXPECT_FALSE(Performer(2)->Track());
+    // Cleared, it is free again.
+    Performer(0)->ClearTrack(false);
+    EXPECT_FALSE(Button(0)->IsAssigned());
+    PressTrack(0);
+    EXPECT_EQ(Performer(0)->Track(), &album->tracks[0]);
+}
+
+// The names along the row share one size, the one the longest name fits at.
+TEST_F(PlayScreenTest, TheTrackNamesShareOneFontSize) {
+    album->tracks[3].trackName = "An Extraordinarily Long Name For A Track";
+    Play(*album);
+    Step(2);
+    std::vector<int> sizes;
+    for (const auto& button : Screen()->TrackButtons()) {
+        ASSERT_TRUE(button->trackName);
+        sizes.push_back(button->trackName->BestFitSize());
+    }
+    ASSERT_FALSE(sizes.empty());
+    for (int size : sizes) EXPECT_EQ(size, sizes.front());
+    // Each would be larger on its own: the shared size is the long name's.
+    platform::Text* shortName = Screen()->TrackButtons()[0]->trackName.get();
+    const int shared = shortName->BestFitSize();
+    shortName->resizeTextMaxSize = 100;
+    EXPECT_GT(shortName->BestFitSize(), shared);
 }
 
 TEST_F(PlayScreenTest, ShowingTheScreenAgainRebuildsFreeButtons) {

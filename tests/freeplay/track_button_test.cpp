@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "free_play_world.hpp"
 #include "freeplay/dragable_item.hpp"
 #include "freeplay/play_screen.hpp"
 #include "music/playable_character.hpp"
+#include "platform/ads/ad_sim_settings.hpp"
+#include "platform/ads/house_ad_view.hpp"
 #include "platform/game_object.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/image.hpp"
@@ -124,15 +129,32 @@ TEST_F(TrackButtonTest, APressOfAtLeastTheThresholdIsNeitherATapNorADrop) {
     EXPECT_FALSE(Button(2)->IsAssigned());
 }
 
-TEST_F(TrackButtonTest, ATapWithNoIdlePerformerDoesNothing) {
+TEST_F(TrackButtonTest, ATapWithNoIdlePerformerPlacesNothingButShakesTheIconAndSoundsFull) {
+    EnableSounds();
     Play(*album, 3);
     for (int i = 0; i < 3; ++i) PressTrack(i);
     ASSERT_EQ(Held(2), Track(2));
+    const std::size_t soundsBefore = SoundsStarted().size();
     PressTrack(5);
     EXPECT_FALSE(Button(5)->IsAssigned());
     EXPECT_EQ(Held(0), Track(0));
     EXPECT_EQ(Held(1), Track(1));
     EXPECT_EQ(Held(2), Track(2));
+    // Heard: the soft "full" sound, once.
+    const std::vector<std::string> sounds = SoundsStarted();
+    ASSERT_GT(sounds.size(), soundsBefore);
+    EXPECT_EQ(std::count(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end(),
+                         TrackButton::kFullSound),
+              1);
+    // Seen: the icon moves side to side and comes back to its place.
+    platform::Transform* icon = Button(5)->dragItem->transform();
+    float widest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        widest = std::max(widest, std::abs(icon->localPosition().x));
+    }
+    EXPECT_GT(widest, 5.0f);
+    EXPECT_FLOAT_EQ(icon->localPosition().x, 0.0f);
 }
 
 TEST_F(TrackButtonTest, ALockedTrackTappedAndWatchedIsUnlockedButNotPlaced) {
@@ -167,6 +189,28 @@ TEST_F(TrackButtonTest, ALockedTrackDroppedAndWatchedIsUnlockedAndPlaced) {
     EXPECT_FALSE(Button(4)->IsLocked());
     EXPECT_TRUE(Button(4)->IsAssigned());
     EXPECT_FALSE(Performer(2)->highlight->activeSelf());
+}
+
+TEST_F(TrackButtonTest, ALockedTrackDroppedAndClosedBeforeItsRewardLeavesThePerformerDark) {
+    album->tracks[4].isLocked = true;
+    Play(*album);
+    LoadAds();
+    std::string error;
+    // An ad that rewards only after a long watch.
+    ASSERT_TRUE(
+        platform::AdSimSettings::Apply({{"rewardSeconds", 30}, {"autoClose", false}}, &error))
+        << error;
+    DragTrackTo(4, 2);
+    ASSERT_EQ(AdLines("UnlockTrack").size(), 1u);
+    RunFor(0.3);
+    ASSERT_TRUE(Performer(2)->highlight->activeSelf());  // lit while the ad runs
+    ASSERT_TRUE(platform::HouseAdView::Current());
+    platform::HouseAdView::Current()->Close();  // the player leaves it early
+    RunFor(0.5);
+    EXPECT_EQ(AdLines("UnlockTrack", "closed").size(), 1u);
+    EXPECT_FALSE(Performer(2)->highlight->activeSelf());
+    EXPECT_FALSE(Held(2));
+    EXPECT_TRUE(Button(4)->IsLocked());
 }
 
 TEST_F(TrackButtonTest,

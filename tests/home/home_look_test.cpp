@@ -8,6 +8,7 @@
 #include "home/main_screen.hpp"
 #include "home/popup_setting.hpp"
 #include "home_world.hpp"
+#include "platform/ads/house_banner_view.hpp"
 #include "platform/input/event_system.hpp"
 #include "platform/object_path.hpp"
 #include "platform/render/screen.hpp"
@@ -109,6 +110,8 @@ TEST_F(HomeLookTest, EveryCardButtonStaysClearOfTheMediumRectangleAndTheBanners)
     StartAds(
         {{"mrec", {{"fill", 1}}}, {"banner", {{"fill", 1}}}, {"networkBanner", {{"fill", 1}}}});
     ShowHome(true);
+    // The collapsible banner opens expanded and holds the rectangle back until it collapses.
+    RunFor(platform::HouseBannerView::kAutoCollapseSeconds + 0.5);
     ASSERT_TRUE(MRecVisible());
     auto cards = platform::ObjectPath::FindAll("**/MainScreen/**/AlbumCard");
     ASSERT_EQ(cards.size(), 4u);

@@ -94,18 +94,18 @@ TEST_F(PlayableCharacterTest, MutedPerformerKeepsStartingSilentInstances) {
 
     performer->SetState(CharacterState::Playing);  // unmuted mid-sound: audible at once
     EXPECT_EQ(second.GetVolume(), 1.0f);
-    EXPECT_EQ(first.GetVolume(), 0.0f) << "only the newest instance is controlled";
+    EXPECT_EQ(first.GetVolume(), 1.0f) << "the tail of the earlier instance is heard again too";
 }
 
-TEST_F(PlayableCharacterTest, OverlappingInstancesOnlyTheNewestIsMuted) {
+TEST_F(PlayableCharacterTest, MutingSilencesEveryOverlappingInstance) {
     performer->SetTrack(*everyBeat);
     performer->OnMetronomeTick(1);
     platform::EventInstance first = performer->SoundEvent();
     performer->OnMetronomeTick(2);  // the 0.8 s sound of beat 1 still plays
     performer->SetState(CharacterState::Muted);
     EXPECT_EQ(performer->SoundEvent().GetVolume(), 0.0f);
-    EXPECT_EQ(first.GetVolume(), 1.0f);
-    EXPECT_TRUE(first.IsValid());
+    EXPECT_EQ(first.GetVolume(), 0.0f) << "its tail is silent from the mute on";
+    EXPECT_TRUE(first.IsValid()) << "muted, not stopped";
 }
 
 TEST_F(PlayableCharacterTest, OnlyTheFirstSoundOfABeatStarts) {
@@ -181,16 +181,17 @@ TEST_F(PlayableCharacterTest, StateAndHighlightColours) {
     }
 }
 
-TEST_F(PlayableCharacterTest, GamePausePausesTheLatestSoundWhileEnabled) {
+TEST_F(PlayableCharacterTest, GamePausePausesEverySoundingInstanceWhileEnabled) {
     performer->SetTrack(*everyBeat);
     performer->OnMetronomeTick(1);
     platform::EventInstance first = performer->SoundEvent();
     performer->OnMetronomeTick(2);
     EventGlobalManager::Instance()->OnGamePause.Dispatch(true);
     EXPECT_TRUE(performer->SoundEvent().GetPaused());
-    EXPECT_FALSE(first.GetPaused()) << "only the latest instance is paused";
+    EXPECT_TRUE(first.GetPaused()) << "the older tail holds too";
     EventGlobalManager::Instance()->OnGamePause.Dispatch(false);
     EXPECT_FALSE(performer->SoundEvent().GetPaused());
+    EXPECT_FALSE(first.GetPaused());
 
     performer->SetEnabled(false);
     EventGlobalManager::Instance()->OnGamePause.Dispatch(true);

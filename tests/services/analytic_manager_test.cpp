@@ -83,9 +83,12 @@ TEST_F(AnalyticManagerTest, LastTimeLoginIsTheDayOfTheYearOfTheLocalDate) {
 
 TEST_F(AnalyticManagerTest, SetupSendsPrefixedPropertiesSessionTimeoutAndKeepsThePushToken) {
     gameSetting.gameVersion = "2.4";
+    gameSetting.bundleVersion = 3;
+    gameSetting.buildVersion = 7;
     StartServices();
     auto* services = GameServices::Instance();
-    EXPECT_EQ(Analytics::UserProperty("zoPrototype_AppVersion"), "2.4");
+    // The game's one version text, as the settings popup and --version show it.
+    EXPECT_EQ(Analytics::UserProperty("zoPrototype_AppVersion"), "2.4.3.7");
     EXPECT_FALSE(Analytics::UserProperty("AppVersion"));
     EXPECT_EQ(Analytics::SessionTimeoutDuration(), std::chrono::minutes(30));
     EXPECT_TRUE(RemoteConfigManager::Instance()->isReady)

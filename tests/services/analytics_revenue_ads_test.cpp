@@ -174,7 +174,7 @@ TEST_F(RevenueTest, EveryImpressionIsHandedToTheAttributionConnector) {
         if (record["kind"] == "ad_revenue") revenue.push_back(record);
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(revenue[0]["monetization_network"], "HouseNetwork");
-    EXPECT_EQ(revenue[0]["mediation_network"], "applovin_max");
+    EXPECT_EQ(revenue[0]["mediation_network"], "house_mediation");
     EXPECT_DOUBLE_EQ(revenue[0]["revenue"].get<double>(), 0.02);
     EXPECT_EQ(revenue[0]["currency"], "USD");
     EXPECT_EQ(

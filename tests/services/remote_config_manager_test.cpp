@@ -89,7 +89,7 @@ TEST_F(RemoteConfigManagerTest,
                     0.25f);
 }
 
-TEST_F(RemoteConfigManagerTest, SuccessfulFetchAppliesElevenKeysInOrderThenIsReady) {
+TEST_F(RemoteConfigManagerTest, SuccessfulFetchAppliesEveryKeyInOrderThenIsReady) {
     Serve({{"AppOpenAds", false},
            {"AppResumeAds", false},
            {"config_max_day_send_revenue", 4},
@@ -128,6 +128,8 @@ TEST_F(RemoteConfigManagerTest, SuccessfulFetchAppliesElevenKeysInOrderThenIsRea
                                          "GDPR - false",
                                          "InterAdsCooldown - 12.5",
                                          "DelayFirstInter - 7",
+                                         "InterSharedCooldown - -1",
+                                         "InterSharedFirstDelay - -1",
                                          "EnableCampaign - false",
                                          "EnableCampaignTut - false"};
     std::vector<std::string> lines;

@@ -135,6 +135,7 @@ public:
     void Run() {
         PrepareOut(_opt.out);
         RenderMusic();
+        MatchAlbumLoudness();
         BalanceMix();
         RenderPreviews();
         RenderUi();
@@ -178,6 +179,7 @@ private:
             const TrackSource& track = album.tracks[g.track];
             g.rendered = RenderSound(track.sounds[g.sound], track, album, *fluid);
             NormaliseToKind(g.rendered.audio, g.rendered.bodyFrames, track.kind);
+            RemoveDcOffset(g.rendered.audio);
         });
     }
 
@@ -193,6 +195,20 @@ private:
             loops.push_back(TrackLoop(placed, fpb * static_cast<std::size_t>(a.totalBeats), fpb));
         }
         return loops;
+    }
+
+    // Every album mastered to one loudness, measured on its seven-layer mix: the loudest comes
+    // down to the quietest's level (the mix gain after this keeps them from clipping).
+    void MatchAlbumLoudness() {
+        std::vector<double> loudness(_src.albums.size());
+        ParallelFor(_src.albums.size(), _opt.jobs, [&](std::size_t a) {
+            loudness[a] = LoopLoudness(SevenLayerMix(TrackLoops(a)));
+        });
+        const double target = *std::min_element(loudness.begin(), loudness.end());
+        for (auto& g : _sounds)
+            g.rendered.audio.Scale(
+                static_cast<float>(std::pow(10.0, (target - loudness[g.album]) / 20.0)));
+        Log("albums mastered to " + std::to_string(target) + " LUFS");
     }
 
     // One gain for all music, so that albums stay equally loud and no seven layers clip.

@@ -52,6 +52,92 @@ void NormaliseToKind(StereoBuffer& audio, std::size_t bodyFrames, Kind kind) {
     audio.Scale(static_cast<float>(target / rms));
 }
 
+void RemoveDcOffset(StereoBuffer& audio) {
+    const std::size_t n = audio.Frames();
+    if (n < 4) return;
+    // A raised-cosine shoulder of at most 20 ms at each end; flat in between.
+    const std::size_t edge = std::min<std::size_t>(n / 4, kSampleRate / 50);
+    auto window = [&](std::size_t i) {
+        std::size_t d = std::min(i, n - 1 - i);
+        if (d >= edge) return 1.0;
+        return 0.5 - 0.5 * std::cos(kPi * static_cast<double>(d) / static_cast<double>(edge));
+    };
+    double wsum = 0;
+    for (std::size_t i = 0; i < n; ++i) wsum += window(i);
+    for (std::vector<float>* ch : {&audio.left, &audio.right}) {
+        double sum = 0;
+        for (float x : *ch) sum += x;
+        const double c = sum / wsum;
+        for (std::size_t i = 0; i < n; ++i) (*ch)[i] = static_cast<float>((*ch)[i] - c * window(i));
+    }
+}
+
+namespace {
+// The two K-weighting stages at 48 kHz (the head's high shelf, then the low cut).
+struct KFilter {
+    double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+    double Process(double x) {
+        double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+};
+KFilter Shelf() {
+    return {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241,
+            0.73248077421585};
+}
+KFilter LowCut() {
+    return {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
+}
+}  // namespace
+
+double LoopLoudness(const StereoBuffer& audio) {
+    const std::size_t n = audio.Frames();
+    if (n == 0) return -200;
+    // K-weighted squares of the second pass round the loop.
+    std::vector<double> power(n, 0.0);
+    for (const std::vector<float>* ch : {&audio.left, &audio.right}) {
+        KFilter s = Shelf(), h = LowCut();
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < n; ++i) {
+                double y = h.Process(s.Process((*ch)[i]));
+                if (pass == 1) power[i] += y * y;
+            }
+    }
+    const std::size_t block = kSampleRate * 4 / 10, hop = block / 4;
+    std::vector<double> blocks;
+    // Blocks that run over the end wrap round: the sound is a loop.
+    for (std::size_t start = 0; start < n; start += hop) {
+        double sum = 0;
+        for (std::size_t k = 0; k < block; ++k) sum += power[(start + k) % n];
+        blocks.push_back(sum / static_cast<double>(block));
+    }
+    auto lufs = [](double ms) { return -0.691 + 10 * std::log10(std::max(ms, 1e-20)); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (double b : blocks)
+            if (lufs(b) > gate) {
+                sum += b;
+                ++count;
+            }
+        return count ? sum / count : 0.0;
+    };
+    const double relative = lufs(gatedMean(-70)) - 10;
+    return lufs(gatedMean(std::max(-70.0, relative)));
+}
+
+StereoBuffer SevenLayerMix(const std::vector<StereoBuffer>& trackLoops) {
+    StereoBuffer mix(trackLoops.empty() ? 0 : trackLoops[0].Frames());
+    for (std::size_t t = 0; t < trackLoops.size() && t < static_cast<std::size_t>(kMixLayers); ++t)
+        for (std::size_t i = 0; i < mix.Frames() && i < trackLoops[t].Frames(); ++i) {
+            mix.left[i] += trackLoops[t].left[i];
+            mix.right[i] += trackLoops[t].right[i];
+        }
+    return mix;
+}
+
 StereoBuffer TrackLoop(const std::vector<PlacedSound>& sounds, std::size_t loopFrames,
                        std::size_t framesPerBeat) {
     StereoBuffer loop(loopFrames);

@@ -22,6 +22,18 @@ StereoBuffer FoldLoop(const StereoBuffer& audio, std::size_t bodyFrames);
 
 void NormaliseToKind(StereoBuffer& audio, std::size_t bodyFrames, Kind kind);
 
+// Takes out the sound's DC offset (the mean of each channel becomes zero) with a window that is
+// zero at both ends, so the sound still starts and ends on silence.
+void RemoveDcOffset(StereoBuffer& audio);
+
+// Integrated loudness in LUFS (K-weighted, 400 ms blocks with 75 % overlap, absolute gate at
+// -70 LUFS and relative gate 10 LU below) of `audio` playing as a loop: measured on its second
+// cycle so that the filters have settled.
+double LoopLoudness(const StereoBuffer& audio);
+
+// The mix an album is mastered on: its first seven track loops together.
+StereoBuffer SevenLayerMix(const std::vector<StereoBuffer>& trackLoops);
+
 // One track's sounds laid on the album loop at their start points, cycling (tails wrap round).
 struct PlacedSound {
     const StereoBuffer* audio;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dsp.hpp"
+#include "mastering.hpp"
 
 namespace contentgen {
 namespace {
@@ -44,6 +45,7 @@ void Whoosh(StereoBuffer& out, double length, bool up, uint64_t seed) {
 
 StereoBuffer Finish(StereoBuffer b, float peak) {
     ApplyEdgeFades(b, 24, static_cast<std::size_t>(kSampleRate * 0.02));
+    RemoveDcOffset(b);
     float p = b.Peak();
     if (p > 0) b.Scale(peak / p);
     return b;
@@ -114,6 +116,20 @@ std::vector<UiSound> RenderUiSounds() {
         StereoBuffer b;
         Tone(b, 0, Hz(81), 0.03, 0.7f);
         add("countdown", b, 0.5f);
+    }
+    {
+        StereoBuffer b;  // "no room": two soft low taps, the second a step down
+        Tone(b, 0, Hz(62), 0.05, 0.5f);
+        Tone(b, 0.09, Hz(57), 0.07, 0.5f);
+        add("full", b, 0.35f);
+    }
+    {
+        StereoBuffer b;  // the logo's sting: a bright rising fifth over a low root
+        Tone(b, 0, Hz(60), 0.35, 0.35f);
+        Tone(b, 0.0, Hz(72), 0.18, 0.45f);
+        Tone(b, 0.12, Hz(79), 0.3, 0.45f);
+        Tone(b, 0.24, Hz(84), 0.45, 0.4f);
+        add("logo", b, 0.55f);
     }
     return sounds;
 }

@@ -200,6 +200,28 @@ void Automation::RegisterBuiltins() {
         if (!error.empty()) ctx.Fail(error);
         return go != nullptr;
     });
+    // True once no active object matches any of the PATHs (one PATH or a list of them).
+    RegisterCondition("gone", [](const nlohmann::json& arg, CommandContext& ctx) {
+        std::vector<std::string> paths;
+        if (arg.is_string()) paths.push_back(arg.get<std::string>());
+        if (arg.is_array())
+            for (const auto& p : arg)
+                if (p.is_string()) paths.push_back(p.get<std::string>());
+        if (paths.empty() || (arg.is_array() && paths.size() != arg.size())) {
+            ctx.Fail("the gone condition needs a PATH or a list of PATHs");
+            return false;
+        }
+        for (const std::string& path : paths) {
+            std::string error;
+            auto* go = platform::ObjectPath::Find(path, &error);
+            if (!error.empty()) {
+                ctx.Fail(error);
+                return false;
+            }
+            if (go) return false;
+        }
+        return true;
+    });
 }
 
 Automation* Automation::Launch(const std::string& scriptPath, bool quitWhenDone,

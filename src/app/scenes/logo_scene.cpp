@@ -1,6 +1,10 @@
 #include "app/scenes/logo_scene.hpp"
 
 #include "app/scenes/scene_camera.hpp"
+#include "platform/audio/audio_engine.hpp"
+#include "platform/audio/sound_bank.hpp"
+#include "platform/log.hpp"
+#include "platform/paths.hpp"
 #include "platform/render/assets.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/default_controls.hpp"
@@ -11,6 +15,26 @@
 namespace lt::app {
 
 using namespace lt::platform;
+
+namespace {
+// The logo comes before the interface sounds are loaded: its one sound is read on its own.
+SoundEventId LoadLogoSound() {
+    constexpr std::string_view kName = "ui/logo";
+    std::string error;
+    auto bank = audio::SoundBank::Load((Paths::ContentDir() / "bank.json").string(), &error,
+                                       [kName](std::string_view name) { return name == kName; });
+    if (!bank) {
+        Log::Warning("The logo sound cannot be loaded: " + error);
+        return {};
+    }
+    for (const auto& event : bank->Events())
+        if (event->name == kName) {
+            AudioEngine::Get().AddBank(*bank);
+            return event->id;
+        }
+    return {};
+}
+}  // namespace
 
 void BuildLogoScene(Scene&) {
     CreateSceneCamera(Color::FromRgb(0x2b1d4a));
@@ -50,7 +74,9 @@ void BuildLogoScene(Scene&) {
     fade->raycastTarget = false;
 
     auto* controllerObject = GameObject::Create("LogoSceneController");
-    controllerObject->AddComponent<LogoSceneController>()->fade = fade;
+    auto* controller = controllerObject->AddComponent<LogoSceneController>();
+    controller->fade = fade;
+    controller->logoSound = LoadLogoSound();
 }
 
 }  // namespace lt::app

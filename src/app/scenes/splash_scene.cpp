@@ -1,5 +1,6 @@
 #include "app/scenes/splash_scene.hpp"
 
+#include "ads/ad_manager.hpp"
 #include "ads/ads_setup.hpp"
 #include "app/audio_wiring.hpp"
 #include "app/scenes/scene_camera.hpp"
@@ -26,6 +27,9 @@ void BuildSplashScene(platform::Scene&) {
     platform::GameObject::DontDestroyOnLoad(audio);
     audio->AddComponent<AudioAssistant>();
     AdsSetup::CreateServices();
+    // Quiet under a full-screen ad, as the app is under an ad on a phone.
+    if (AdManager* ads = AdManager::Instance())
+        ads->onFullscreenAdOnScreen.AddListener(&AudioAssistant::SetAdSilence);
     auto* gm = platform::GameObject::Create("GameManager");
     platform::GameObject::DontDestroyOnLoad(gm);
     gm->AddComponent<GameManager>();

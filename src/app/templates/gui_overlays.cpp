@@ -54,6 +54,21 @@ Transform* BuildArrow(Transform* parent) {
     return rt;
 }
 
+// The same arrow below its position, pointing up at it.
+void PointArrowUp(Transform* arrow) {
+    for (int i = 0; i < arrow->childCount(); ++i) {
+        Image* picture = arrow->GetChild(i)->gameObject()->GetComponent<Image>();
+        if (!picture) continue;
+        platform::TweenManager::KillByTarget(picture->transform());
+        picture->sprite = kit::Sprite("arrow_up");
+        kit::Place(picture->rectTransform(), {0.5f, 0.5f}, {0, -12}, {150, 150}, {0.5f, 1});
+        UiTween::LocalMoveBy(picture->transform(), {0, -26, 0}, 0.45f)
+            .SetEase(platform::Ease::InOutSine)
+            .SetLoops(-1, platform::LoopType::Yoyo)
+            .SetUpdate(true);
+    }
+}
+
 void BuildTutorialOverlay(GUIManager& gui) {
     RectTransform* overlay = kit::NewRect(gui.root->transform(), "TutorialOverlay");
     kit::Fill(overlay);
@@ -99,6 +114,7 @@ void BuildTutorialOverlay(GUIManager& gui) {
     controller->arrowTutTextContainer = arrowSlot;
     controller->movingHandTemplate = BuildHand;
     controller->arrowTemplate = BuildArrow;
+    controller->pointArrowUp = PointArrowUp;
     root->gameObject()->SetActive(false);
     gui.tutController = controller;
 }

@@ -1,18 +1,22 @@
 #include "platform/ads/house_banner_view.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/ads/ad_sim_settings.hpp"
 #include "platform/ads/house_ad_creatives.hpp"
 #include "platform/ads/house_ad_widgets.hpp"
 #include "platform/game_object.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/screen.hpp"
+#include "platform/time.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/default_controls.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace lt::platform {
 
@@ -93,6 +97,7 @@ Rect HouseBannerView::LayoutRect() const {
 void HouseBannerView::Expand() {
     if (!_strip || _expanded) return;
     _expanded = true;
+    _expandedFor = 0;
     RectTransform* part = DefaultControls::CreateRect("Expanded", _strip.get(), {0.5f, 1},
                                                       {0.5f, 1}, {0, 0}, {320, 250});
     part->SetPivot({0.5f, 0});
@@ -127,6 +132,27 @@ void HouseBannerView::Destroy() {
 
 void HouseBannerView::Update() {
     Place();
+    if (!_expanded) return;
+    _expandedFor += Time::unscaledDeltaTime();
+    if (_expandedFor >= kAutoCollapseSeconds || TappedElsewhere()) Collapse();
+}
+
+bool HouseBannerView::ExpandedScreenRect(Rect& out) const {
+    return _expanded && _expandedPart && UiSystem::ScreenRectOf(_expandedPart.get(), out);
+}
+
+bool HouseBannerView::TappedElsewhere() const {
+    std::vector<Vec2> downs;
+    if (Input::GetMouseButtonDown(0)) {
+        Vec3 p = Input::mousePosition();
+        downs.push_back({p.x, p.y});
+    }
+    Rect part, strip;
+    if (!ExpandedScreenRect(part)) return false;
+    bool haveStrip = _strip && UiSystem::ScreenRectOf(_strip.get(), strip);
+    for (Vec2 p : downs)
+        if (!part.Contains(p) && !(haveStrip && strip.Contains(p))) return true;
+    return false;
 }
 
 void HouseBannerView::Place() {

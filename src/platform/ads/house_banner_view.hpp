@@ -36,10 +36,14 @@ public:
     // The strip spans the screen's width for bottom and top banners.
     Rect LayoutRect() const;  // density-independent units, from the screen's top left
 
-    // Collapsible banners: the expanded part over the strip, until collapsed.
+    // Collapsible banners: the expanded part over the strip, until collapsed: by its button, by
+    // itself after kAutoCollapseSeconds, or at the player's first tap anywhere else.
+    static constexpr double kAutoCollapseSeconds = 5;
     void Expand();
     void Collapse();
     bool expanded() const { return _expanded; }
+    // Screen rectangle (pixels, origin lower left) of the expanded part; false when collapsed.
+    bool ExpandedScreenRect(Rect& out) const;
     std::function<void()> onClicked;
     std::function<void()> onCollapsed;
 
@@ -50,12 +54,14 @@ protected:
 
 private:
     void Place();
+    bool TappedElsewhere() const;
 
     Placement _placement = Placement::BottomCenter;
     Vec2 _size{320, 50};
     Vec2 _point{0, 0};
     bool _filled = false;
     bool _expanded = false;
+    double _expandedFor = 0;  // real seconds
     Ref<RectTransform> _strip;
     Ref<Image> _background;
     Ref<Image> _creative;

@@ -130,7 +130,7 @@ struct AudioEngine::Impl final : AudioRenderer {
     void CheckDevice(double unscaledTime) {
         if (!device) return;
         const std::int64_t frames = clock.Read().frames;
-        if (frames != stallFrames || !haveFrame) {
+        if (frames != stallFrames || !haveFrame || device->WaitingForPlayer()) {
             stallFrames = frames;
             stallCount = 0;
             stallSeconds = 0.0;
@@ -401,7 +401,8 @@ void AudioEngine::InstanceStart(const EventInstance& h, const double* gameTime) 
     InstanceRecord* r = Live(h);
     if (!r || r->started) return;
     const double when = gameTime ? *gameTime : m.frameGameTime;
-    const std::int64_t sample = std::max(m.timeline.SampleFor(when), m.EarliestSample());
+    const std::int64_t due = m.timeline.SampleFor(when);
+    const std::int64_t sample = std::max(due, m.EarliestSample());
     r->started = true;
     r->voiceActive = true;
     r->startSample = sample;
@@ -417,6 +418,9 @@ void AudioEngine::InstanceStart(const EventInstance& h, const double* gameTime) 
     c.fadeOutFrames =
         static_cast<std::int32_t>(std::llround(r->event->fadeOutSeconds * kSampleRate));
     c.startSample = sample;
+    // Due before the first sample still open (after a hitch): start that far into the sound, so
+    // it plays in phase with the layers that started on time.
+    c.skipFrames = sample - due;
     c.sample = r->sample;
     m.sender.Send(c);
 
@@ -425,6 +429,7 @@ void AudioEngine::InstanceStart(const EventInstance& h, const double* gameTime) 
                               {"bus", MixBusPath(r->event->bus)},
                               {"sample", sample}};
         if (r->performer >= 0) fields["performer"] = r->performer;
+        if (sample > due) fields["offset"] = sample - due;
         Trace::Emit("sound_start", fields);
     }
 }
@@ -452,6 +457,10 @@ void AudioEngine::InstanceSetPaused(const EventInstance& h, bool paused) {
     MixerCommand c;
     c.kind = MixerCommand::Kind::SetPaused;
     c.flag = paused;
+    // At this frame's own sample, the one its new starts are anchored to, not at the start of
+    // the block being mixed: held and new sounds stay on one grid.
+    c.startSample =
+        std::max(_impl->timeline.SampleFor(_impl->frameGameTime), _impl->EarliestSample());
     c.slot = h._slot;
     c.generation = h._generation;
     _impl->sender.Send(c);

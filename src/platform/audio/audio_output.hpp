@@ -25,6 +25,9 @@ public:
     // Time from a rendered frame to the speaker, as far as the output knows it.
     virtual double LatencySeconds() const = 0;
     virtual std::string Name() const = 0;
+    // True while the output may not play yet and so asks for nothing: a browser holds a page's
+    // sound until the player's first touch. Such an output has not stopped.
+    virtual bool WaitingForPlayer() const { return false; }
 };
 
 }  // namespace lt::platform::audio

@@ -133,6 +133,7 @@ void Mixer::Apply(const MixerCommand& c) {
             v.sample = c.sample;
             v.position = 0;
             v.startSample = c.startSample;
+            v.skip = std::max<std::int64_t>(0, c.skipFrames);
             v.order = _nextOrder++;
             v.volume = c.volume;
             v.eventVolume = c.eventVolume;
@@ -156,7 +157,7 @@ void Mixer::Apply(const MixerCommand& c) {
         }
         case MixerCommand::Kind::SetPaused: {
             const int index = FindVoice(c.slot, c.generation);
-            if (index >= 0) _voices[index].SetPaused(c.flag);
+            if (index >= 0) _voices[index].SetPausedAt(c.flag, c.startSample);
             return;
         }
         case MixerCommand::Kind::SetVolume: {

@@ -19,7 +19,9 @@ struct MixerCommand {
     float volume = 1.0f;                 // Start, SetVolume, SetBusVolume
     float eventVolume = 1.0f;            // Start
     std::int32_t fadeOutFrames = 0;      // Start: the event's fade-out
-    std::int64_t startSample = 0;        // Start: the output sample the sound begins on
+    std::int64_t startSample = 0;        // Start: the output sample the sound begins on;
+                                         // SetPaused: the output sample the change takes effect
+    std::int64_t skipFrames = 0;         // Start: frames of the sound already due (a late start)
     const SampleData* sample = nullptr;  // Start
 };
 

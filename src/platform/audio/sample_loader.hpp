@@ -11,4 +11,8 @@ namespace lt::platform::audio {
 
 std::optional<SampleData> LoadSampleFile(const std::string& path, std::string* error);
 
+// Whether LoadSampleFile finds something to read for `path`: the file itself, or in the web
+// build (whose packaged audio is Ogg Vorbis) the .ogg file of the same name beside it.
+bool SampleFileExists(const std::string& path);
+
 }  // namespace lt::platform::audio

@@ -38,6 +38,36 @@ void Voice::SetPaused(bool pause) {
     }
 }
 
+void Voice::SetPausedAt(bool pause, std::int64_t at) {
+    if (pendingPause && pendingPauseValue != pause) {
+        // A pause and its resume both still ahead: they cancel out.
+        pendingPause = false;
+        paused = pause;
+        return;
+    }
+    pendingPause = true;
+    pendingPauseValue = pause;
+    pendingPauseSample = at;
+}
+
+void Voice::ApplyPause(bool pause, std::int64_t at) {
+    if (pause) {
+        pausedAtSample = at;
+        pausedAtPosition = state == State::Playing ? position : -1;
+        SetPaused(true);
+        return;
+    }
+    const bool wasPlaying =
+        state == State::Paused || (state == State::Playing && fade == Fade::ToPause);
+    if (state == State::Waiting && pausedAtSample >= 0 && startSample >= pausedAtSample)
+        startSample += at - pausedAtSample;  // its start moves with the pause
+    else if (wasPlaying && pausedAtPosition >= 0)
+        position = pausedAtPosition;  // the frames played during the fade-out are heard again
+    pausedAtSample = -1;
+    pausedAtPosition = -1;
+    SetPaused(false);
+}
+
 bool Voice::RequestStop(int frames) {
     if (state == State::Waiting || state == State::Paused ||
         (state == State::Playing && IsSilent())) {
@@ -53,6 +83,23 @@ bool Voice::RequestStop(int frames) {
 }
 
 Voice::MixOutcome Voice::Mix(float* out, std::int64_t blockStart, int frames) {
+    if (!pendingPause) return MixSpan(out, blockStart, frames);
+    const std::int64_t split = std::clamp<std::int64_t>(pendingPauseSample - blockStart, 0, frames);
+    if (split >= frames) return MixSpan(out, blockStart, frames);
+    MixOutcome first;
+    if (split > 0) {
+        first = MixSpan(out, blockStart, static_cast<int>(split));
+        if (first.ended) return first;
+    }
+    pendingPause = false;
+    ApplyPause(pendingPauseValue, blockStart + split);
+    MixOutcome rest =
+        MixSpan(out + split * kChannels, blockStart + split, frames - static_cast<int>(split));
+    rest.late = rest.late || first.late;
+    return rest;
+}
+
+Voice::MixOutcome Voice::MixSpan(float* out, std::int64_t blockStart, int frames) {
     MixOutcome outcome;
     int i = 0;
     if (state == State::Waiting) {
@@ -61,8 +108,12 @@ Voice::MixOutcome Voice::Mix(float* out, std::int64_t blockStart, int frames) {
         if (offset >= frames) return outcome;
         if (offset < 0) {
             outcome.late = !heldBeforeStart;
+            // Late: begin at the frame that is due now, in phase with the sounds started on time.
+            if (!heldBeforeStart) position = std::min(-offset, sample->FrameCount());
             offset = 0;
         }
+        position = std::min(position + skip, sample->FrameCount());
+        skip = 0;
         state = State::Playing;
         fade = Fade::In;
         env.Set(0.0f);

@@ -62,7 +62,14 @@ struct Voice {
     std::int64_t position = 0;     // next frame of the sample
     std::int64_t startSample = 0;  // output sample the sound begins on
     std::int64_t order = 0;        // start order, for "oldest first"
-    float volume = 1.0f;           // instance volume
+    std::int64_t skip = 0;         // frames of the sound already due when it was started
+    // A pause or resume waiting for its output sample inside a later block.
+    bool pendingPause = false;
+    bool pendingPauseValue = false;
+    std::int64_t pendingPauseSample = 0;
+    std::int64_t pausedAtSample = -1;    // output sample the pause took effect (-1: none)
+    std::int64_t pausedAtPosition = -1;  // the sample frame playing at that moment
+    float volume = 1.0f;                 // instance volume
     float eventVolume = 1.0f;
     std::int32_t fadeOutFrames = 0;
     GainRamp gain;  // volume x event volume x buses
@@ -75,11 +82,18 @@ struct Voice {
     float Audibility() const;
 
     void SetPaused(bool pause);
+    // Pauses or resumes at output sample `at`: the sound's frame playing at the pause is the one
+    // heard at the resume, so a held sound stays on the grid of the sounds started after it.
+    void SetPausedAt(bool pause, std::int64_t at);
     // Fades out over `frames` (never lengthening a fade already running). Returns true when
     // the voice was silent and is free at once.
     bool RequestStop(int frames);
     // Adds this voice's frames of the block [blockStart, blockStart + frames) to `out`.
     MixOutcome Mix(float* out, std::int64_t blockStart, int frames);
+
+private:
+    void ApplyPause(bool pause, std::int64_t at);
+    MixOutcome MixSpan(float* out, std::int64_t blockStart, int frames);
 };
 
 }  // namespace lt::platform::audio

@@ -2,10 +2,48 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <atomic>
+
+namespace {
+// Frames the page's audio callback has produced: the audio clock the page reports.
+std::atomic<double> g_webFramesRendered{0};
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE double lt_web_audio_clock() {
+    return g_webFramesRendered.load();
+}
+#endif
+
 namespace lt::platform {
 
+#ifdef __EMSCRIPTEN__
+// The page's mixer runs on the main thread between frames (SDL's ScriptProcessor callback): a
+// buffer must outlast a busy frame, or the sound breaks up.
+constexpr int kWebMinBufferFrames = 2048;
+#endif
+
 SdlAudioOutput::SdlAudioOutput(int bufferFrames)
-    : _requestedFrames(bufferFrames), _bufferFrames(bufferFrames) {}
+    : _requestedFrames(bufferFrames), _bufferFrames(bufferFrames) {
+#ifdef __EMSCRIPTEN__
+    if (_requestedFrames < kWebMinBufferFrames)
+        _requestedFrames = _bufferFrames = kWebMinBufferFrames;
+#endif
+}
+
+bool SdlAudioOutput::WaitingForPlayer() const {
+#ifdef __EMSCRIPTEN__
+    // The browser's audio context stays suspended until the player touches the page.
+    return _device != 0 && EM_ASM_INT({
+                               var ctx = Module.SDL2 && Module.SDL2.audioContext;
+                               return ctx && ctx.state != "running" ? 1 : 0;
+                           }) != 0;
+#else
+    return false;
+#endif
+}
 
 SdlAudioOutput::~SdlAudioOutput() {
     Stop();
@@ -56,13 +94,21 @@ void SdlAudioOutput::Stop() {
 
 double SdlAudioOutput::LatencySeconds() const {
     // The callback's buffer plus about one more the driver holds; SDL tells us no more than that.
-    return 2.0 * _bufferFrames / _sampleRate;
+    double seconds = 2.0 * _bufferFrames / _sampleRate;
+#ifdef __EMSCRIPTEN__
+    // The browser knows what lies between its audio graph and the speaker.
+    seconds += EM_ASM_DOUBLE({ return Module.ltOutputLatency ? Module.ltOutputLatency() : 0; });
+#endif
+    return seconds;
 }
 
 void SdlAudioOutput::Callback(void* self, std::uint8_t* stream, int length) {
     auto* output = static_cast<SdlAudioOutput*>(self);
     const int frames = length / static_cast<int>(2 * sizeof(float));
     output->_renderer->RenderAudio(reinterpret_cast<float*>(stream), frames);
+#ifdef __EMSCRIPTEN__
+    g_webFramesRendered.store(g_webFramesRendered.load() + frames);
+#endif
 }
 
 }  // namespace lt::platform

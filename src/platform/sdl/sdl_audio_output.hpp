@@ -19,6 +19,7 @@ public:
     int BufferFrames() const override { return _bufferFrames; }
     double LatencySeconds() const override;
     std::string Name() const override { return _name; }
+    bool WaitingForPlayer() const override;
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int length);

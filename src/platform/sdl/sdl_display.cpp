@@ -253,6 +253,7 @@ void SdlDisplay::PumpEvents() {
 }
 
 double SdlDisplay::NextFrameDelta() {
+#ifndef __EMSCRIPTEN__  // in a browser the animation frames pace us; a wait would block the page
     if (!_headless) {
         // A window keeps to the game's frame rate (and to the display's when presenting waits
         // for it): each frame starts on its own slot of a steady schedule, so the rate holds on
@@ -267,6 +268,7 @@ double SdlDisplay::NextFrameDelta() {
         if (_nextFrame < now - step || _nextFrame > now + step) _nextFrame = now;
         if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);
     }
+#endif
     unsigned long long now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - _lastCounter) /
                 static_cast<double>(SDL_GetPerformanceFrequency());

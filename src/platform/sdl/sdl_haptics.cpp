@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -22,9 +26,45 @@ SdlHaptics::~SdlHaptics() {
     if (_controller) SDL_GameControllerClose(_controller);
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// A phone's browser has one vibration motor behind the Vibration API (navigator.vibrate); the
+// pulse's strength cannot be set, only its length.
+class WebVibration : public HapticsBackend {
+public:
+    HapticDeviceKind Kind() const override { return HapticDeviceKind::PlainVibration; }
+    std::string DeviceName() override {
+        bool present = EM_ASM_INT(
+            { return (typeof navigator != "undefined" && !!navigator.vibrate) ? 1 : 0; });
+        return present ? "the browser's vibration" : "";
+    }
+    bool Rumble(float lowFrequency, float highFrequency, float seconds) override {
+        if (std::max(lowFrequency, highFrequency) <= 0) return true;
+        int ms = std::max(1, static_cast<int>(std::lround(seconds * 1000)));
+        return EM_ASM_INT(
+                   {
+                       try {
+                           return navigator.vibrate($0) ? 1 : 0;
+                       } catch (e) {
+                           return 0;
+                       }
+                   },
+                   ms) != 0;
+    }
+};
+
+}  // namespace
+#endif
+
 bool SdlHaptics::Install() {
     static bool installed = false;
     if (installed) return true;
+#ifdef __EMSCRIPTEN__
+    Haptics::Install(std::make_shared<WebVibration>());
+    installed = true;
+    return true;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("Haptics: game controllers are not available (") + SDL_GetError() +
                      ")");

@@ -14,14 +14,10 @@ std::atomic<bool> g_started{false};
 
 const char* MediationNetworkName(MediationNetwork network) {
     switch (network) {
-        case MediationNetwork::GoogleAdMob:
-            return "google_admob";
-        case MediationNetwork::IronSource:
-            return "ironsource";
-        case MediationNetwork::ApplovinMax:
-            return "applovin_max";
-        case MediationNetwork::Unity:
-            return "unity";
+        case MediationNetwork::HouseMediation:
+            return "house_mediation";
+        case MediationNetwork::HouseNetwork:
+            return "house_network";
         case MediationNetwork::Custom:
             return "custom";
     }

@@ -7,9 +7,11 @@
 
 namespace lt::platform {
 
-enum class MediationNetwork { GoogleAdMob, IronSource, ApplovinMax, Unity, Custom };
+// The mediation layers this game's own ad stack knows: its mediation SDK and the ad network it
+// also talks to directly.
+enum class MediationNetwork { HouseMediation, HouseNetwork, Custom };
 
-const char* MediationNetworkName(MediationNetwork network);  // "google_admob", "applovin_max", ...
+const char* MediationNetworkName(MediationNetwork network);  // "house_mediation", ...
 
 class AdRevenueConnector {
 public:

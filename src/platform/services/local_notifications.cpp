@@ -1,5 +1,9 @@
 #include "platform/services/local_notifications.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -140,6 +144,33 @@ void TraceNotification(const char* type, const ScheduledNotification& s) {
 
 void Show(const ScheduledNotification& s, Importance importance) {
     const auto& n = s.notification;
+#ifdef __EMSCRIPTEN__
+    // The browser's Notifications API; it asks the player once, and shows nothing if refused.
+    if (ServiceControl::DesktopNotifications()) {
+        EM_ASM(
+            {
+                if (typeof Notification == "undefined") return;
+                var title = UTF8ToString($0);
+                var body = UTF8ToString($1);
+                var show = function() {
+                    try {
+                        new Notification(title, {body : body});
+                    } catch (e) {
+                    }
+                };
+                if (Notification.permission == "granted")
+                    show();
+                else if (Notification.permission == "default")
+                    Notification.requestPermission().then(function(p) {
+                        if (p == "granted") show();
+                    });
+            },
+            n.title.c_str(), n.text.c_str());
+    }
+    (void)importance;
+    Log::Info("Notification: " + n.title + " - " + n.text);
+    return;
+#endif
     auto program = ServiceControl::DesktopNotifications()
                        ? ProcessLauncher::FindOnPath("notify-send")
                        : std::nullopt;

@@ -37,6 +37,11 @@ std::optional<std::filesystem::path> ProcessLauncher::FindOnPath(const std::stri
 
 bool ProcessLauncher::Launch(const std::filesystem::path& program,
                              const std::vector<std::string>& arguments) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs.
+    Log::Error("Cannot start " + program.string() + ": the web build starts no programs");
+    return false;
+#else
     // Everything the child needs is prepared before fork: after it, in a threaded process, only
     // async-signal-safe calls are allowed.
     std::string programText = program.string();
@@ -79,6 +84,7 @@ bool ProcessLauncher::Launch(const std::filesystem::path& program,
         return false;
     }
     return true;
+#endif
 }
 
 }  // namespace lt::platform

@@ -1,9 +1,14 @@
 #include "platform/services/remote_config_loader.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -48,6 +53,43 @@ RemoteConfigDocument LoadFile(const std::string& path) {
     return RemoteConfigLoader::Parse(text, path);
 }
 
+#ifdef __EMSCRIPTEN__
+// The page asks the browser (which applies its own same-origin and CORS rules). The loader's
+// callers expect a blocking read and the page has no thread to block, so this is the browser's
+// synchronous request; it only ever runs between frames, from the service timers.
+EM_JS(char*, lt_web_http_get, (const char* url, int limit, int* status), {
+    var text = "";
+    try {
+        var request = new XMLHttpRequest();
+        request.open("GET", UTF8ToString(url), false);
+        request.send(null);
+        HEAP32[status >> 2] = request.status;
+        text = request.responseText || "";
+    } catch (e) {
+        HEAP32[status >> 2] = -1;
+        text = String(e && e.message ? e.message : e);
+    }
+    if (text.length > limit) {
+        HEAP32[status >> 2] = -2;
+        text = "";
+    }
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+RemoteConfigDocument LoadUrl(const std::string& url, std::chrono::seconds) {
+    int status = 0;
+    char* raw = lt_web_http_get(url.c_str(), 1 << 20, &status);
+    std::string body(raw);
+    std::free(raw);
+    if (status == -1) return Failure(url + ": " + body);
+    if (status == -2) return Failure(url + ": the answer is larger than 1 MiB");
+    if (status != 200) return Failure(url + ": the server answered HTTP " + std::to_string(status));
+    return RemoteConfigLoader::Parse(body, url);
+}
+#else
 std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* body = static_cast<std::string*>(user);
     std::size_t bytes = size * count;
@@ -96,6 +138,8 @@ RemoteConfigDocument LoadUrl(const std::string& url, std::chrono::seconds timeou
     std::thread([&] { document = Download(url, timeout); }).join();
     return document;
 }
+
+#endif
 
 }  // namespace
 

@@ -1,11 +1,19 @@
 #include "platform/services/service_worker.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "platform/main_thread.hpp"
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#include <emscripten.h>
+#define LT_WORKER_ON_TIMERS 1
+#else
+#define LT_WORKER_ON_TIMERS 0
+#endif
 
 namespace lt::platform {
 namespace {
@@ -14,6 +22,44 @@ using Clock = std::chrono::steady_clock;
 
 // Captured during static initialisation, which runs on the main thread before main().
 const std::thread::id g_mainThread = std::this_thread::get_id();
+
+#if LT_WORKER_ON_TIMERS
+// A page without threads: the tasks run on the main thread from the browser's timers, between
+// frames, in order of their due time. Their blocking work there is reading the in-memory files.
+class Worker {
+public:
+    void Run(std::chrono::milliseconds delay, std::function<void()> task) {
+        _tasks.emplace(Clock::now() + delay, std::move(task));
+        emscripten_async_call(&Worker::OnTimer, this,
+                              static_cast<int>(std::max<long long>(0, delay.count())));
+    }
+
+    void WaitIdle() {
+        // Nothing can wait on the only thread: run what is queued, due or not.
+        while (!_tasks.empty()) RunFirst();
+    }
+
+    bool OnWorkerThread() const { return _running; }
+
+private:
+    static void OnTimer(void* self) {
+        auto* w = static_cast<Worker*>(self);
+        while (!w->_tasks.empty() && w->_tasks.begin()->first <= Clock::now()) w->RunFirst();
+    }
+
+    void RunFirst() {
+        auto first = _tasks.begin();
+        auto task = std::move(first->second);
+        _tasks.erase(first);
+        _running = true;
+        task();
+        _running = false;
+    }
+
+    std::multimap<Clock::time_point, std::function<void()>> _tasks;
+    bool _running = false;
+};
+#else
 
 class Worker {
 public:
@@ -81,6 +127,7 @@ private:
     bool _stopping = false;
     std::thread _thread;
 };
+#endif
 
 Worker& TheWorker() {
     static Worker worker;

@@ -1,5 +1,9 @@
 #include "platform/services/url_opener.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 
@@ -70,6 +74,12 @@ bool UrlOpener::OpenUrl(std::string_view url) {
         Log::Warning("OpenUrl refused \"" + Printable(url) + "\": " + problem);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A new tab, which keeps the game where it is; the page it opens gets no handle on ours.
+    Log::Info("OpenUrl: " + candidate);
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, candidate.c_str());
+    return true;  // with "noopener" the browser hands back nothing to tell by
+#endif
     auto opener = ProcessLauncher::FindOnPath("xdg-open");
     if (!opener) {
         Log::Info("OpenUrl: no xdg-open on this system; address not opened: " + candidate);

@@ -1,5 +1,9 @@
 #include "platform/store/pref_store.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -415,6 +419,13 @@ bool PrefStore::SaveLocked() {
         return failed(rc);
     _dirty.clear();
     _cleared = false;
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory; a committed store goes on to the browser's IndexedDB
+    // now, so that a reload or a closed tab keeps it.
+    EM_ASM({
+        if (Module.ltPersistData) Module.ltPersistData();
+    });
+#endif
     return true;
 }
 

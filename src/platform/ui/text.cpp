@@ -138,6 +138,14 @@ int Text::resolvedFontSize() const {
         std::lround(_cache.layout.face.pixelSize / std::max(_cache.layout.pixelScale, 1e-6f)));
 }
 
+int Text::BestFitSize() const {
+    auto* rt = rectTransform();
+    if (!rt || !resizeTextForBestFit || text.empty()) return fontSize;
+    Rect r = rt->rect();
+    LayoutFor(r.width, r.height, PixelScale());
+    return resolvedFontSize();
+}
+
 Vec2 Text::GetPreferredSize(Vec2 within) const {
     float scale = PixelScale();
     float h = std::isfinite(within.y) && within.y > 0 ? within.y : 1e6f;

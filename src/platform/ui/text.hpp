@@ -43,6 +43,8 @@ public:
     Vec2 GetPreferredSize(Vec2 within) const;
     // The size best fit chose at the last layout (fontSize without best fit).
     int resolvedFontSize() const;
+    // The size best fit chooses for the current text and rectangle, laid out now.
+    int BestFitSize() const;
 
     void Draw(DrawList& list, const UiDrawContext& ctx) override;
     void CalculateLayout(int axis, LayoutSizes& out) const override;

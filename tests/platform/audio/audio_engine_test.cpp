@@ -212,8 +212,9 @@ TEST_F(AudioEngineTest, PauseAndResumeKeepThePhase) {
     i.SetPaused(false);
     loop.Run(0.3);
     Sound out = Finish();
-    // The pause fade plays on for its few frames, then the position holds until the resume.
-    const std::int64_t played = pausedAt - i.StartSample() + audio::kPauseFadeFrames;
+    // The pause fade plays on for its few frames, then the position holds; the resume goes on
+    // from the frame that played at the pause, so the sound keeps its place on the grid.
+    const std::int64_t played = pausedAt - i.StartSample();
     EXPECT_GT(out.Left(pausedAt - 1), 0.0f);
     EXPECT_EQ(Peak(out, pausedAt + audio::kPauseFadeFrames, resumedAt), 0.0f);
     for (std::int64_t j = audio::kPauseFadeFrames; j < audio::kPauseFadeFrames + 2000; ++j)

@@ -195,13 +195,41 @@ TEST_F(MixerTest, PauseAndResumeContinueTheSampleWhereItStopped) {
     RenderTo(15000);
     Send(MixerCommand::Kind::SetPaused, 0, false);
     RenderTo(30000);
-    // The pause fade plays on for its length, then the position holds until the resume fade.
+    // The pause fade plays on for its length, then the position holds; the resume goes on from
+    // the frame that played at the pause, so the sound keeps its place on the grid.
     EXPECT_EQ(Peak(10000 + kPauseFadeFrames, 15000), 0.0f);
-    const int resumedFrom = 10000 + kPauseFadeFrames;
+    const int resumedFrom = 10000;
     for (int j = 0; j < 5000; ++j)
         ASSERT_NEAR(left[15000 + kPauseFadeFrames + j],
                     (resumedFrom + kPauseFadeFrames + j) * 1e-5f, 2e-6f)
             << j;
+}
+
+// A pause and a resume sent ahead take effect on their own output samples, inside the blocks
+// that hold them, not at the starts of those blocks.
+TEST_F(MixerTest, PauseAndResumeTakeEffectOnTheirOwnSample) {
+    const SampleData ramp = MakeSample([](int i) { return i * 1e-5f; }, 90000);
+    Start(0, ramp, 0);
+    RenderTo(10000);
+    auto pauseAt = [&](bool paused, std::int64_t at) {
+        MixerCommand c;
+        c.kind = MixerCommand::Kind::SetPaused;
+        c.slot = 0;
+        c.generation = 1;
+        c.flag = paused;
+        c.startSample = at;
+        ASSERT_TRUE(mixer->TryPush(c));
+    };
+    pauseAt(true, 10100);  // within the next block of 256
+    RenderTo(15000);
+    pauseAt(false, 15123);
+    RenderTo(30000);
+    for (int i = 10000; i < 10100; ++i) ASSERT_NEAR(left[i], i * 1e-5f, 2e-6f) << i;
+    EXPECT_LT(std::abs(left[10100 + kPauseFadeFrames / 2]), 10100 * 1e-5f * 0.6f) << "fading";
+    EXPECT_EQ(Peak(10100 + kPauseFadeFrames, 15123), 0.0f);
+    // Frame 10100 of the sound is heard again at 15123, and the sound goes on from there.
+    for (int j = kPauseFadeFrames; j < kPauseFadeFrames + 3000; ++j)
+        ASSERT_NEAR(left[15123 + j], (10100 + j) * 1e-5f, 2e-6f) << j;
 }
 
 TEST_F(MixerTest, VoiceLimitStealsFadingThenQuietestThenOldest) {

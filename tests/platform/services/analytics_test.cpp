@@ -34,7 +34,7 @@ TEST_F(AnalyticsTest, AvailablePlatformRecordsEventsWithTheirParametersInFileAnd
     Analytics::LogEvent("count_event", "count", 3);
     Analytics::LogEvent(
         "ad_impression",
-        {{"ad_platform", "applovin"}, {"value", 0.03}, {"currency", "USD"}, {"level", 7LL}});
+        {{"ad_platform", "housemediation"}, {"value", 0.03}, {"currency", "USD"}, {"level", 7LL}});
 
     auto records = ReadJsonLines("analytics.jsonl");
     ASSERT_EQ(records.size(), 4u);

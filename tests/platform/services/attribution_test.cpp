@@ -23,12 +23,13 @@ TEST_F(AttributionTest, RecordsTheStartAndEachRevenueReportButNeverTheKey) {
     Settings::Merge({{"services", {{"attribution", {{"devKey", kDevKey}}}}}});
     StartWithKeyFromSettings();
     ASSERT_TRUE(Attribution::IsStarted());
-    AdRevenueConnector::LogAdRevenue("AppLovin", MediationNetwork::ApplovinMax, 0.03, "USD",
+    AdRevenueConnector::LogAdRevenue("HouseAds", MediationNetwork::HouseMediation, 0.03, "USD",
                                      {{"country", "DE"},
                                       {"ad_unit", "unit-1"},
                                       {"ad_type", "interstitial"},
                                       {"placement", "SelectAlbum"}});
-    AdRevenueConnector::LogAdRevenue("Unity Ads", MediationNetwork::ApplovinMax, 0.001, "USD", {});
+    AdRevenueConnector::LogAdRevenue("HouseAdsAdapter", MediationNetwork::HouseMediation, 0.001,
+                                     "USD", {});
     Settle();
 
     auto records = ReadJsonLines("attribution.jsonl");
@@ -37,15 +38,15 @@ TEST_F(AttributionTest, RecordsTheStartAndEachRevenueReportButNeverTheKey) {
     EXPECT_EQ(records[0]["app_id"], "com.looptroupe.game");
     EXPECT_EQ(records[0]["host"], "attribution.example");
     EXPECT_EQ(records[1]["kind"], "ad_revenue");
-    EXPECT_EQ(records[1]["monetization_network"], "AppLovin");
-    EXPECT_EQ(records[1]["mediation_network"], "applovin_max");
+    EXPECT_EQ(records[1]["monetization_network"], "HouseAds");
+    EXPECT_EQ(records[1]["mediation_network"], "house_mediation");
     EXPECT_DOUBLE_EQ(records[1]["revenue"].get<double>(), 0.03);
     EXPECT_EQ(records[1]["currency"], "USD");
     EXPECT_EQ(records[1]["params"], (nlohmann::json{{"country", "DE"},
                                                     {"ad_unit", "unit-1"},
                                                     {"ad_type", "interstitial"},
                                                     {"placement", "SelectAlbum"}}));
-    EXPECT_EQ(records[2]["monetization_network"], "Unity Ads");
+    EXPECT_EQ(records[2]["monetization_network"], "HouseAdsAdapter");
 
     PlayerPrefs::Save();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
@@ -62,7 +63,8 @@ TEST_F(AttributionTest, WithoutAValidKeyTheServiceDoesNotStartNorRecord) {
         Settings::Merge({{"services", {{"attribution", {{"devKey", key}}}}}});
         StartWithKeyFromSettings();
         EXPECT_FALSE(Attribution::IsStarted());
-        AdRevenueConnector::LogAdRevenue("AppLovin", MediationNetwork::ApplovinMax, 0.5, "USD", {});
+        AdRevenueConnector::LogAdRevenue("HouseAds", MediationNetwork::HouseMediation, 0.5, "USD",
+                                         {});
         EXPECT_FALSE(std::filesystem::exists(dataDir / "attribution.jsonl"));
         bool explained = false;
         for (const auto& line : log.Lines()) {
@@ -78,7 +80,7 @@ TEST_F(AttributionTest, WithoutAValidKeyTheServiceDoesNotStartNorRecord) {
 TEST_F(AttributionTest, RevenueBeforeTheConnectorStartsIsDropped) {
     Attribution::InitSDK(kDevKey, "app");
     Attribution::StartSDK();
-    AdRevenueConnector::LogAdRevenue("AppLovin", MediationNetwork::ApplovinMax, 0.5, "USD", {});
+    AdRevenueConnector::LogAdRevenue("HouseAds", MediationNetwork::HouseMediation, 0.5, "USD", {});
     EXPECT_EQ(ReadJsonLines("attribution.jsonl").size(), 1u) << "only the start";
 }
 
