@@ -178,7 +178,11 @@ void MaxMediationController::OnInterstitialLoaded(std::string, AdInfo info) {
 }
 
 void MaxMediationController::OnInterstitialLoadFailed(std::string, AdError error) {
-    OnFinishWatchFullscreenAds();
+    // Only a watch of ours ends here: a rewarded ad on screen meanwhile keeps its own.
+    if (_watchingInterstitial) {
+        _watchingInterstitial = false;
+        OnFinishWatchFullscreenAds();
+    }
     Log::Debug("Interstitial failed to load: " + error.message);
     ++_interRetryAttempt;
     ScheduleRetry(true, _interRetryAttempt);

@@ -9,6 +9,7 @@
 #include "freeplay/play_screen.hpp"
 #include "platform/application_settings.hpp"
 #include "platform/date_time.hpp"
+#include "platform/log.hpp"
 #include "platform/services/network.hpp"
 #include "platform/time.hpp"
 #include "platform/trace.hpp"
@@ -98,6 +99,7 @@ void GameManager::LoadHome() {
 }
 
 void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
+    if (SceneLoadRunning()) return;
     const AlbumConfig* album = &albumConfig;
     _playingAlbum = album;
     LoadingManager::Instance()->LoadScene(
@@ -119,12 +121,20 @@ void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
 }
 
 void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
+    if (SceneLoadRunning()) return;
     // The campaign scene holds the album's stage; its controller and screen are not part of
     // this build, so the scene has no action of its own yet.
     _playingAlbum = &albumConfig;
     LoadingManager::Instance()->LoadScene(SceneIndex::Campaign, nullptr, true);
     data.user.ExecuteTut(TutId::CampaignTut0);
     AnalyticManager::LogEvent(AnalyticEvent::PlayCampaign, AnalyticParam::id, albumConfig.albumId);
+}
+
+bool GameManager::SceneLoadRunning() {
+    auto* loading = LoadingManager::Instance();
+    if (!loading || !loading->IsLoading()) return false;
+    platform::Log::Warning("A scene is already loading; the album is not opened");
+    return true;
 }
 
 void GameManager::AddMoney(int value) {

@@ -2,8 +2,10 @@
 
 #include "ads/max_mediation_controller.hpp"
 #include "foundation/event_global_manager.hpp"
+#include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "platform/trace.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/ui_loading.hpp"
 
@@ -13,12 +15,22 @@ void LoadingManager::SetSceneAction(SceneIndex scene, SceneAction action) {
     _sceneLoadedSpecialAction[scene] = std::move(action);
 }
 
-void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
+bool LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
+    // One load at a time: a second one (two fast taps on two cards) would run beside the first
+    // and leave whichever ends last on screen with the other's action.
+    if (_loading) {
+        platform::Log::Warning("A scene is already loading; the load of scene " +
+                               std::to_string(static_cast<int>(type)) + " is refused");
+        platform::Trace::Emit("scene_load_refused", {{"scene", static_cast<int>(type)}});
+        return false;
+    }
+    _loading = true;
     if (action || overrideNullAction) SetSceneAction(type, std::move(action));
     if (auto* gui = GUIManager::Instance(); gui && gui->loadingUi)
         gui->loadingUi->SetProgressImmediate(0);
     if (auto* hub = EventGlobalManager::Instance()) hub->OnStartLoadScene.Dispatch();
     StartCoroutine(LoadRoutine(type));
+    return true;
 }
 
 platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {

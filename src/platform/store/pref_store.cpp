@@ -202,10 +202,13 @@ bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged,
     if (rc == SQLITE_OK) rc = RunSingle(_db, "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return fail(OutcomeOf(rc), Describe(_db, rc));
 
+    // Two first starts at once both see an empty file: the second waits for the first one's
+    // transaction (busy timeout) and then finds the table there, instead of failing.
     if (fresh) {
         const std::string create =
             "BEGIN IMMEDIATE;"
-            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+            "NULL, value);"
             "PRAGMA application_id=" +
             std::to_string(kApplicationId) +
             ";"
@@ -333,6 +336,22 @@ float PrefStore::GetFloat(const std::string& key, float fallback) const {
 bool PrefStore::HasKey(const std::string& key) const {
     std::lock_guard lock(_mutex);
     return _values.count(key) > 0;
+}
+
+bool PrefStore::HoldsString(const std::string& key) const {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    return it != _values.end() && std::holds_alternative<std::string>(it->second);
+}
+
+bool PrefStore::CopyValue(const std::string& from, const std::string& to) {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(from);
+    if (it == _values.end()) return false;
+    Value copy = it->second;
+    _values[to] = std::move(copy);
+    MarkDirtyLocked(to);
+    return true;
 }
 
 void PrefStore::DeleteKey(const std::string& key) {
