@@ -90,8 +90,13 @@ DateTime DateTime::AddSeconds(double seconds) const {
     const double hi =
         static_cast<double>(_kind == Kind::Local ? MaxLocalTicks() : 253402300799LL * kTicks);
     double sum = static_cast<double>(_ticks) + seconds * kTicks;
-    dt._ticks = static_cast<std::int64_t>(std::clamp(sum, lo, hi));
-    if (sum > lo && sum < hi) dt._ticks = _ticks + static_cast<std::int64_t>(seconds * kTicks);
+    if (sum >= hi)
+        dt._ticks = _kind == Kind::Local ? MaxLocalTicks() : 253402300799LL * kTicks;
+    else if (sum <= lo)
+        dt._ticks = _kind == Kind::Local ? MinLocalTicks() : kMinTicks;
+    else
+        dt._ticks = std::clamp(_ticks + static_cast<std::int64_t>(seconds * kTicks),
+                               static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi));
     return dt;
 }
 

@@ -159,6 +159,13 @@ TEST(BadInputE2E, FailuresAtTheEndsAreReportedAsFailures) {
     EXPECT_NE(windowed.exitCode, 0) << windowed.output;
     EXPECT_NE(windowed.exitCode, 124) << "the run hung";
     EXPECT_NE(windowed.output.find("--headless"), std::string::npos) << windowed.output;
+    // A folder where the data folder's settings.json belongs is named and passed over; the
+    // game starts all the same.
+    std::filesystem::create_directories(dir / "data3" / "settings.json");
+    auto folder = RunGame(dir.path(), dir / "data3",
+                          {R"({"wait_until": {"panel": "MainScreen"}, "timeout": 60})"});
+    EXPECT_EQ(folder.exitCode, 0) << folder.output;
+    EXPECT_NE(folder.output.find("settings.json: is a folder"), std::string::npos) << folder.output;
 }
 
 // The small fixture content with real sound and picture files, so that it passes every check.

@@ -1,5 +1,7 @@
 #include "app/automation/automation.hpp"
 
+#include <fstream>
+
 #include "app/application_quit.hpp"
 #include "app/automation/monkey.hpp"
 #include "app/automation/script_text.hpp"

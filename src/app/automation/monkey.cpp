@@ -9,6 +9,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "app/automation/automation.hpp"
+#include "foundation/event_global_manager.hpp"
 #include "platform/coroutine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/event_handlers.hpp"
@@ -26,6 +27,7 @@
 #include "player/game_manager.hpp"
 #include "player/loading_manager.hpp"
 #include "ui/gui_manager.hpp"
+#include "ui/panel_type.hpp"
 #include "ui/ui_panel.hpp"
 
 namespace lt::app {
@@ -74,12 +76,21 @@ class Invariants {
 public:
     Invariants() {
         if (auto* gm = GameManager::Instance()) _expectedMoney = gm->data.user.money;
+        // The game's own pause (the pause button, a Miss) holds the time scale at 0.
+        if (auto* hub = EventGlobalManager::Instance())
+            hub->OnGamePause.AddListener(this, &Invariants::OnGamePause);
         _observer = platform::Trace::AddObserver([this](const nlohmann::json& line) {
             if (line.value("ev", "") != "money" || !line.value("ok", false)) return;
             _expectedMoney += line.value("value", 0);
         });
     }
-    ~Invariants() { platform::Trace::RemoveObserver(_observer); }
+    ~Invariants() {
+        platform::Trace::RemoveObserver(_observer);
+        if (EventGlobalManager::Exists())
+            EventGlobalManager::Instance()->OnGamePause.RemoveListener(this,
+                                                                       &Invariants::OnGamePause);
+    }
+    void OnGamePause(bool paused) { _gamePaused = paused; }
     Invariants(const Invariants&) = delete;
     Invariants& operator=(const Invariants&) = delete;
 
@@ -105,10 +116,11 @@ public:
                 return std::to_string(gui->QueuedPopupCount()) +
                        " queued popups wait with no popup open";
         }
-        // A pause holds while a popup or screen over the stage is open, a full-screen ad is
-        // up, a scene loads or the application is in the background; otherwise time runs.
+        // A pause holds while the game says it is paused, a popup or screen over the stage is
+        // open, a full-screen ad is up, a scene loads or the application is in the background;
+        // otherwise time runs.
         bool pauseHolds =
-            appPaused || (gui && !gui->ShowingPopups().empty()) ||
+            _gamePaused || appPaused || (gui && !gui->ShowingPopups().empty()) ||
             (AdManager::Exists() && AdManager::Instance()->IsWatchingFullscreenAds()) ||
             (LoadingManager::Exists() && LoadingManager::Instance()->IsLoading()) ||
             (gui && gui->ScreenStack().size() > 1);
@@ -138,6 +150,7 @@ public:
 
 private:
     int _observer = 0;
+    bool _gamePaused = false;
     long long _expectedMoney = 0;
     double _queueStuckSince = platform::Time::unscaledTime();
     double _pausedSince = platform::Time::unscaledTime();
@@ -183,8 +196,14 @@ platform::Coroutine MonkeyCommand(const nlohmann::json& line, CommandContext& ct
         auto point = [&](platform::Vec2 p) { return nlohmann::json{{"x", p.x}, {"y", h - p.y}}; };
         if (appPaused) {
             // Back from the background before anything else.
-            co_await Automation::RunLine(ctx, {{"app", chance(0.5) ? "resume" : "focus_gained"}});
-            co_await Automation::RunLine(ctx, {{"app", "resume"}});
+            {
+                nlohmann::json command = {{"app", chance(0.5) ? "resume" : "focus_gained"}};
+                co_await Automation::RunLine(ctx, std::move(command));
+            }
+            {
+                nlohmann::json command = {{"app", "resume"}};
+                co_await Automation::RunLine(ctx, std::move(command));
+            }
             appPaused = false;
         } else if (roll < 0.45) {
             auto all = Pressables();
@@ -194,9 +213,9 @@ platform::Coroutine MonkeyCommand(const nlohmann::json& line, CommandContext& ct
                 nlohmann::json down = point(target.point), up = point(target.point);
                 down["pointer"] = "down";
                 up["pointer"] = "up";
-                co_await Automation::RunLine(ctx, down);
+                co_await Automation::RunLine(ctx, std::move(down));
                 if (chance(0.2)) co_await platform::WaitForSecondsRealtime(uniform(0.05, 1.0));
-                co_await Automation::RunLine(ctx, up);
+                co_await Automation::RunLine(ctx, std::move(up));
             }
         } else if (roll < 0.57) {
             auto all = Pressables();
@@ -233,17 +252,17 @@ platform::Coroutine MonkeyCommand(const nlohmann::json& line, CommandContext& ct
                 }
                 nlohmann::json down = point(start.point);
                 down["pointer"] = "down";
-                co_await Automation::RunLine(ctx, down);
+                co_await Automation::RunLine(ctx, std::move(down));
                 int steps = 2 + static_cast<int>(pick(8));
                 for (int i = 1; i <= steps; ++i) {
                     float t = static_cast<float>(i) / static_cast<float>(steps);
                     nlohmann::json move = point(platform::Vec2::Lerp(start.point, to, t));
                     move["pointer"] = "move";
-                    co_await Automation::RunLine(ctx, move);
+                    co_await Automation::RunLine(ctx, std::move(move));
                 }
                 nlohmann::json up = point(to);
                 up["pointer"] = "up";
-                co_await Automation::RunLine(ctx, up);
+                co_await Automation::RunLine(ctx, std::move(up));
             }
         } else if (roll < 0.63) {
             ++figures.randomTaps;
@@ -251,14 +270,20 @@ platform::Coroutine MonkeyCommand(const nlohmann::json& line, CommandContext& ct
             nlohmann::json down = point(p), up = point(p);
             down["pointer"] = "down";
             up["pointer"] = "up";
-            co_await Automation::RunLine(ctx, down);
-            co_await Automation::RunLine(ctx, up);
+            co_await Automation::RunLine(ctx, std::move(down));
+            co_await Automation::RunLine(ctx, std::move(up));
         } else if (roll < 0.68) {
             ++figures.keys;
-            co_await Automation::RunLine(ctx, {{"key", "back"}});
+            {
+                nlohmann::json command = {{"key", "back"}};
+                co_await Automation::RunLine(ctx, std::move(command));
+            }
         } else if (roll < 0.72) {
             ++figures.pauses;
-            co_await Automation::RunLine(ctx, {{"app", chance(0.5) ? "pause" : "focus_lost"}});
+            {
+                nlohmann::json command = {{"app", chance(0.5) ? "pause" : "focus_lost"}};
+                co_await Automation::RunLine(ctx, std::move(command));
+            }
             appPaused = true;
         } else if (roll < 0.75) {
             ++figures.clockJumps;
@@ -271,12 +296,18 @@ platform::Coroutine MonkeyCommand(const nlohmann::json& line, CommandContext& ct
         } else if (roll < 0.78) {
             ++figures.networkFlips;
             network = !network;
-            co_await Automation::RunLine(ctx, {{"network", network}});
+            {
+                nlohmann::json command = {{"network", network}};
+                co_await Automation::RunLine(ctx, std::move(command));
+            }
         } else if (roll < 0.81) {
             ++figures.adFaults;
             double fill = chance(0.3) ? 0.0 : uniform(0.3, 1.0);
             double showFail = chance(0.3) ? uniform(0.2, 1.0) : 0.0;
-            co_await Automation::RunLine(ctx, {{"ads", {{"fill", fill}, {"showFail", showFail}}}});
+            {
+                nlohmann::json command = {{"ads", {{"fill", fill}, {"showFail", showFail}}}};
+                co_await Automation::RunLine(ctx, std::move(command));
+            }
         } else {
             ++figures.waits;
             co_await platform::WaitForSecondsRealtime(chance(0.8) ? uniform(0.05, 1.5)
@@ -291,9 +322,18 @@ platform::Coroutine MonkeyCommand(const nlohmann::json& line, CommandContext& ct
     }
     // Let the game settle with the network back and no faults, then check once more.
     if (!ctx.failed()) {
-        if (appPaused) co_await Automation::RunLine(ctx, {{"app", "resume"}});
-        co_await Automation::RunLine(ctx, {{"network", true}});
-        co_await Automation::RunLine(ctx, {{"ads", {{"fill", 1.0}, {"showFail", 0.0}}}});
+        if (appPaused) {
+            nlohmann::json command = {{"app", "resume"}};
+            co_await Automation::RunLine(ctx, std::move(command));
+        }
+        {
+            nlohmann::json command = {{"network", true}};
+            co_await Automation::RunLine(ctx, std::move(command));
+        }
+        {
+            nlohmann::json command = {{"ads", {{"fill", 1.0}, {"showFail", 0.0}}}};
+            co_await Automation::RunLine(ctx, std::move(command));
+        }
         co_await platform::WaitForSecondsRealtime(6);
         if (auto wrong = invariants.Check(false); !wrong.empty())
             ctx.Fail("monkey after its run: " + wrong);
