@@ -104,9 +104,11 @@ TEST(BadInputE2E, ScriptsThatAreNotFilesOrHoldBadLinesStopTheRunNamingTheLine) {
         {{R"({"wait_until": {"scene": "Logo"}, "timeout": "soon"})"}, "", ":1: \"timeout\" needs"},
         {{R"({"wait_until": {"scene": "Logo"}, "timeout": 1e300})"}, "", ":1: \"timeout\" needs"},
         {{R"({"wait": 1e300})"}, "", ":1: \"wait\" needs"},
-        {{R"({"wait": 0.1})", R"({"press": [10, 10], "hold": "long"})"}, "", ":2: \"hold\" needs"},
-        {{R"({"drag": [10, 10], "to": [20, 20], "duration": [1]})"}, "", ":1: \"duration\" needs"},
-        {{R"({"swipe": [10, 10], "dir": "up", "duration": -1})"}, "", ":1: \"duration\" needs"},
+        {{R"({"wait": 0.1})", R"({"press": "**/Anything", "hold": "long"})"},
+         "",
+         ":2: \"hold\" needs"},
+        {{R"({"drag": "**/A", "to": "**/B", "duration": [1]})"}, "", ":1: \"duration\" needs"},
+        {{R"({"swipe": "**/A", "dir": "up", "duration": -1})"}, "", ":1: \"duration\" needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mustSay);

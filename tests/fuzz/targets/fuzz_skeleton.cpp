@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lt::fuzz::WriteFile(dir / "performer.json", parts[0]);
     if (parts.size() > 1) lt::fuzz::WriteFile(dir / "atlas.json", parts[1]);
     std::string error;
-    (void)lt::platform::SkeletonData::Load(dir / "performer.json", &error);
+    (void)lt::platform::skeleton::SkeletonData::Load(dir / "performer.json", &error);
     return 0;
 }
