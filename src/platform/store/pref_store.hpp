@@ -79,6 +79,7 @@ private:
     std::unordered_map<std::string, Value> _values;
     std::set<std::string> _dirty;  // keys set or deleted since the last save
     bool _cleared = false;         // DeleteAll since the last save
+    bool _openBusy = false;        // the last open attempt found the file busy
 };
 
 }  // namespace lt::platform
