@@ -124,6 +124,12 @@ public:
             (AdManager::Exists() && AdManager::Instance()->IsWatchingFullscreenAds()) ||
             (LoadingManager::Exists() && LoadingManager::Instance()->IsLoading()) ||
             (gui && gui->ScreenStack().size() > 1);
+        // A load that does not end leaves the game on its old screen for good (a pause kept
+        // by a screen already left freezes the load's game-time wait).
+        bool loading = LoadingManager::Exists() && LoadingManager::Instance()->IsLoading();
+        if (!loading) _loadingSince = platform::Time::unscaledTime();
+        if (platform::Time::unscaledTime() - _loadingSince > 30)
+            return "a scene load has not ended after 30 s";
         double scale = platform::Time::timeScale();
         double now = platform::Time::unscaledTime();
         if (scale == 1 || pauseHolds) _pausedSince = now;
@@ -154,6 +160,7 @@ private:
     long long _expectedMoney = 0;
     double _queueStuckSince = platform::Time::unscaledTime();
     double _pausedSince = platform::Time::unscaledTime();
+    double _loadingSince = platform::Time::unscaledTime();
 };
 
 struct Figures {
