@@ -7,6 +7,7 @@
 #include "foundation/event_global_manager.hpp"
 #include "platform/ads/ad_sim_settings.hpp"
 #include "platform/ads/ad_trace.hpp"
+#include "platform/ads/mediation_sdk.hpp"
 #include "platform/log.hpp"
 #include "platform/time.hpp"
 #include "player/game_manager.hpp"
@@ -150,16 +151,26 @@ bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Cal
         AdTrace::Emit(kind, placement, "refused", {{"reason", "not_loaded"}});
         return false;
     }
-    RegisterCallback(std::move(onStart), std::move(onFinish), {});
     if (notif) {
         AdTrace::Emit(kind, placement, "countdown", {{"seconds", kCountdownSeconds}});
         platform::Ref<AdManager> self(this);
+        // The callbacks are registered only when the ad is shown: until then another
+        // full-screen ad (a rewarded one asked for during the countdown) owns them.
         PopupInterAdsNotif::Show(
-            [self, placement] {
-                if (self) self->ShowInterstitialStep(placement);
+            [self, placement, onStart = std::move(onStart), onFinish = std::move(onFinish)] {
+                if (!self) return;
+                if (self->IsWatchingFullscreenAds() ||
+                    platform::MediationSdk::IsFullscreenAdShowing()) {
+                    AdTrace::Emit(AdSimKindName(AdSimKind::Interstitial), placement, "refused",
+                                  {{"reason", "another_ad_up"}});
+                    return;
+                }
+                self->RegisterCallback(onStart, onFinish, {});
+                self->ShowInterstitialStep(placement);
             },
             kCountdownSeconds);
     } else {
+        RegisterCallback(std::move(onStart), std::move(onFinish), {});
         ShowInterstitialStep(placement);
     }
     return true;

@@ -197,7 +197,10 @@ void MaxMediationController::OnInterstitialLoaded(std::string, AdInfo info) {
 }
 
 void MaxMediationController::OnInterstitialLoadFailed(std::string, AdError error) {
-    OnFinishWatchFullscreenAds();
+    // A rewarded ad shown meanwhile keeps its watch: the failure of the interstitial's reload
+    // is not the end of that ad.
+    _watchingInterstitial = false;
+    if (!_watchingRewarded && !MediationSdk::IsFullscreenAdShowing()) OnFinishWatchFullscreenAds();
     Log::Debug("Interstitial failed to load: " + error.message);
     ++_interRetryAttempt;
     ScheduleRetry(true, _interRetryAttempt);

@@ -9,12 +9,14 @@
 #include "app/audio_wiring.hpp"
 #include "app/automation/automation.hpp"
 #include "app/command_line.hpp"
+#include "app/content_files_check.hpp"
 #include "app/gallery/gallery_scene.hpp"
 #include "app/game_wiring.hpp"
 #include "app/presentation.hpp"
 #include "app/scenes/scene_builders.hpp"
 #include "app/service_wiring.hpp"
 #include "content/content_validator.hpp"
+#include "platform/data_dir_lock.hpp"
 #include "platform/engine.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/headless/virtual_clock.hpp"
@@ -55,18 +57,32 @@ int InstallTraceLogSink() {
     });
 }
 
+int g_failExitCode = 0;
+
 bool ApplyOptions(const Options& o) {
     if (!o.dataDir.empty()) platform::Paths::SetDataDir(o.dataDir);
     if (!o.contentDir.empty()) platform::Paths::SetContentDir(o.contentDir);
+    // Only checking the content needs no data folder of its own.
+    if (!o.validateContent) {
+        std::string error;
+        if (!platform::DataDirLock::Acquire(platform::Paths::DataDir(), &error)) {
+            std::cerr << "looptroupe: " << error << '\n';
+            return false;
+        }
+    }
     platform::Settings::MergeFile(platform::Paths::ContentDir() / "settings.json");
     platform::Settings::MergeFile(platform::Paths::DataDir() / "settings.json");
-    if (!o.settingsFile.empty() && !platform::Settings::MergeFile(o.settingsFile)) return false;
+    if (!o.settingsFile.empty() && !platform::Settings::MergeFile(o.settingsFile, true)) {
+        std::cerr << "looptroupe: --settings '" << o.settingsFile << "' cannot be used\n";
+        return false;
+    }
     platform::Random::InitState(o.seed);
     if (!o.clock.empty()) {
         auto moment = platform::WallClock::ParseIso8601(o.clock);
         if (!moment) {
-            std::cerr << "looptroupe: --clock needs an ISO-8601 date-time, got '" << o.clock
-                      << "'\n";
+            std::cerr << "looptroupe: --clock needs an ISO-8601 date-time that exists, from 1678 "
+                         "to 2262 with an offset up to 14:00, got '"
+                      << o.clock << "'\n";
             return false;
         }
         platform::WallClock::Set(*moment);
@@ -100,6 +116,7 @@ int ValidateContentCommand(const std::string& dirArgument) {
     std::filesystem::path dir =
         dirArgument.empty() ? platform::Paths::ContentDir() : std::filesystem::path(dirArgument);
     auto errors = ValidateContent(dir);
+    for (auto& e : CheckContentFiles(dir)) errors.push_back(std::move(e));
     for (const auto& e : errors) std::cout << e.ToString() << '\n';
     if (errors.empty()) std::cout << "Content in " << dir.string() << " is valid\n";
     return errors.empty() ? 0 : 1;
@@ -108,6 +125,12 @@ int ValidateContentCommand(const std::string& dirArgument) {
 void QuitApplication() {
     platform::Engine::SendApplicationQuit();
     platform::Engine::RequestQuit();
+}
+
+void FailApplication(const std::string& message, int exitCode) {
+    std::cerr << "looptroupe: " << message << '\n';
+    if (g_failExitCode == 0) g_failExitCode = exitCode;
+    QuitApplication();
 }
 
 namespace {
@@ -124,7 +147,10 @@ std::optional<Running> g_running;
 std::optional<int> StartApplication(int argc, char** argv) {
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options)) return *code;
-    if (!ApplyOptions(options)) return 2;
+    if (!ApplyOptions(options)) {
+        platform::DataDirLock::Release();
+        return 2;
+    }
     if (options.listNotifications) return ListNotifications();
     if (options.validateContent) return ValidateContentCommand(*options.validateContent);
 
@@ -179,7 +205,14 @@ int StopApplication() {
     Presentation::Shutdown();
     platform::PlayerPrefs::Close();
     platform::Log::RemoveSink(g_running->logSink);
-    platform::Trace::Close();
+    if (!platform::Trace::Close()) {
+        std::cerr << "looptroupe: the trace '" << g_running->options.trace
+                  << "' could not be written in full\n";
+        if (exitCode == 0) exitCode = 1;
+    }
+    if (g_failExitCode != 0 && exitCode == 0) exitCode = g_failExitCode;
+    g_failExitCode = 0;
+    platform::DataDirLock::Release();
     g_running.reset();
     return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "platform/coroutine.hpp"
 
 #include "platform/log.hpp"
+#include "platform/routine_faults.hpp"
 #include "platform/time.hpp"
 
 namespace lt::platform {
@@ -38,12 +39,23 @@ WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return WaitUntil([c = std::move(condition)] { return !c(); });
 }
 
+namespace {
+RoutineFaults g_faults;
+}
+
+const RoutineFaults& RoutineFaultsSoFar() {
+    return g_faults;
+}
+
 void ReportRoutineException(std::exception_ptr error) {
+    ++g_faults.count;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
+        g_faults.last = e.what();
         Log::Error(std::string("A routine stopped with an error: ") + e.what());
     } catch (...) {
+        g_faults.last = "an unknown error";
         Log::Error("A routine stopped with an unknown error");
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/date_time.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/iso8601.hpp"
 
@@ -36,7 +38,20 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-WallClock::TimePoint ToTimePoint(std::int64_t ticks) {
+// A day inside the clock's own ends, so that an offset or a rounding never steps over them.
+constexpr std::int64_t kClockMargin = 86400 * kTicks;
+
+std::int64_t ClockTicks(bool max) {
+    using Duration = WallClock::TimePoint::duration;
+    constexpr std::int64_t perTick =
+        std::chrono::duration_cast<Duration>(std::chrono::nanoseconds(100)).count();
+    const std::int64_t limit =
+        (max ? Duration::max() : Duration::min()).count() / (perTick > 0 ? perTick : 1);
+    return max ? limit - kClockMargin : limit + kClockMargin;
+}
+
+WallClock::TimePoint TicksToTimePoint(std::int64_t ticks) {
+    ticks = std::clamp(ticks, ClockTicks(false), ClockTicks(true));
     return WallClock::TimePoint(std::chrono::duration_cast<WallClock::TimePoint::duration>(
         std::chrono::nanoseconds(ticks * 100)));
 }
@@ -55,9 +70,33 @@ DateTime DateTime::Now() {
     return FromTimePoint(WallClock::Now());
 }
 
+std::int64_t DateTime::MinLocalTicks() {
+    return ClockTicks(false);
+}
+
+std::int64_t DateTime::MaxLocalTicks() {
+    return ClockTicks(true);
+}
+
+WallClock::TimePoint DateTime::ToTimePoint() const {
+    return lt::platform::TicksToTimePoint(_ticks);
+}
+
 DateTime DateTime::AddSeconds(double seconds) const {
     DateTime dt = *this;
-    dt._ticks += static_cast<std::int64_t>(seconds * kTicks);
+    if (std::isnan(seconds)) return dt;
+    // Unspecified values span years 1 to 9999; local ones the clock's range.
+    const double lo = static_cast<double>(_kind == Kind::Local ? MinLocalTicks() : kMinTicks);
+    const double hi =
+        static_cast<double>(_kind == Kind::Local ? MaxLocalTicks() : 253402300799LL * kTicks);
+    double sum = static_cast<double>(_ticks) + seconds * kTicks;
+    if (sum >= hi)
+        dt._ticks = _kind == Kind::Local ? MaxLocalTicks() : 253402300799LL * kTicks;
+    else if (sum <= lo)
+        dt._ticks = _kind == Kind::Local ? MinLocalTicks() : kMinTicks;
+    else
+        dt._ticks = std::clamp(_ticks + static_cast<std::int64_t>(seconds * kTicks),
+                               static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi));
     return dt;
 }
 
@@ -66,7 +105,7 @@ double DateTime::SecondsSince(const DateTime& other) const {
 }
 
 WallClock::LocalParts DateTime::LocalParts() const {
-    if (_kind == Kind::Local) return WallClock::ToLocal(ToTimePoint(_ticks));
+    if (_kind == Kind::Local) return WallClock::ToLocal(TicksToTimePoint(_ticks));
     std::int64_t secs = FloorDiv(_ticks, kTicks);
     std::int64_t days = FloorDiv(secs, 86400);
     std::int64_t rem = secs - days * 86400;
@@ -96,14 +135,14 @@ std::string DateTime::ToIso8601() const {
     auto p = LocalParts();
     Iso8601::Fields fields{p.year, p.month, p.day, p.hour, p.minute, p.second, frac, std::nullopt};
     if (_kind == Kind::Local)
-        fields.offsetMinutes = WallClock::UtcOffsetMinutes(ToTimePoint(_ticks - frac));
+        fields.offsetMinutes = WallClock::UtcOffsetMinutes(TicksToTimePoint(_ticks - frac));
     return Iso8601::Format(fields, Iso8601::kTrimmedFraction);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     auto f = Iso8601::Parse(text);
     // No leap second and nothing before the minimum value.
-    if (!f || f->year < 1 || f->second > 59) return std::nullopt;
+    if (!f || f->year < 1 || f->second > 59 || !Iso8601::IsRealDate(*f)) return std::nullopt;
     std::int64_t days =
         DaysFromCivil(f->year, static_cast<unsigned>(f->month), static_cast<unsigned>(f->day));
     std::int64_t wallTicks =
@@ -115,6 +154,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         return dt;
     }
     dt._ticks = wallTicks - static_cast<std::int64_t>(*f->offsetMinutes) * 60 * kTicks;
+    if (dt._ticks < MinLocalTicks() || dt._ticks > MaxLocalTicks()) return std::nullopt;
     dt._kind = Kind::Local;  // a moment with an offset is read as the local date-time
     return dt;
 }

@@ -26,6 +26,10 @@ public:
     // unspecified frame.
     std::int64_t ticks() const { return _ticks; }
 
+    // The moment as a clock time point; values the clock cannot hold are held at its ends.
+    WallClock::TimePoint ToTimePoint() const;
+    // Local values are limited to what the clock can hold (about 1678 to 2262); sums beyond
+    // stop at the ends of that range instead of wrapping round to other dates.
     DateTime AddSeconds(double seconds) const;
     DateTime AddDays(double days) const { return AddSeconds(days * 86400.0); }
     // Seconds from `other` to this (this - other); an unspecified value counts as UTC.
@@ -41,8 +45,12 @@ public:
     // ISO 8601: fraction up to 7 digits with trailing zeros dropped; local values carry their
     // offset ("2024-03-05T14:07:33.1234567+01:00"); the minimum is "0001-01-01T00:00:00".
     std::string ToIso8601() const;
-    // Accepts what ToIso8601 writes, also "Z" and offset-less texts (unspecified).
+    // Accepts what ToIso8601 writes, also "Z" and offset-less texts (unspecified). Refuses
+    // dates that do not exist (30 February), offsets beyond 14 hours and local values outside
+    // the clock's range.
     static std::optional<DateTime> Parse(std::string_view text);
+    static std::int64_t MinLocalTicks();
+    static std::int64_t MaxLocalTicks();
 
 private:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;

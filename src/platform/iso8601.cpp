@@ -39,6 +39,7 @@ std::optional<int> ReadOffsetMinutes(std::string_view s, std::size_t pos) {
         if (!IsDigit(s[i])) return std::nullopt;
     int hours = (s[pos + 1] - '0') * 10 + (s[pos + 2] - '0');
     int minutes = (s[pos + 4] - '0') * 10 + (s[pos + 5] - '0');
+    if (minutes > 59 || hours * 60 + minutes > 14 * 60) return std::nullopt;
     return (hours * 60 + minutes) * (s[pos] == '-' ? -1 : 1);
 }
 
@@ -70,6 +71,13 @@ std::string Iso8601::Format(const Fields& f, int fractionDigits) {
         out += buffer;
     }
     return out;
+}
+
+bool Iso8601::IsRealDate(const Fields& f) {
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > kDays[f.month - 1]) return false;
+    bool leap = (f.year % 4 == 0 && f.year % 100 != 0) || f.year % 400 == 0;
+    return f.month != 2 || f.day <= 28 || leap;
 }
 
 std::optional<Iso8601::Fields> Iso8601::Parse(std::string_view s) {

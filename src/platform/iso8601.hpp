@@ -29,8 +29,11 @@ public:
 
     // Fraction digits past the seventh are read and dropped. Seconds may be 60 (a leap second);
     // callers that cannot hold one reject it themselves. Fields are not checked against the
-    // month's length (February 31 is the caller's to normalise or refuse).
+    // month's length (IsRealDate does).
+    // Offsets beyond +-14:00 or with minutes past 59 are refused.
     static std::optional<Fields> Parse(std::string_view text);
+    // The day exists in its month (29 February only in leap years).
+    static bool IsRealDate(const Fields& fields);
 };
 
 }  // namespace lt::platform

@@ -1,7 +1,6 @@
 #include "platform/settings.hpp"
 
-#include <fstream>
-
+#include "platform/bounded_file.hpp"
 #include "platform/log.hpp"
 
 namespace lt::platform {
@@ -31,11 +30,15 @@ const nlohmann::json* Lookup(const std::string& key) {
 
 }  // namespace
 
-bool Settings::MergeFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return true;
+bool Settings::MergeFile(const std::filesystem::path& path, bool required) {
+    auto file = ReadBoundedFile(path, kMaxFileBytes);
+    if (file.status == FileReadStatus::Missing && !required) return true;
+    if (file.status != FileReadStatus::Ok) {
+        Log::Error("Settings file " + file.error + "; ignored");
+        return false;
+    }
     try {
-        nlohmann::json object = nlohmann::json::parse(in);
+        nlohmann::json object = nlohmann::json::parse(file.text);
         if (!object.is_object()) {
             Log::Error("Settings file " + path.string() + " is not a JSON object; ignored");
             return false;

@@ -2,6 +2,7 @@
 // Deployment settings (ad unit ids, SDK keys, service stand-in behaviour): JSON objects merged in
 // order — the content's settings.json, then the data directory's settings.json, then --settings.
 // Keys are dotted paths ("ads.max.sdkKey"). Secrets are read from here and never logged.
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,9 +11,12 @@ namespace lt::platform {
 
 class Settings {
 public:
-    // Merges the file's object into the current settings. A missing file is fine (returns true);
-    // a malformed one is reported with its path and ignored (returns false).
-    static bool MergeFile(const std::filesystem::path& path);
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    // Merges the file's object into the current settings. A missing file is fine unless
+    // `required` (returns true); a malformed one, or one that is not a regular file (a folder,
+    // a pipe, a device) or larger than kMaxFileBytes, is reported with its path and ignored
+    // (returns false).
+    static bool MergeFile(const std::filesystem::path& path, bool required = false);
     static void Merge(const nlohmann::json& object);
     static void Reset();
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/log.hpp"
 #include "platform/time.hpp"
 
 namespace lt::platform {
@@ -12,6 +14,8 @@ namespace {
 
 struct TraceState {
     std::unique_ptr<std::ofstream> file;
+    std::string path;
+    bool failed = false;
     std::vector<std::pair<int, Trace::Observer>> observers;
     int nextObserver = 1;
 };
@@ -34,12 +38,37 @@ bool Trace::Open(const std::string& path, std::string* error) {
         return false;
     }
     State().file = std::move(file);
+    State().path = path;
+    State().failed = false;
     return true;
 }
 
-void Trace::Close() {
-    if (State().file) State().file->flush();
-    State().file.reset();
+namespace {
+
+// A trace that cannot be written (a full disk) stops being written and fails the run.
+void CheckWritten(TraceState& state) {
+    if (!state.file || *state.file) return;
+    state.file.reset();
+    state.failed = true;
+    Log::Error("The trace file '" + state.path + "' cannot be written; the trace stops here");
+}
+
+}  // namespace
+
+bool Trace::Close() {
+    auto& state = State();
+    if (state.file) {
+        state.file->flush();
+        CheckWritten(state);
+    }
+    state.file.reset();
+    bool ok = !state.failed;
+    state.failed = false;
+    return ok;
+}
+
+bool Trace::Failed() {
+    return State().failed;
 }
 
 bool Trace::Enabled() {
@@ -59,6 +88,7 @@ void Trace::Emit(std::string_view ev, const nlohmann::json& fields) {
     if (state.file) {
         *state.file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         state.file->flush();
+        CheckWritten(state);
     }
     if (!state.observers.empty()) {
         nlohmann::json plain = nlohmann::json::parse(line.dump());

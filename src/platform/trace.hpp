@@ -12,7 +12,10 @@ class Trace {
 public:
     // Opens (truncates) the trace file. Returns false with a message when it cannot be written.
     static bool Open(const std::string& path, std::string* error = nullptr);
-    static void Close();
+    // Returns false when the trace could not be written in full (the run then fails).
+    static bool Close();
+    // A write has failed since Open.
+    static bool Failed();
     static bool Enabled();
 
     // Writes {"t":..,"rt":..,"frame":..,"ev":ev, ...fields}. Main thread only.

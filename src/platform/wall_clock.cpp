@@ -68,7 +68,7 @@ std::string WallClock::ToIso8601Local(TimePoint moment, int fractionDigits) {
 
 std::optional<WallClock::TimePoint> WallClock::ParseIso8601(std::string_view text) {
     auto f = Iso8601::Parse(text);
-    if (!f) return std::nullopt;
+    if (!f || !Iso8601::IsRealDate(*f)) return std::nullopt;
     std::tm tm{};
     tm.tm_year = f->year - 1900;
     tm.tm_mon = f->month - 1;
@@ -83,6 +83,12 @@ std::optional<WallClock::TimePoint> WallClock::ParseIso8601(std::string_view tex
         tm.tm_isdst = -1;  // local time, with whatever daylight saving applies then
         t = std::mktime(&tm);
     }
+    // Only moments the clock can hold, with a day to spare, rather than a wrapped-round date.
+    using Duration = TimePoint::duration;
+    constexpr std::int64_t kPerSecond =
+        std::chrono::duration_cast<Duration>(std::chrono::seconds(1)).count();
+    constexpr std::int64_t kLimit = Duration::max().count() / kPerSecond - 86400;
+    if (t > kLimit || t < -kLimit) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t) +
            std::chrono::duration_cast<std::chrono::system_clock::duration>(
                std::chrono::nanoseconds(f->fraction * 100));

@@ -18,15 +18,43 @@ void Database::SaveData(const GameData& data) {
     platform::Trace::Emit("save", {{"ok", ok}, {"money", data.user.money}});
 }
 
+namespace {
+
+// Keeps the stored value, whatever its type, under a key of its own before anything replaces it.
+std::string KeepAside() {
+    std::string aside =
+        std::string(Database::kKey) + ".unreadable." + platform::DateTime::Now().ToIso8601();
+    platform::PlayerPrefs::CopyValue(Database::kKey, aside);
+    platform::PlayerPrefs::Save();
+    return aside;
+}
+
+}  // namespace
+
 std::optional<GameData> Database::LoadData() {
     if (!platform::PlayerPrefs::HasKey(kKey)) return std::nullopt;
+    if (!platform::PlayerPrefs::HoldsString(kKey)) {
+        std::string aside = KeepAside();
+        platform::Log::Warning("The saved game is not a text; it was kept as '" + aside +
+                               "' and the game starts from new data");
+        return std::nullopt;
+    }
     std::string text = platform::PlayerPrefs::GetString(kKey);
     GameData data;
     std::string error;
-    if (DeserializeGameData(text, data, &error)) return data;
-    std::string aside = std::string(kKey) + ".unreadable." + platform::DateTime::Now().ToIso8601();
-    platform::PlayerPrefs::SetString(aside, text);
-    platform::PlayerPrefs::Save();
+    std::vector<std::string> problems;
+    if (DeserializeGameData(text, data, &error, &problems)) {
+        if (!problems.empty()) {
+            std::string fields;
+            for (const auto& p : problems) fields += (fields.empty() ? "" : "; ") + p;
+            std::string aside = KeepAside();
+            platform::Log::Warning("The saved game has fields that cannot be read (" + fields +
+                                   "); it was kept as '" + aside +
+                                   "' and those fields start from their defaults");
+        }
+        return data;
+    }
+    std::string aside = KeepAside();
     platform::Log::Warning("The saved game cannot be read (" + error + "); it was kept as '" +
                            aside + "' and the game starts from new data");
     return std::nullopt;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/number_text.hpp"
+#include "platform/ordered_json_reader.hpp"
 #include "player/game_flow.hpp"
 
 namespace lt {
@@ -18,14 +21,46 @@ double ShortestDouble(float value) {
     return std::strtod(platform::ShortestText(value).c_str(), nullptr);
 }
 
+// The dictionary's keys are unique, so members are appended without a lookup each.
 template <typename V>
 Json MapToJson(const SerializedDictionary<std::string, V>& map) {
     Json out = Json::object();
-    for (const auto& [k, v] : map) out[k] = v;
+    for (const auto& [k, v] : map) platform::AppendNewMember(out, k, Json(v));
     return out;
 }
 
-// Reading helpers: a member of the wrong type keeps its default.
+const char* KindName(const Json& v) {
+    if (v.is_boolean()) return "a boolean";
+    if (v.is_number_float()) return "a fraction";
+    if (v.is_number()) return "a number";
+    if (v.is_string()) return "a text";
+    if (v.is_array()) return "a list";
+    if (v.is_object()) return "an object";
+    return "null";
+}
+
+template <typename T>
+const char* Expected() {
+    if constexpr (std::is_same_v<T, bool>) return "a boolean";
+    if constexpr (std::is_same_v<T, int>) return "a 32-bit integer";
+    if constexpr (std::is_same_v<T, float>) return "a number";
+    if constexpr (std::is_same_v<T, std::string>) return "a text";
+    if constexpr (std::is_same_v<T, platform::DateTime>) return "a date-time the clock can hold";
+    return "a value";
+}
+
+// What was found wrong while reading, by field ("user.money: the text "5000", not a 32-bit
+// integer"), for the section being read.
+struct ReadingContext {
+    std::vector<std::string>* problems = nullptr;
+    std::string section;
+    void Add(const std::string& field, const std::string& what) {
+        if (problems) problems->push_back(field + ": " + what);
+    }
+};
+ReadingContext g_reading;
+
+// Reading helpers: a member of the wrong type keeps its default (and is reported).
 template <typename T>
 bool TryRead(const Json& v, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -33,12 +68,16 @@ bool TryRead(const Json& v, T& out) {
         out = v.template get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
         if (!v.is_number_integer()) return false;
+        if (v.is_number_unsigned() && v.template get<unsigned long long>() > INT32_MAX)
+            return false;
         long long n = v.template get<long long>();
         if (n < INT32_MIN || n > INT32_MAX) return false;
         out = static_cast<int>(n);
     } else if constexpr (std::is_same_v<T, float>) {
         if (!v.is_number()) return false;
-        out = v.template get<float>();
+        double d = v.template get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        out = static_cast<float>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) return false;
         out = v.template get<std::string>();
@@ -51,19 +90,48 @@ bool TryRead(const Json& v, T& out) {
     return true;
 }
 
+std::string Describe(const Json& v, const char* expected) {
+    std::string found = KindName(v);
+    if (v.is_number_integer()) found = "the number " + v.dump();
+    if (v.is_string() && v.get_ref<const std::string&>().size() <= 40)
+        found = "the text " + v.dump();
+    return found + ", not " + expected;
+}
+
 template <typename T>
 void Read(const Json& obj, const char* key, T& out) {
-    if (auto it = obj.find(key); it != obj.end()) TryRead(*it, out);
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (!TryRead(*it, out))
+        g_reading.Add(g_reading.section + "." + key, Describe(*it, Expected<T>()));
 }
 
 template <typename V>
 void ReadMap(const Json& obj, const char* key, SerializedDictionary<std::string, V>& out) {
     auto it = obj.find(key);
-    if (it == obj.end() || !it->is_object()) return;
-    for (auto m = it->begin(); m != it->end(); ++m) {
-        V value{};
-        if (TryRead(m.value(), value)) out[m.key()] = value;
+    if (it == obj.end()) return;
+    auto& p = g_reading;
+    std::string field = g_reading.section + "." + key;
+    if (!it->is_object()) {
+        p.Add(field, Describe(*it, "an object"));
+        return;
     }
+    if (it->size() > kMaxSavedMapEntries)
+        p.Add(field, std::to_string(it->size()) + " entries, more than the " +
+                         std::to_string(kMaxSavedMapEntries) + " kept");
+    std::size_t bad = 0;
+    std::string firstBad;
+    for (auto m = it->begin(); m != it->end() && out.size() < kMaxSavedMapEntries; ++m) {
+        V value{};
+        if (TryRead(m.value(), value)) {
+            out[m.key()] = value;
+        } else if (bad++ == 0) {
+            firstBad = m.key();
+        }
+    }
+    if (bad > 0)
+        p.Add(field, std::to_string(bad) + " entries not " + Expected<V>() + " (first '" +
+                         firstBad + "')");
 }
 
 }  // namespace
@@ -92,12 +160,6 @@ int UserData::GetBestScore(const std::string& albumId) const {
 bool UserData::IsTutExecuted(TutId id) const {
     const bool* v = tutExecutedMap.Find(TutIdName(id));
     return v && *v;
-}
-
-void UserData::ExecuteTut(TutId id) {
-    if (IsTutExecuted(id)) return;
-    tutExecutedMap[TutIdName(id)] = true;
-    if (auto& passed = GameFlow::Installed().tutorialPassed) passed(id);
 }
 
 std::string SerializeGameData(const GameData& data) {
@@ -142,21 +204,33 @@ std::string SerializeGameData(const GameData& data) {
     return root.dump();
 }
 
-bool DeserializeGameData(const std::string& text, GameData& data, std::string* error) {
+bool DeserializeGameData(const std::string& text, GameData& data, std::string* error,
+                         std::vector<std::string>* problems) {
     data = GameData{};
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        if (error) *error = e.what();
+    if (text.size() > kMaxSavedTextBytes) {
+        if (error)
+            *error = "the saved game is " + std::to_string(text.size()) + " bytes, more than " +
+                     std::to_string(kMaxSavedTextBytes);
         return false;
     }
+    std::string parseError;
+    auto parsed = platform::ReadOrderedJson(text, &parseError);
+    if (!parsed) {
+        if (error) *error = parseError;
+        return false;
+    }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         if (error) *error = "the saved game is not a JSON object";
         return false;
     }
+    g_reading = {problems, ""};
+    for (const char* part : {"setting", "user"})
+        if (auto it = root.find(part); it != root.end() && !it->is_object())
+            g_reading.Add(part, Describe(*it, "an object"));
     if (auto it = root.find("setting"); it != root.end() && it->is_object()) {
         const Json& j = *it;
+        g_reading.section = "setting";
         SettingData& s = data.setting;
         ReadMap(j, "androidPnIndexes", s.androidPnIndexes);
         Read(j, "enablePn", s.enablePn);
@@ -173,6 +247,7 @@ bool DeserializeGameData(const std::string& text, GameData& data, std::string* e
     }
     if (auto it = root.find("user"); it != root.end() && it->is_object()) {
         const Json& j = *it;
+        g_reading.section = "user";
         UserData& u = data.user;
         Read(j, "lastTimeLogOut", u.lastTimeLogOut);
         Read(j, "level", u.level);
@@ -196,6 +271,7 @@ bool DeserializeGameData(const std::string& text, GameData& data, std::string* e
         Read(j, "KeyCount", keys);
         u.SetKeyCount(keys);
     }
+    g_reading = {};
     return true;
 }
 

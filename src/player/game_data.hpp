@@ -1,6 +1,8 @@
 #pragma once
 // Everything of the player that survives a restart: one tree, saved as a whole.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "foundation/serialized_dictionary.hpp"
 #include "platform/date_time.hpp"
@@ -66,10 +68,17 @@ struct GameData {
     UserData user;
 };
 
+// What a saved game may hold: a longer text is not read, a longer map is cut there.
+inline constexpr std::size_t kMaxSavedTextBytes = 4u << 20;
+inline constexpr std::size_t kMaxSavedMapEntries = 10'000;
+
 // The stored text: compact JSON, members in field order.
 std::string SerializeGameData(const GameData& data);
 // Starts from defaults and fills in what the text holds. Returns false (data left at the
-// defaults) when the text is not a JSON object.
-bool DeserializeGameData(const std::string& text, GameData& data, std::string* error = nullptr);
+// defaults) when the text is not a JSON object or too long. A member that is there but cannot
+// be read (wrong type, out of range, a map too long) keeps its default and is named in
+// `problems`, so that the caller can keep the text before anything is written over it.
+bool DeserializeGameData(const std::string& text, GameData& data, std::string* error = nullptr,
+                         std::vector<std::string>* problems = nullptr);
 
 }  // namespace lt

@@ -5,6 +5,7 @@
 #include "foundation/event_global_manager.hpp"
 #include "platform/application_settings.hpp"
 #include "platform/date_time.hpp"
+#include "platform/log.hpp"
 #include "platform/services/network.hpp"
 #include "platform/time.hpp"
 #include "platform/trace.hpp"
@@ -90,6 +91,7 @@ void GameManager::LoadHome() {
 }
 
 void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
+    if (SceneLoadRunning()) return;
     const AlbumConfig* album = &albumConfig;
     _playingAlbum = album;
     LoadingManager::Instance()->LoadScene(
@@ -105,6 +107,7 @@ void GameManager::PlayAlbum(const AlbumConfig& albumConfig) {
 }
 
 void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
+    if (SceneLoadRunning()) return;
     // The campaign scene holds the album's stage; what starts on it is the campaign's own
     // (none when nothing installed it).
     const AlbumConfig* album = &albumConfig;
@@ -118,6 +121,14 @@ void GameManager::PlayAlbumCampaign(const AlbumConfig& albumConfig) {
     data.user.ExecuteTut(TutId::CampaignTut0);
     if (auto& picked = GameFlow::Installed().campaignPicked) picked(albumConfig);
 }
+
+bool GameManager::SceneLoadRunning() {
+    auto* loading = LoadingManager::Instance();
+    if (!loading || !loading->IsLoading()) return false;
+    platform::Log::Warning("A scene is already loading; the album is not opened");
+    return true;
+}
+
 
 void GameManager::AddMoney(int value, std::string_view source) {
     data.user.money += value;

@@ -55,6 +55,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // True (with a warning) while a scene load runs: a second album is not opened beside it.
+    static bool SceneLoadRunning();
     int _secondToRemindComeback = 0;
     int _selectAlbumCount = 0;
     const AlbumConfig* _playingAlbum = nullptr;

@@ -1,8 +1,10 @@
 #include "player/loading_manager.hpp"
 
 #include "foundation/event_global_manager.hpp"
+#include "platform/log.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
+#include "platform/trace.hpp"
 #include "player/game_flow.hpp"
 
 namespace lt {
@@ -11,11 +13,21 @@ void LoadingManager::SetSceneAction(SceneIndex scene, SceneAction action) {
     _sceneLoadedSpecialAction[scene] = std::move(action);
 }
 
-void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
+bool LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
+    // One load at a time: a second one (two fast taps on two cards) would run beside the first
+    // and leave whichever ends last on screen with the other's action.
+    if (_loading) {
+        platform::Log::Warning("A scene is already loading; the load of scene " +
+                               std::to_string(static_cast<int>(type)) + " is refused");
+        platform::Trace::Emit("scene_load_refused", {{"scene", static_cast<int>(type)}});
+        return false;
+    }
+    _loading = true;
     if (action || overrideNullAction) SetSceneAction(type, std::move(action));
     if (auto& reset = GameFlow::Installed().loadingReset) reset();
     if (auto* hub = EventGlobalManager::Instance()) hub->OnStartLoadScene.Dispatch();
     StartCoroutine(LoadRoutine(type));
+    return true;
 }
 
 platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {

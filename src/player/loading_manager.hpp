@@ -13,7 +13,8 @@ public:
     using SceneAction = std::function<void()>;
 
     // Registers `action` for the scene (when given, or when overrideNullAction), then loads it.
-    void LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction);
+    // Refused (false, with a warning) while another load is running.
+    bool LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction);
     void SetSceneAction(SceneIndex scene, SceneAction action);
     // The last scene whose loading finished.
     SceneIndex CurrentScene() const { return _currentScene; }

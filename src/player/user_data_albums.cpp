@@ -1,7 +1,9 @@
-// The album rule of the saved user data; it needs the content records and the ad predicates.
+// The rules of the saved user data that need the content records, the ad predicates or the
+// installed game flow.
 #include "content/album_config.hpp"
 #include "player/game_data.hpp"
 #include "player/game_manager.hpp"
+#include "player/game_flow.hpp"
 
 namespace lt {
 
@@ -11,6 +13,13 @@ bool UserData::IsAlbumUnlocked(const AlbumConfig& album) const {
     if (!GameManager::EnableRewardAds()) return true;
     const bool* v = albumUnlockedMap.Find(album.albumId);
     return v && *v;
+}
+
+// Here rather than with the saved text, so that reading and writing it needs no services.
+void UserData::ExecuteTut(TutId id) {
+    if (IsTutExecuted(id)) return;
+    tutExecutedMap[TutIdName(id)] = true;
+    if (auto& passed = GameFlow::Installed().tutorialPassed) passed(id);
 }
 
 }  // namespace lt

@@ -26,9 +26,7 @@ SettingData* SavedSettings(GameManager* gm) {
 platform::WallClock::TimePoint ToTimePoint(const platform::DateTime& time) {
     if (time.kind() == platform::DateTime::Kind::Unspecified)
         if (auto local = platform::WallClock::ParseIso8601(time.ToIso8601())) return *local;
-    return platform::WallClock::TimePoint(
-        std::chrono::duration_cast<platform::WallClock::TimePoint::duration>(
-            std::chrono::nanoseconds(time.ticks() * 100)));
+    return time.ToTimePoint();
 }
 
 // One cell of the listing: no tab or line break of a text may split its line.
@@ -100,14 +98,15 @@ void PushNotificationManager::ScheduleNotification(PushNotificationType type,
     Database::SaveData();
 }
 
-void PushNotificationManager::CancelNotification(PushNotificationType noti) {
+bool PushNotificationManager::CancelNotification(PushNotificationType noti) {
     auto* setting = SavedSettings(Gm());
-    if (!setting) return;
+    if (!setting) return false;
     const char* key = PushNotificationTypeName(noti);
     int id = 0;
-    if (!setting->androidPnIndexes.TryGetValue(key, id)) return;
+    if (!setting->androidPnIndexes.TryGetValue(key, id)) return false;
     LocalNotifications::CancelNotification(id);
     setting->androidPnIndexes.erase(key);
+    return true;
 }
 
 int PushNotificationManager::SecondToRemindComeback(int maxOfflineRemindMinute) {
@@ -116,7 +115,11 @@ int PushNotificationManager::SecondToRemindComeback(int maxOfflineRemindMinute) 
 }
 
 void PushNotificationManager::ArmRemindComeback(int secondToRemindComeback) {
-    CancelNotification(PushNotificationType::RemindComeback);
+    bool cancelled = CancelNotification(PushNotificationType::RemindComeback);
+    // With notifications off nothing is scheduled (and saved) in its place: the cancel is
+    // saved by itself, or the store would keep the id of a reminder that no longer exists.
+    auto* setting = SavedSettings(Gm());
+    if (cancelled && setting && !setting->enablePn) Database::SaveData();
     ScheduleNotification(PushNotificationType::RemindComeback, kRemindComebackTitle,
                          kRemindComebackText, static_cast<long long>(secondToRemindComeback),
                          static_cast<long long>(secondToRemindComeback) * 60);

@@ -31,7 +31,7 @@ public:
                               const std::string& content, const platform::DateTime& triggerTime,
                               long long interval);
     // Cancels the notification stored for the reminder; the removal is saved by the next save.
-    void CancelNotification(PushNotificationType noti);
+    bool CancelNotification(PushNotificationType noti);
 
     // The come-back reminder, armed by the game manager at every start: it fires
     // maxOfflineRemindMinute + 30 minutes after the start and then repeats every

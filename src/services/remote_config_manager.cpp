@@ -1,10 +1,14 @@
 #include "services/remote_config_manager.hpp"
 
+#include <cfloat>
+#include <charconv>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/log.hpp"
@@ -45,14 +49,46 @@ int NarrowToInt(long long value) {
     return static_cast<int>(value);
 }
 
+// The registered defaults, for values the server sent in a form that cannot be read: such a
+// value keeps its default (an unreadable "AdsEnabled" read as false would turn ads off).
+std::vector<std::pair<std::string, platform::RemoteConfigDefault>>& Defaults() {
+    static std::vector<std::pair<std::string, platform::RemoteConfigDefault>> defaults;
+    return defaults;
+}
+
+template <typename T>
+T DefaultOf(const char* key) {
+    for (const auto& [k, v] : Defaults()) {
+        if (k != key) continue;
+        if (const auto* b = std::get_if<bool>(&v)) return static_cast<T>(*b);
+        if (const auto* l = std::get_if<long long>(&v)) return static_cast<T>(*l);
+        if (const auto* d = std::get_if<double>(&v)) return static_cast<T>(*d);
+    }
+    return T{};
+}
+
+void WarnKeptDefault(const char* key, const platform::ConfigValue& value, const char* type) {
+    Log::Warning(std::string("Remote configuration value \"") + value.StringValue() + "\" of " +
+                 key + " is not a " + type + "; " + key + " keeps its default");
+}
+
 bool ReadBool(const char* key) {
-    return RemoteConfig::GetValue(key).BooleanValue();
+    auto value = RemoteConfig::GetValue(key);
+    if (auto b = value.TryBoolean()) return *b;
+    WarnKeptDefault(key, value, "boolean");
+    return DefaultOf<bool>(key);
 }
 int ReadInt(const char* key) {
-    return NarrowToInt(RemoteConfig::GetValue(key).LongValue());
+    auto value = RemoteConfig::GetValue(key);
+    if (auto l = value.TryLong()) return NarrowToInt(*l);
+    WarnKeptDefault(key, value, "whole number");
+    return DefaultOf<int>(key);
 }
 float ReadFloat(const char* key) {
-    return static_cast<float>(RemoteConfig::GetValue(key).DoubleValue());
+    auto value = RemoteConfig::GetValue(key);
+    if (auto d = value.TryDouble(); d && std::fabs(*d) <= FLT_MAX) return static_cast<float>(*d);
+    WarnKeptDefault(key, value, "number");
+    return DefaultOf<float>(key);
 }
 
 // Writes the value to its target (if the owner handed one over) and says so in the debug log.
@@ -98,6 +134,7 @@ void RemoteConfigManager::StartAsync() {
         {P::EnableCampaign, enableCampaign},
         {P::EnableCampaignTut, enableCampaignTut},
     };
+    Defaults() = defaults;
     RemoteConfig::SetDefaultsAsync(
         defaults, OnMainThread<>(this, [](RemoteConfigManager& m) { m.FetchDataAsync(); }));
 }

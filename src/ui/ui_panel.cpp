@@ -3,6 +3,7 @@
 #include "music/audio_assistant.hpp"
 #include "platform/game_object.hpp"
 #include "platform/trace.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/panel_anim.hpp"
 
@@ -15,6 +16,11 @@ void UIPanel::OnCreated(GUIManager* manager) {
 
 void UIPanel::OnAppear() {
     _closing = false;
+    if (_inertWhileClosing) {
+        if (auto* group = GetComponent<platform::CanvasGroup>())
+            group->interactable = _interactableBeforeClosing;
+        _inertWhileClosing = false;
+    }
     if (panelAnimator) panelAnimator->StartAnimIn();
     RegisterEvent();
     if (auto* audio = AudioAssistant::Instance()) audio->PlaySfx(openSound);
@@ -22,6 +28,11 @@ void UIPanel::OnAppear() {
 
 void UIPanel::OnDisappear() {
     CancelScheduledClose();
+    if (auto* group = GetComponent<platform::CanvasGroup>(); group && !_inertWhileClosing) {
+        _interactableBeforeClosing = group->interactable;
+        group->interactable = false;
+        _inertWhileClosing = true;
+    }
     if (panelAnimator) panelAnimator->StartAnimOut();
     UnregisterEvent();
     if (auto* audio = AudioAssistant::Instance()) audio->PlaySfx(closeSound);

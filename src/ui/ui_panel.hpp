@@ -67,6 +67,10 @@ private:
     platform::Coroutine CloseLater(float seconds);
     platform::CoroutineHandle _scheduledClose;
     bool _closing = false;
+    // While its out-animation runs, a closing panel still shows; its controls are made inert
+    // so that a tap on it (a second close, the pause of a screen being left) does nothing.
+    bool _inertWhileClosing = false;
+    bool _interactableBeforeClosing = true;
 };
 
 }  // namespace lt

@@ -259,5 +259,44 @@ TEST_F(AdManagerTest, TheCountdownShowsFourNumbersOnRealTimeThenStartsTheAd) {
     EXPECT_FALSE(ads->IsWatchingFullscreenAds());
 }
 
+TEST_F(AdManagerTest, ACountdownEndingOverAnotherFullScreenAdLeavesThatAdsCallbacksAlone) {
+    int interStarted = 0, interFinished = 0, rewardStarted = 0, rewardFinished = 0, rewarded = 0;
+    ASSERT_TRUE(ads->ShowInterstitialAd(
+        "MainScreenIdle", true, [&] { ++interStarted; }, [&] { ++interFinished; }));
+    Step();
+    ASSERT_TRUE(Gui()->IsOpen(UiPanelType::PopupInterAdsNotif));
+    // During the countdown the player takes a rewarded ad.
+    ASSERT_TRUE(ads->ShowRewardedAds(
+        "Reward_Test", [&] { ++rewarded; }, [&] { ++rewardStarted; }, [&] { ++rewardFinished; }));
+    Step(2);
+    ASSERT_NE(HouseAdView::Current(), nullptr);
+    const int startedBefore = rewardStarted, finishedBefore = rewardFinished;
+    RunFor(5);  // the countdown ends while the rewarded ad is up
+    EXPECT_FALSE(Gui()->IsOpen(UiPanelType::PopupInterAdsNotif));
+    EXPECT_EQ(rewardStarted, startedBefore)
+        << "the interstitial's show ran the rewarded flow's start";
+    EXPECT_EQ(rewardFinished, finishedBefore);
+    EXPECT_EQ(interStarted, 0) << "nothing of the interstitial was shown";
+    EXPECT_EQ(AdSteps("interstitial", "refused"), 1);
+    ASSERT_TRUE(WatchAndClose());
+    Step(2);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_FALSE(ads->IsWatchingFullscreenAds());
+}
+
+TEST_F(AdManagerTest, AnInterstitialLoadFailureDoesNotEndTheWatchOfARewardedAd) {
+    int rewardFinished = 0;
+    ASSERT_TRUE(ads->ShowRewardedAds("Reward_Test", {}, {}, [&] { ++rewardFinished; }));
+    ASSERT_TRUE(ads->IsWatchingFullscreenAds());
+    platform::MediationSdk::Callbacks().Interstitial.OnAdLoadFailedEvent.Invoke(
+        kInterId, platform::AdError{platform::AdError::kNoFill, "No fill"});
+    EXPECT_TRUE(ads->IsWatchingFullscreenAds()) << "the rewarded ad's watch goes on";
+    EXPECT_EQ(rewardFinished, 0);
+    Step(2);
+    ASSERT_TRUE(WatchAndClose());
+    Step(2);
+    EXPECT_FALSE(ads->IsWatchingFullscreenAds());
+}
+
 }  // namespace
 }  // namespace lt::testing

@@ -2,12 +2,16 @@
 // whose reward records the unlock and starts the album; without an ad nothing starts.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "home/album_select_ui.hpp"
 #include "home/main_screen.hpp"
 #include "home/medium_rectangle_ad.hpp"
 #include "home_world.hpp"
 #include "platform/ads/ad_simulation.hpp"
 #include "platform/game_object.hpp"
+#include "player/loading_manager.hpp"
 #include "services/remote_config_manager.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/popup_notification.hpp"
@@ -107,6 +111,13 @@ TEST_F(AlbumUnlockTest,
     EXPECT_FALSE(UnlockRecorded());
     EXPECT_TRUE(AdLines("UnlockAlbum").empty());
 
+    // The campaign is asked for once the free-play load has ended (a second load beside a
+    // running one is refused).
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (LoadingManager::Instance()->IsLoading() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step();
+    }
     EXPECT_FALSE(card->PlayCampaign());
     EXPECT_TRUE(UnlockRecorded());
     EXPECT_TRUE(CampaignStarted());

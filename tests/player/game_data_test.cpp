@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
+#include "platform/wall_clock.hpp"
 #include "player/game_flow.hpp"
 
 namespace lt {
@@ -112,6 +115,104 @@ TEST_F(GameDataTest, ReadingClampsKeysKeepsDefaultsForMissingMembersAndIgnoresUn
     EXPECT_EQ(wrongTypes.user.name, "Player");
     EXPECT_FALSE(wrongTypes.user.IsTutExecuted(TutId::Tut1));
     EXPECT_TRUE(wrongTypes.user.IsTutExecuted(TutId::Tut2));
+}
+
+TEST_F(GameDataTest, MembersThatCannotBeReadAreNamedAndTheRestIsKept) {
+    struct Case {
+        const char* text;
+        const char* field;  // named in the problems
+    };
+    const Case cases[] = {
+        {R"({"user":{"money":"5000","score":7}})", "user.money"},
+        {R"({"user":{"money":5000000000,"score":7}})", "user.money"},
+        {R"({"user":{"money":18446744073709551615,"score":7}})", "user.money"},
+        {R"({"user":{"money":-5000000000,"score":7}})", "user.money"},
+        {R"({"user":{"albumBestScoreMap":[1,2],"score":7}})", "user.albumBestScoreMap"},
+        {R"({"user":{"albumBestScoreMap":{"a":9999999999},"score":7}})", "user.albumBestScoreMap"},
+        {R"({"user":{"tutExecutedMap":{"Tut1":"yes"},"score":7}})", "user.tutExecutedMap"},
+        {R"({"user":{"name":5,"score":7}})", "user.name"},
+        {R"({"user":{"noAdsUntil":"1600-01-01T00:00:00+00:00","score":7}})", "user.noAdsUntil"},
+        {R"({"user":{"lastFreeSpinTime":"9999-12-31T00:00:00+01:00","score":7}})",
+         "user.lastFreeSpinTime"},
+        {R"({"user":{"lastTimeLogOut":"2023-02-29T10:00:00+01:00","score":7}})",
+         "user.lastTimeLogOut"},
+        {R"({"setting":{"masterVolume":1e300},"user":{"score":7}})", "setting.masterVolume"},
+        {R"({"setting":{"haptic":1},"user":{"score":7}})", "setting.haptic"},
+        {R"({"setting":[],"user":{"score":7}})", "setting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameData data;
+        std::vector<std::string> problems;
+        ASSERT_TRUE(DeserializeGameData(c.text, data, nullptr, &problems));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].rfind(std::string(c.field) + ":", 0), 0u) << problems[0];
+        EXPECT_EQ(data.user.score, 7) << "the readable members are kept";
+        EXPECT_EQ(data.user.money, 0);
+        EXPECT_TRUE(data.user.noAdsUntil.IsMinValue());
+    }
+    GameData good;
+    std::vector<std::string> none;
+    ASSERT_TRUE(DeserializeGameData(SerializeGameData(GameData{}), good, nullptr, &none));
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(GameDataTest, LongMapsAreCutAtTheBoundAndLongTextsRefused) {
+    auto mapText = [](std::size_t n) {
+        std::string text = R"({"user":{"albumBestScoreMap":{)";
+        for (std::size_t i = 0; i < n; ++i)
+            text += (i ? ",\"" : "\"") + std::string("album") + std::to_string(i) +
+                    "\":" + std::to_string(i);
+        return text + "}}}";
+    };
+    GameData full;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(DeserializeGameData(mapText(kMaxSavedMapEntries), full, nullptr, &problems));
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(full.user.albumBestScoreMap.size(), kMaxSavedMapEntries);
+    EXPECT_EQ(full.user.GetBestScore("album9999"), 9999);
+    // Written back in the order read.
+    EXPECT_EQ(SerializeGameData(full).find(R"("albumBestScoreMap":{"album0":0,"album1":1,)"),
+              SerializeGameData(full).find(R"("albumBestScoreMap")"));
+
+    GameData over;
+    ASSERT_TRUE(DeserializeGameData(mapText(kMaxSavedMapEntries + 1), over, nullptr, &problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("user.albumBestScoreMap:", 0), 0u) << problems[0];
+    EXPECT_EQ(over.user.albumBestScoreMap.size(), kMaxSavedMapEntries);
+
+    std::string error;
+    GameData huge;
+    std::string text = R"({"user":{"name":")" + std::string(kMaxSavedTextBytes, 'x') + "\"}}";
+    EXPECT_FALSE(DeserializeGameData(text, huge, &error));
+    EXPECT_NE(error.find("bytes"), std::string::npos) << error;
+
+    // A member named twice keeps its last value.
+    GameData twice;
+    ASSERT_TRUE(DeserializeGameData(R"({"user":{"money":1,"money":2}})", twice));
+    EXPECT_EQ(twice.user.money, 2);
+}
+
+TEST_F(GameDataTest, DateTimesTheClockCannotHoldOrThatDoNotExistAreRefused) {
+    for (const char* bad :
+         {"1600-01-01T00:00:00+00:00", "1677-01-01T00:00:00Z", "2263-01-01T00:00:00Z",
+          "9999-12-31T23:59:59+01:00", "2024-02-30T00:00:00+01:00", "2023-02-29T00:00:00",
+          "2024-04-31T00:00:00", "2024-01-01T00:00:00+99:99", "2024-01-01T00:00:00+15:00",
+          "2024-01-01T00:00:00-00:60"}) {
+        EXPECT_FALSE(platform::DateTime::Parse(bad)) << bad;
+        EXPECT_FALSE(platform::WallClock::ParseIso8601(bad)) << bad;
+    }
+    for (const char* good : {"2024-02-29T00:00:00+01:00", "2000-02-29T12:00:00Z",
+                             "1700-01-01T00:00:00+00:00", "2200-12-31T00:00:00-14:00"}) {
+        EXPECT_TRUE(platform::DateTime::Parse(good)) << good;
+        EXPECT_TRUE(platform::WallClock::ParseIso8601(good)) << good;
+    }
+    // Sums past the clock's ends stop there instead of wrapping round.
+    auto now = At("2024-03-05T14:07:33+01:00");
+    EXPECT_EQ(now.AddDays(1e9).ticks(), platform::DateTime::MaxLocalTicks());
+    EXPECT_EQ(now.AddDays(-1e9).ticks(), platform::DateTime::MinLocalTicks());
+    EXPECT_EQ(now.AddSeconds(std::nan("")), now);
+    EXPECT_EQ(now.AddDays(1e9).ToIso8601().substr(0, 4), "2262");
 }
 
 TEST_F(GameDataTest, TextThatIsNotAGameIsRefused) {

@@ -120,9 +120,8 @@ TEST_F(PushNotificationManagerTest,
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());
     EXPECT_FALSE(Setting().androidPnIndexes.contains("RemindComeback"));
     EXPECT_FALSE(log.Contains("PSN >Set Notification"));
-    // The removal is written by the next save, not by the cancel.
-    EXPECT_TRUE(Stored().androidPnIndexes.contains("RemindComeback"));
-    Database::SaveData();
+    // The removal is saved at once: no schedule follows to save it, and the store would keep
+    // the id of a reminder that no longer exists.
     EXPECT_FALSE(Stored().androidPnIndexes.contains("RemindComeback"));
 }
 

@@ -214,5 +214,36 @@ TEST_F(RemoteConfigManagerTest, ManagerGoneWhileFetchingIsHarmless) {
     EXPECT_FALSE(log.Contains("Fetch completed successfully!"));
 }
 
+TEST_F(RemoteConfigManagerTest, UnreadableValuesKeepTheirDefaultsWithAWarning) {
+    // Each value is of the wrong kind; read as false or 0 they would turn ads off, send every
+    // revenue event or drop the cooldown.
+    Serve({{"AdsEnabled", "maybe"},
+           {"AppOpenAds", "sometimes"},
+           {"GDPR", nlohmann::json::array({1, 2})},
+           {"TryGetAOATime", "soon"},
+           {"InterAdsCooldown", "long"},
+           {"DelayFirstInter", "1e999"},
+           {"MinValueRevenue", {{"a", 1}}},
+           {"ConfigMaxDaySendRevenue", "2.5"},
+           {"EnableCampaign", "yes please"}});
+    ad.interCooldown = 25;
+    ad.delayFirstInter = 12;
+    Start();
+    ASSERT_TRUE(manager->isReady);
+    EXPECT_TRUE(manager->shouldShowAds);
+    EXPECT_EQ(ad.openAds, true);
+    EXPECT_EQ(ad.gdpr, true);
+    EXPECT_EQ(ad.tryGetAoaTime, -1);
+    EXPECT_EQ(ad.appliedCooldown, 25.0f);
+    EXPECT_EQ(ad.appliedDelay, 12.0f);
+    EXPECT_FLOAT_EQ(manager->minValueRevenue, 0.1f);
+    EXPECT_EQ(manager->configMaxDaySendRevenue, 1);
+    EXPECT_TRUE(manager->enableCampaign);
+    bool warned = false;
+    for (const auto& line : log.Lines())
+        warned = warned || line.text.find("AdsEnabled keeps its default") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
 }  // namespace
 }  // namespace lt

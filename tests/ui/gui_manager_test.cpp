@@ -97,6 +97,23 @@ TEST_F(GuiManagerTest,
     EXPECT_EQ(home->transform()->parent(), Gui()->layerScreen->transform());
 }
 
+TEST_F(GuiManagerTest, AClosingPanelIsInertWhileItsOutAnimationRunsAndLivelyWhenShownAgain) {
+    RegisterProbe(kWheel, FadeOut, true);
+    ProbePanel* wheel = Open(kWheel);
+    auto* group = wheel->GetComponent<platform::CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->interactable);
+    wheel->Close();
+    // Still on screen, fading out: a tap on it (a second close, a pause button) does nothing.
+    EXPECT_TRUE(wheel->gameObject()->activeSelf());
+    EXPECT_FALSE(group->interactable);
+    RunFor(0.35);
+    EXPECT_FALSE(wheel->gameObject()->activeSelf());
+    ProbePanel* again = Open(kWheel);
+    ASSERT_EQ(again, wheel);
+    EXPECT_TRUE(group->interactable);
+}
+
 TEST_F(GuiManagerTest, ReshowingTheCurrentScreenKeepsItOpenAndRunsItsAppearAgain) {
     RegisterProbe(UiPanelType::MainScreen);
     ProbePanel* home = Open(UiPanelType::MainScreen);

@@ -3,11 +3,15 @@
 #include <fstream>
 
 #include "app/application_quit.hpp"
+#include "app/automation/monkey.hpp"
+#include "app/automation/script_text.hpp"
 #include "foundation/type_name.hpp"
+#include "platform/bounded_file.hpp"
 #include "platform/engine.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/object_path.hpp"
+#include "platform/routine_faults.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/time.hpp"
 #include "platform/trace.hpp"
@@ -62,12 +66,13 @@ nlohmann::json TreeOf(platform::GameObject* go) {
 }
 
 platform::Coroutine WaitCommand(const nlohmann::json& line, CommandContext& ctx) {
-    const auto& v = line["wait"];
-    if (!v.is_number() || v.get<double>() < 0) {
+    double seconds = 0;
+    if (!line["wait"].is_number()) {
         ctx.Fail("\"wait\" needs a number of seconds >= 0");
         co_return;
     }
-    co_await platform::WaitForSecondsRealtime(v.get<double>());
+    if (!OptionalSeconds(line, "wait", 0, seconds, ctx)) co_return;
+    co_await platform::WaitForSecondsRealtime(seconds);
 }
 
 platform::Coroutine WaitUntilCommand(const nlohmann::json& line, CommandContext& ctx) {
@@ -82,7 +87,8 @@ platform::Coroutine WaitUntilCommand(const nlohmann::json& line, CommandContext&
         ctx.Fail("unknown wait_until condition \"" + key + "\"");
         co_return;
     }
-    double timeout = line.value("timeout", 30.0);
+    double timeout = 30;
+    if (!OptionalSeconds(line, "timeout", 30, timeout, ctx)) co_return;
     double deadline = platform::Time::unscaledTime() + timeout;
     const nlohmann::json argument = what.begin().value();
     while (true) {
@@ -149,6 +155,24 @@ platform::Coroutine SetClockCommand(const nlohmann::json& line, CommandContext& 
 
 }  // namespace
 
+bool OptionalSeconds(const nlohmann::json& line, const char* key, double fallback, double& out,
+                     CommandContext& ctx) {
+    auto it = line.find(key);
+    if (it == line.end()) {
+        out = fallback;
+        return true;
+    }
+    double value = it->is_number() ? it->get<double>() : -1;
+    if (!it->is_number() || !(value >= 0) || value > kMaxCommandSeconds) {
+        ctx.Fail("\"" + std::string(key) + "\" needs a number of seconds from 0 to " +
+                 std::to_string(static_cast<long long>(kMaxCommandSeconds)) + ", got " +
+                 it->dump());
+        return false;
+    }
+    out = value;
+    return true;
+}
+
 void Automation::RegisterCommand(const std::string& key, Command command) {
     Reg().commands[key] = std::move(command);
 }
@@ -182,6 +206,7 @@ void Automation::RegisterBuiltins() {
     RegisterCommand("dump", DumpCommand);
     RegisterCommand("dump_tree", DumpTreeCommand);
     RegisterCommand("set_clock", SetClockCommand);
+    Monkey::Register();
     RegisterCondition("scene", [](const nlohmann::json& arg, CommandContext& ctx) {
         if (!arg.is_string()) {
             ctx.Fail("the scene condition needs a scene name");
@@ -226,27 +251,13 @@ void Automation::RegisterBuiltins() {
 
 Automation* Automation::Launch(const std::string& scriptPath, bool quitWhenDone,
                                std::string* error) {
-    std::ifstream in(scriptPath);
-    if (!in) {
-        if (error) *error = "cannot read the script '" + scriptPath + "'";
+    auto file = platform::ReadBoundedFile(scriptPath, kMaxScriptBytes);
+    if (file.status != platform::FileReadStatus::Ok) {
+        if (error) *error = "cannot read the script: " + file.error;
         return nullptr;
     }
     std::vector<std::pair<int, nlohmann::json>> lines;
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
-        try {
-            auto value = nlohmann::json::parse(text);
-            if (!value.is_object() || value.empty()) throw std::runtime_error("not a JSON object");
-            lines.emplace_back(number, std::move(value));
-        } catch (const std::exception& e) {
-            if (error)
-                *error = scriptPath + ":" + std::to_string(number) + ": not a command: " + e.what();
-            return nullptr;
-        }
-    }
+    if (!ParseScriptText(file.text, scriptPath, lines, error)) return nullptr;
     auto* go = platform::GameObject::Create("(automation)");
     platform::GameObject::DontDestroyOnLoad(go);
     auto* automation = go->AddComponent<Automation>();
@@ -255,6 +266,20 @@ Automation* Automation::Launch(const std::string& scriptPath, bool quitWhenDone,
     automation->_quitWhenDone = quitWhenDone;
     Reg().current = automation;
     return automation;
+}
+
+platform::Coroutine Automation::RunLine(CommandContext& ctx, nlohmann::json line) {
+    for (auto it = line.begin(); it != line.end(); ++it) {
+        auto found = Reg().commands.find(it.key());
+        if (found == Reg().commands.end()) continue;
+        auto faults = platform::RoutineFaultsSoFar().count;
+        co_await found->second(line, ctx);
+        if (!ctx.failed() && platform::RoutineFaultsSoFar().count != faults)
+            ctx.Fail("the command " + line.dump() +
+                     " stopped with an error: " + platform::RoutineFaultsSoFar().last);
+        co_return;
+    }
+    ctx.Fail("unknown command " + line.dump());
 }
 
 Automation* Automation::Current() {
@@ -282,7 +307,12 @@ platform::Coroutine Automation::Run() {
             ctx.Fail("unknown command " + line.dump());
         } else {
             platform::Trace::Emit("script", {{"line", number}, {"command", name}});
+            // A command's routine that stops by an error fails the run like a refused command.
+            auto faults = platform::RoutineFaultsSoFar().count;
             co_await (*command)(line, ctx);
+            if (!ctx.failed() && platform::RoutineFaultsSoFar().count != faults)
+                ctx.Fail("the command stopped with an error: " +
+                         platform::RoutineFaultsSoFar().last);
         }
         if (ctx.failed()) {
             platform::Log::Error("Script " + _path + ":" + std::to_string(number) + ": " +

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/component.hpp"
+#include "platform/coroutine.hpp"
 
 namespace lt::app {
 
@@ -20,6 +21,13 @@ struct CommandContext {
     void Fail(std::string message) { error = std::move(message); }
     bool failed() const { return !error.empty(); }
 };
+
+// The longest wait, timeout, hold or stroke a command takes, in seconds (a day).
+inline constexpr double kMaxCommandSeconds = 86400;
+// Reads an optional number of seconds, 0 to kMaxCommandSeconds; a member of the wrong type or
+// out of range fails the command naming it.
+bool OptionalSeconds(const nlohmann::json& line, const char* key, double fallback, double& out,
+                     CommandContext& ctx);
 
 class Automation : public platform::Component {
 public:
@@ -38,9 +46,13 @@ public:
     static void RegisterTreeAnnotator(TreeAnnotator annotator);
     static nlohmann::json Dump();
 
+    static constexpr std::size_t kMaxScriptBytes = 16u << 20;
     // Reads the script and starts running it on a persistent object. Returns nullptr (with a
     // message) when the file cannot be read or a line is not a JSON object.
     static Automation* Launch(const std::string& scriptPath, bool quitWhenDone, std::string* error);
+
+    // Runs one command line as a script line would (the monkey drives the game with these).
+    static platform::Coroutine RunLine(CommandContext& ctx, nlohmann::json line);
 
     bool finished() const { return _finished; }
     int exitCode() const { return _exitCode; }

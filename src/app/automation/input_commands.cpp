@@ -116,13 +116,10 @@ platform::Coroutine TapCommand(const nlohmann::json& line, CommandContext& ctx) 
 }
 
 platform::Coroutine PressCommand(const nlohmann::json& line, CommandContext& ctx) {
+    double hold = 0.5;
+    if (!OptionalSeconds(line, "hold", 0.5, hold, ctx)) co_return;
     Vec2 p;
     if (!Aim(line["press"], "press", ctx, p)) co_return;
-    double hold = line.value("hold", 0.5);
-    if (hold < 0) {
-        ctx.Fail("\"hold\" must be >= 0 seconds");
-        co_return;
-    }
     Pointer(InputEvent::Type::PointerDown, p);
     co_await platform::NextFrame();
     co_await platform::WaitForSecondsRealtime(hold);
@@ -148,21 +145,21 @@ platform::Coroutine Stroke(Vec2 from, Vec2 to, double duration) {
 }
 
 platform::Coroutine DragCommand(const nlohmann::json& line, CommandContext& ctx) {
+    double duration = 0.5;
+    if (!OptionalSeconds(line, "duration", 0.5, duration, ctx)) co_return;
     Vec2 from, to;
     if (!Aim(line["drag"], "drag", ctx, from)) co_return;
     if (!Aim(line["to"], "to", ctx, to, false)) co_return;
-    double duration = line.value("duration", 0.5);
-    if (duration < 0) {
-        ctx.Fail("\"duration\" must be >= 0 seconds");
-        co_return;
-    }
     co_await Stroke(from, to, duration);
 }
 
 platform::Coroutine SwipeCommand(const nlohmann::json& line, CommandContext& ctx) {
+    double duration = 0.15;
+    if (!OptionalSeconds(line, "duration", 0.15, duration, ctx)) co_return;
     Vec2 from;
     if (!Aim(line["swipe"], "swipe", ctx, from)) co_return;
-    std::string dir = line.value("dir", std::string());
+    std::string dir =
+        line.contains("dir") && line["dir"].is_string() ? line["dir"].get<std::string>() : "";
     float d = 0.25f * static_cast<float>(platform::Screen::height());
     Vec2 delta;
     if (dir == "down")
@@ -177,7 +174,7 @@ platform::Coroutine SwipeCommand(const nlohmann::json& line, CommandContext& ctx
         ctx.Fail("\"dir\" must be down, up, left or right");
         co_return;
     }
-    co_await Stroke(from, from + delta, line.value("duration", 0.15));
+    co_await Stroke(from, from + delta, duration);
 }
 
 platform::Coroutine PointerCommand(const nlohmann::json& line, CommandContext& ctx) {

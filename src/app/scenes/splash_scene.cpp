@@ -2,12 +2,14 @@
 
 #include "ads/ad_manager.hpp"
 #include "ads/ads_setup.hpp"
+#include "app/application_quit.hpp"
 #include "app/audio_wiring.hpp"
 #include "app/scenes/scene_camera.hpp"
 #include "content/config_manager.hpp"
 #include "foundation/event_global_manager.hpp"
 #include "music/audio_assistant.hpp"
 #include "platform/game_object.hpp"
+#include "platform/paths.hpp"
 #include "player/game_manager.hpp"
 
 namespace lt::app {
@@ -22,7 +24,14 @@ void BuildSplashScene(platform::Scene&) {
     // Services that others find on demand are created here first, in the order they depend on
     // each other; the game manager comes last, since its creation step uses them.
     EventGlobalManager::Instance();
-    ConfigManager::Instance();
+    auto* config = ConfigManager::Instance();
+    if (!config->IsLoaded() || !config->Errors().empty()) {
+        std::string message = "the content in " + platform::Paths::ContentDir().string() +
+                              " fails its checks; the game cannot start:";
+        for (const auto& e : config->Errors()) message += "\n  " + e.ToString();
+        FailApplication(message);
+        return;
+    }
     auto* audio = platform::GameObject::Create("AudioAssistant");
     platform::GameObject::DontDestroyOnLoad(audio);
     audio->AddComponent<AudioAssistant>();

@@ -7,6 +7,7 @@
 #include "platform/ads/ad_sim_scheduler.hpp"
 #include "platform/ads/ad_trace.hpp"
 #include "platform/ads/house_ad_network.hpp"
+#include "platform/ads/house_ad_view.hpp"
 #include "platform/ads/house_ad_widgets.hpp"
 #include "platform/ads/house_banner_view.hpp"
 #include "platform/log.hpp"
@@ -347,6 +348,10 @@ SdkConfiguration MediationSdk::GetSdkConfiguration() {
 
 float MediationSdk::GetScreenDensity() {
     return AdSimSettings::Density();
+}
+
+bool MediationSdk::IsFullscreenAdShowing() {
+    return HouseAdView::Current() != nullptr;
 }
 
 void MediationSdk::LoadInterstitial(const std::string& adUnit) {

@@ -96,6 +96,8 @@ public:
     static Rect GetMRecLayout(const std::string& adUnit);
     static bool IsMRecVisible(const std::string& adUnit);
     static bool IsBannerVisible(const std::string& adUnit);
+    // A full-screen ad (of any unit or network) is on screen now.
+    static bool IsFullscreenAdShowing();
 
     // Forgets every unit, callback and view, and the started state (tests, a fresh run).
     static void ResetForTests();

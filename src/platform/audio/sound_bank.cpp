@@ -80,7 +80,8 @@ std::optional<SoundBank> SoundBank::Load(
     json root;
     try {
         root = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only syntax: a number too large for a double is an out-of-range error.
         faults.Add(std::string("not valid JSON: ") + e.what());
         return fail();
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <string>
 
 #include "platform/application_settings.hpp"
 #include "platform/input/input.hpp"
@@ -94,6 +95,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return fail(std::string("no display could be opened (") + SDL_GetError() + ")");
         d->_videoStarted = true;
+        // With no display SDL falls back to a driver that draws nowhere; a window nobody can
+        // see would run for ever. Those drivers are used only when asked for by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+            !(asked && SDL_strcasecmp(asked, driver) == 0))
+            return fail("no display could be opened (only the '" + std::string(driver) +
+                        "' video driver, which shows nothing)");
         d->_window =
             SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -112,6 +121,12 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
     d->_lastCounter = SDL_GetPerformanceCounter();
     d->_nextFrame = std::chrono::steady_clock::now();
     return d;
+}
+
+void SdlDisplay::SetInBackground(bool background) {
+    if (background == _inBackground) return;
+    _inBackground = background;
+    if (onPause) onPause(background);
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -177,10 +192,10 @@ void SdlDisplay::PumpEvents() {
                 _renderer->MarkOutputLost();  // what was drawn into targets is gone
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (onPause) onPause(true);
+                SetInBackground(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (onPause) onPause(false);
+                SetInBackground(false);
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -191,10 +206,12 @@ void SdlDisplay::PumpEvents() {
                         if (onFocus) onFocus(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        if (onPause) onPause(true);
+                        SetInBackground(true);
                         break;
+                    // Also sent when a maximised window goes back to its normal size, which
+                    // is no return from the background.
                     case SDL_WINDOWEVENT_RESTORED:
-                        if (onPause) onPause(false);
+                        SetInBackground(false);
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:

@@ -53,6 +53,10 @@ private:
     SdlDisplay() = default;
     void UpdateScreenSize();
     bool _headless = false;
+    // Paused for the background (minimised, or the system's background); a pause is reported
+    // once on the way in and once on the way out.
+    bool _inBackground = false;
+    void SetInBackground(bool background);
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;

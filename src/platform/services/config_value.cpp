@@ -34,17 +34,16 @@ bool ParseDouble(const std::string& text, double* out) {
 
 }  // namespace
 
-bool ConfigValue::BooleanValue() const {
+std::optional<bool> ConfigValue::TryBoolean() const {
     std::string text = Lower(_text);
     for (const char* yes : {"1", "true", "t", "yes", "y", "on"})
         if (text == yes) return true;
     for (const char* no : {"0", "false", "f", "no", "n", "off", ""})
         if (text == no) return false;
-    WarnUnreadable(_text, "boolean");
-    return false;
+    return std::nullopt;
 }
 
-long long ConfigValue::LongValue() const {
+std::optional<long long> ConfigValue::TryLong() const {
     if (_text.empty()) return 0;
     if (!std::isspace(static_cast<unsigned char>(_text.front()))) {
         errno = 0;
@@ -55,14 +54,30 @@ long long ConfigValue::LongValue() const {
     double number;
     if (ParseDouble(_text, &number) && number == std::trunc(number) && std::fabs(number) < 9.2e18)
         return static_cast<long long>(number);
+    return std::nullopt;
+}
+
+std::optional<double> ConfigValue::TryDouble() const {
+    if (_text.empty()) return 0.0;
+    double number;
+    if (ParseDouble(_text, &number)) return number;
+    return std::nullopt;
+}
+
+bool ConfigValue::BooleanValue() const {
+    if (auto v = TryBoolean()) return *v;
+    WarnUnreadable(_text, "boolean");
+    return false;
+}
+
+long long ConfigValue::LongValue() const {
+    if (auto v = TryLong()) return *v;
     WarnUnreadable(_text, "whole number");
     return 0;
 }
 
 double ConfigValue::DoubleValue() const {
-    if (_text.empty()) return 0;
-    double number;
-    if (ParseDouble(_text, &number)) return number;
+    if (auto v = TryDouble()) return *v;
     WarnUnreadable(_text, "number");
     return 0;
 }

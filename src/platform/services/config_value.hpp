@@ -1,6 +1,7 @@
 #pragma once
 // One remote configuration value as the service hands it out: a text with typed readings and
 // where it came from.
+#include <optional>
 #include <string>
 
 namespace lt::platform {
@@ -23,6 +24,10 @@ public:
     // warning.
     long long LongValue() const;
     double DoubleValue() const;
+    // The same readings, or none for a text that is not of the type (no warning).
+    std::optional<bool> TryBoolean() const;
+    std::optional<long long> TryLong() const;
+    std::optional<double> TryDouble() const;
     const std::string& StringValue() const { return _text; }
     ValueSource Source() const { return _source; }
 

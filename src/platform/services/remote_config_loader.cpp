@@ -5,6 +5,7 @@
 #else
 #include <curl/curl.h>
 #endif
+#include <arpa/inet.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+
+#include "platform/bounded_file.hpp"
 
 namespace lt::platform {
 namespace {
@@ -40,17 +43,38 @@ std::string SchemeOf(const std::string& source) {
     return scheme;
 }
 
+// The host of an address, lower case, without user, port or brackets.
+std::string HostOf(const std::string& url) {
+    auto start = url.find("://");
+    if (start == std::string::npos) return {};
+    start += 3;
+    auto end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? end : end - start);
+    if (auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    std::string host;
+    if (!authority.empty() && authority.front() == '[') {
+        host = authority.substr(1, authority.find(']') - 1);
+    } else {
+        host = authority.substr(0, authority.find(':'));
+    }
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return host;
+}
+
+// Plain http is taken only from this machine itself (a local test server); nothing on the way
+// can change what it answers.
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost" || host == "::1") return true;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
 RemoteConfigDocument LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Failure("cannot read " + path);
-    std::string text;
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size > static_cast<std::streamoff>(kMaxDocumentBytes))
-        return Failure(path + " is larger than 1 MiB");
-    in.seekg(0);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return RemoteConfigLoader::Parse(text, path);
+    auto file = ReadBoundedFile(path, kMaxDocumentBytes);
+    if (file.status == FileReadStatus::Missing) return Failure("cannot read " + path);
+    if (file.status != FileReadStatus::Ok) return Failure(file.error);
+    return RemoteConfigLoader::Parse(file.text, path);
 }
 
 #ifdef __EMSCRIPTEN__
@@ -107,9 +131,10 @@ RemoteConfigDocument Download(const std::string& url, std::chrono::seconds timeo
     std::string body;
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    // Redirects may not lead to file://, ftp:// or anything but the web.
+    // Redirects may only lead to https: not to file://, ftp:// nor back to plain http, where
+    // anyone on the way could change what the game is told.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
@@ -121,7 +146,16 @@ RemoteConfigDocument Download(const std::string& url, std::chrono::seconds timeo
     CURLcode rc = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    char* redirect = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &redirect);
+    std::string redirectUrl = redirect ? redirect : "";
     curl_easy_cleanup(curl);
+
+    // The address itself was checked: a protocol refused now comes from a redirect.
+    if (rc == CURLE_UNSUPPORTED_PROTOCOL)
+        return Failure(url + ": the redirect" +
+                       (redirectUrl.empty() ? std::string() : " to " + redirectUrl) +
+                       " is refused; only https addresses are followed");
 
     if (rc == CURLE_WRITE_ERROR) return Failure(url + ": the answer is larger than 1 MiB");
     if (rc != CURLE_OK)
@@ -147,7 +181,11 @@ RemoteConfigDocument RemoteConfigLoader::Load(const std::string& source,
                                               std::chrono::seconds timeout) {
     std::string scheme = SchemeOf(source);
     if (scheme.empty()) return LoadFile(source);
-    if (scheme == "http" || scheme == "https") return LoadUrl(source, timeout);
+    if (scheme == "https") return LoadUrl(source, timeout);
+    if (scheme == "http") {
+        if (IsLoopback(HostOf(source))) return LoadUrl(source, timeout);
+        return Failure(source + ": plain http is refused; use an https address");
+    }
     return Failure(source + ": only http and https addresses (or a file path) can be used");
 }
 

@@ -64,6 +64,12 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 bool PlayerPrefs::HasKey(const std::string& key) {
     return Store().HasKey(key);
 }
+bool PlayerPrefs::HoldsString(const std::string& key) {
+    return Store().HoldsString(key);
+}
+bool PlayerPrefs::CopyValue(const std::string& from, const std::string& to) {
+    return Store().CopyValue(from, to);
+}
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store().DeleteKey(key);
 }

@@ -27,6 +27,8 @@ public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static bool HasKey(const std::string& key);
+    static bool HoldsString(const std::string& key);
+    static bool CopyValue(const std::string& from, const std::string& to);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes every change since the last save in one durable transaction.

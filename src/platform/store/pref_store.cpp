@@ -11,6 +11,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "platform/log.hpp"
 
@@ -59,6 +60,12 @@ private:
 bool IsContentError(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Another connection holds the file for the moment.
+bool IsBusy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 Outcome OutcomeOf(int rc) {
@@ -143,9 +150,15 @@ bool PrefStore::Open(const std::filesystem::path& path) {
 
     bool damaged = false;
     std::string problem;
-    if (OpenFileLocked(path, &damaged, &problem)) {
-        _state = State::File;
-        return true;
+    // A file busy for a moment (another first start creating it) is tried again for a while.
+    for (int attempt = 0;; ++attempt) {
+        _openBusy = false;
+        if (OpenFileLocked(path, &damaged, &problem)) {
+            _state = State::File;
+            return true;
+        }
+        if (damaged || !_openBusy || attempt >= 20) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (damaged) {
         auto aside = MoveAside(path);
@@ -183,14 +196,23 @@ bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged,
 
     std::string check;
     rc = RunSingle(_db, "PRAGMA quick_check", &check);
+    _openBusy = IsBusy(rc);
     if (rc != SQLITE_OK) return fail(OutcomeOf(rc), Describe(_db, rc));
     if (check != "ok") return fail(Outcome::Damaged, "integrity check: " + check);
 
+    // One read transaction, so that the three answers come from the same state of the file
+    // (another first start may be creating it right now).
     std::string appId, version, objects;
-    if ((rc = RunSingle(_db, "PRAGMA application_id", &appId)) != SQLITE_OK ||
+    if ((rc = RunSingle(_db, "BEGIN")) != SQLITE_OK ||
+        (rc = RunSingle(_db, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK ||
+        (rc = RunSingle(_db, "PRAGMA application_id", &appId)) != SQLITE_OK ||
         (rc = RunSingle(_db, "PRAGMA user_version", &version)) != SQLITE_OK ||
-        (rc = RunSingle(_db, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK)
-        return fail(OutcomeOf(rc), Describe(_db, rc));
+        (rc = RunSingle(_db, "COMMIT")) != SQLITE_OK) {
+        std::string why = Describe(_db, rc);
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        _openBusy = IsBusy(rc);
+        return fail(OutcomeOf(rc), why);
+    }
 
     bool fresh = appId == "0" && objects == "0";
     if (!fresh && appId != std::to_string(kApplicationId))
@@ -204,12 +226,16 @@ bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged,
     rc = RunSingle(_db, "PRAGMA journal_mode=WAL", &mode);
     if (rc == SQLITE_OK && mode != "wal") rc = RunSingle(_db, "PRAGMA journal_mode=DELETE", &mode);
     if (rc == SQLITE_OK) rc = RunSingle(_db, "PRAGMA synchronous=FULL");
+    _openBusy = IsBusy(rc);
     if (rc != SQLITE_OK) return fail(OutcomeOf(rc), Describe(_db, rc));
 
+    // Two first starts at once both see an empty file: the second waits for the first one's
+    // transaction (busy timeout) and then finds the table there, instead of failing.
     if (fresh) {
         const std::string create =
             "BEGIN IMMEDIATE;"
-            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+            "NULL, value);"
             "PRAGMA application_id=" +
             std::to_string(kApplicationId) +
             ";"
@@ -218,6 +244,7 @@ bool PrefStore::OpenFileLocked(const std::filesystem::path& path, bool* damaged,
             ";"
             "COMMIT;";
         rc = sqlite3_exec(_db, create.c_str(), nullptr, nullptr, nullptr);
+        _openBusy = IsBusy(rc);
         if (rc != SQLITE_OK) {
             std::string reason = Describe(_db, rc);
             sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -337,6 +364,22 @@ float PrefStore::GetFloat(const std::string& key, float fallback) const {
 bool PrefStore::HasKey(const std::string& key) const {
     std::lock_guard lock(_mutex);
     return _values.count(key) > 0;
+}
+
+bool PrefStore::HoldsString(const std::string& key) const {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    return it != _values.end() && std::holds_alternative<std::string>(it->second);
+}
+
+bool PrefStore::CopyValue(const std::string& from, const std::string& to) {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(from);
+    if (it == _values.end()) return false;
+    Value copy = it->second;
+    _values[to] = std::move(copy);
+    MarkDirtyLocked(to);
+    return true;
 }
 
 void PrefStore::DeleteKey(const std::string& key) {

@@ -47,6 +47,11 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     bool HasKey(const std::string& key) const;
+    // True when the key holds a string (HasKey and GetString alone cannot tell an empty string
+    // from a value of another type).
+    bool HoldsString(const std::string& key) const;
+    // Stores a copy of `from`'s value, of whatever type, under `to`; false when `from` is absent.
+    bool CopyValue(const std::string& from, const std::string& to);
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -74,6 +79,7 @@ private:
     std::unordered_map<std::string, Value> _values;
     std::set<std::string> _dirty;  // keys set or deleted since the last save
     bool _cleared = false;         // DeleteAll since the last save
+    bool _openBusy = false;        // the last open attempt found the file busy
 };
 
 }  // namespace lt::platform

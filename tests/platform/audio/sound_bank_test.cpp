@@ -65,6 +65,8 @@ TEST_F(SoundBankTest, BadBanksAreRefusedWithTheFaultNamed) {
     };
     const Case cases[] = {
         {"not JSON", "{\"events\": [", {"not valid JSON"}},
+        // Found by the fuzzer: a number too large for a double threw past the JSON check.
+        {"number overflow", "{\"sampleRate\": 4800e368, \"events\": []}", {"not valid JSON"}},
         {"no events", "{\"sampleRate\": 48000}", {"\"events\""}},
         {"bad rate", json{{"sampleRate", -5}, {"events", json::array()}}.dump(), {"sampleRate"}},
         {"event not an object", bank(json::array({good, 5})), {"event 1"}},

@@ -1,8 +1,10 @@
 #include "platform/services/analytics.hpp"
 
 #include <atomic>
+#include <fstream>
 #include <optional>
 
+#include "platform/services/json_lines_file.hpp"
 #include "services_fixture.hpp"
 
 namespace lt::platform {
@@ -108,6 +110,22 @@ TEST_F(AnalyticsTest, UserPropertiesAndSessionTimeoutAreKeptAndRecorded) {
     EXPECT_EQ(records[2]["kind"], "session_timeout");
     EXPECT_EQ(records[2]["seconds"], 1800);
     EXPECT_TRUE(Traced("analytics").empty()) << "only events are traced";
+}
+
+TEST_F(AnalyticsTest, ARecordAfterALineCutOffStartsOnALineOfItsOwn) {
+    // A crash in the middle of a write leaves half a line; the next record must not join it.
+    for (const char* file : {"analytics.jsonl", "attribution.jsonl"}) {
+        SCOPED_TRACE(file);
+        std::ofstream(dataDir / file, std::ios::binary) << "{\"event\":\"a\"}\n{\"event\":\"b";
+        JsonLinesFile lines(file);
+        ASSERT_TRUE(lines.Append({{"event", "c"}}));
+        ASSERT_TRUE(lines.Append({{"event", "d"}}));
+        EXPECT_EQ(ReadFile(dataDir / file),
+                  "{\"event\":\"a\"}\n{\"event\":\"b\n{\"event\":\"c\"}\n{\"event\":\"d\"}\n");
+    }
+    JsonLinesFile fresh("fresh.jsonl");
+    ASSERT_TRUE(fresh.Append({{"event", "e"}}));
+    EXPECT_EQ(ReadFile(dataDir / "fresh.jsonl"), "{\"event\":\"e\"}\n");
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <thread>
 
+#include "platform/services/remote_config_loader.hpp"
 #include "services_fixture.hpp"
 
 namespace lt::platform {
@@ -272,6 +276,37 @@ TEST_F(RemoteConfigTest, AnHttpErrorAnswerIsAFailedFetch) {
     EXPECT_EQ(RemoteConfig::Info().lastFetchFailureReason, FetchFailureReason::Error);
     EXPECT_TRUE(log.Count("Remote configuration: fetch failed: " + server.Url("/missing.json") +
                           ": the server answered HTTP 404") == 1);
+}
+
+TEST_F(RemoteConfigTest, SourcesThatCannotBeTrustedOrAreNotFilesAreRefused) {
+    ASSERT_EQ(mkfifo((dataDir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(dataDir / "folder");
+    // Plain http may only reach this machine (a local test server).
+    LoopbackHttpServer redirect("302 Found\r\nLocation: http://127.0.0.1:1/config.json", "{}", 1);
+    struct Case {
+        std::string source;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"http://config.example.com/values.json", "plain http is refused"},
+        {"HTTP://config.example.com:80/values.json", "plain http is refused"},
+        {"http://127.0.0.1.example.com/values.json", "plain http is refused"},
+        {"http://user@localhost.evil/values.json", "plain http is refused"},
+        {redirect.Url("/config.json"), "redirect"},
+        {"/dev/zero", "is a device"},
+        {(dataDir / "fifo").string(), "is a pipe"},
+        {(dataDir / "folder").string(), "is a folder"},
+        {"ftp://example.com/values.json", "only http and https"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto document = RemoteConfigLoader::Load(c.source, seconds(5));
+        EXPECT_FALSE(document.ok);
+        std::string lower = document.error;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char ch) { return std::tolower(ch); });
+        EXPECT_NE(lower.find(c.says), std::string::npos) << document.error;
+    }
 }
 
 TEST(ConfigValue, ReadsTextsAsTheServiceDoes) {

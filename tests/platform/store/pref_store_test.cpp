@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "platform/log.hpp"
 #include "platform/store/player_prefs.hpp"
@@ -278,6 +280,55 @@ TEST(PrefStore, AFileLockedByAnotherProgramIsNeitherMovedNorOverwritten) {
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     EXPECT_EQ(ReadOnDisk(path, "GameData"), "progress");
+}
+
+TEST(PrefStore, TwoFirstStartsAtOnceBothGetAFileBackedStore) {
+    // Both decide the file is new; the one that comes second must still use the file.
+    for (int round = 0; round < 20; ++round) {
+        TempDir dir;
+        const auto path = dir / "prefs.sqlite";
+        PrefStore first, second;
+        std::atomic<int> ready{0};
+        auto open = [&](PrefStore& store, const char* key) {
+            ++ready;
+            while (ready < 2) {
+            }
+            store.Open(path);
+            store.SetString(key, "saved");
+            return store.Save();
+        };
+        bool firstSaved = false, secondSaved = false;
+        std::thread a([&] { firstSaved = open(first, "first"); });
+        std::thread b([&] { secondSaved = open(second, "second"); });
+        a.join();
+        b.join();
+        SCOPED_TRACE(round);
+        EXPECT_EQ(first.state(), PrefStore::State::File);
+        EXPECT_EQ(second.state(), PrefStore::State::File);
+        EXPECT_TRUE(firstSaved);
+        EXPECT_TRUE(secondSaved);
+        first.Close();
+        second.Close();
+        EXPECT_EQ(ReadOnDisk(path, "first"), "saved");
+        EXPECT_EQ(ReadOnDisk(path, "second"), "saved");
+    }
+}
+
+TEST(PrefStore, AValueCanBeCopiedWhateverItsType) {
+    TempDir dir;
+    PrefStore store;
+    store.Open(dir / "prefs.sqlite");
+    store.SetInt("n", 7);
+    store.SetString("s", "text");
+    EXPECT_FALSE(store.HoldsString("n"));
+    EXPECT_TRUE(store.HoldsString("s"));
+    EXPECT_TRUE(store.CopyValue("n", "n2"));
+    EXPECT_FALSE(store.CopyValue("absent", "x"));
+    EXPECT_FALSE(store.HasKey("x"));
+    store.Close();
+    store.Open(dir / "prefs.sqlite");
+    EXPECT_EQ(store.GetInt("n2", -1), 7);
+    EXPECT_FALSE(store.HoldsString("n2"));
 }
 
 }  // namespace
