@@ -17,9 +17,8 @@ platform::Vec2 AdLayout::MRecPoint(float w, float h) {
 
 void AdLayout::Apply(AdManager& ads) {
     AdmobManager* network = ads.admobManager.get();
-    const int popups = GUIManager::Exists()
-                           ? static_cast<int>(GUIManager::Instance()->ShowingPopups().size())
-                           : 0;
+    const int popups =
+        GUIManager::Exists() ? static_cast<int>(GUIManager::Instance()->ShowingPopups().size()) : 0;
     bool expanded = network && network->IsBannerExpanded();
     if (expanded && popups > 0) {
         network->CollapseBanner();

@@ -481,9 +481,8 @@ void MaxMediationController::InitializeMRecAds() {
 void MaxMediationController::ShowMRec() {
     if (!GameManager::EnableAds()) return;
     _mrecWanted = true;
-    _mrecPopupDepth = GUIManager::Exists()
-                          ? static_cast<int>(GUIManager::Instance()->ShowingPopups().size())
-                          : 0;
+    _mrecPopupDepth =
+        GUIManager::Exists() ? static_cast<int>(GUIManager::Instance()->ShowingPopups().size()) : 0;
     if (!_mrecSuspended) MediationSdk::ShowMRec(Setting().mrecId);
 }
 

@@ -129,7 +129,6 @@ bool GameManager::SceneLoadRunning() {
     return true;
 }
 
-
 void GameManager::AddMoney(int value, std::string_view source) {
     data.user.money += value;
     platform::Trace::Emit("money", {{"value", value},

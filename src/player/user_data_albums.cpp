@@ -2,8 +2,8 @@
 // installed game flow.
 #include "content/album_config.hpp"
 #include "player/game_data.hpp"
-#include "player/game_manager.hpp"
 #include "player/game_flow.hpp"
+#include "player/game_manager.hpp"
 
 namespace lt {
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "ads/admob_manager.hpp"
 #include "ads/ad_manager.hpp"
+#include "ads/admob_manager.hpp"
 #include "ads/popup_inter_ads_notif.hpp"
 #include "ads/popup_no_ads.hpp"
 #include "app/application.hpp"

@@ -33,8 +33,8 @@
 #include "platform/ui/text.hpp"
 #include "player/game_manager.hpp"
 #include "services/remote_config_manager.hpp"
-#include "ui/gui_manager.hpp"
 #include "support/ui_world.hpp"
+#include "ui/gui_manager.hpp"
 
 namespace lt::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "platform/application_settings.hpp"
 #include "platform/input/input.hpp"
