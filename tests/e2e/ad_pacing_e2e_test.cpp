@@ -143,9 +143,11 @@ TEST_F(AdPacingE2E, AFirstLaunchAndTenMinutesOfPlayNeverStackFullScreenAds) {
         EXPECT_GE(ads[i].shown - ads[i - 1].closed, 1.0) << "shown right after another closed";
     }
     // What was asked for while one was up was refused, never queued behind it.
-    for (const json& line : run.Events("ad"))
-        if (line.value("step", "") == "failed")
+    for (const json& line : run.Events("ad")) {
+        if (line.value("step", "") == "failed") {
             EXPECT_NE(line.value("code", 0), 0) << "no show ran into another ad: " << line;
+        }
+    }
 }
 
 // An "Unpause" interstitial over a playing song: from the moment the ad covers the game until it
