@@ -8,6 +8,7 @@
 #include "campaign/score_notif.hpp"
 #include "campaign/tap_timing.hpp"
 #include "content/album_config.hpp"
+#include "content/campaign_rules.hpp"
 #include "content/config_manager.hpp"
 #include "content/content_database.hpp"
 #include "foundation/event_global_manager.hpp"
@@ -183,10 +184,8 @@ void CampaignPlayScreen::OnScored(ScoreType scoreType, const TrackConfig& track,
                                   const TapMeasure& measure) {
     _currentPerfectStreak = scoreType == ScoreType::Perfect ? _currentPerfectStreak + 1 : 0;
     const AlbumConfigGroup* albums = Albums();
-    const std::int32_t* base = albums ? albums->scoreMap.Find(scoreType) : nullptr;
-    int points = base ? *base : 0;
-    if (scoreType == ScoreType::Perfect && albums)
-        points += albums->bonusPerfectStreakScore * (_currentPerfectStreak - 1);
+    const int points =
+        albums ? CampaignScoring::Of(*albums).Points(scoreType, _currentPerfectStreak) : 0;
 
     platform::Trace::Emit(
         "grade", {{"track", _albumConfig ? _albumConfig->IndexOf(track) : -1},

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/campaign_rules.hpp"
+
 namespace lt {
 
 const CampaignTrackData* CampaignScript::StartEntry(const CampaignConfig& config) {
-    const CampaignTrackData* first = nullptr;
-    for (const CampaignTrackData& entry : config.trackDatas)
-        if (!first || entry.startBeat < first->startBeat) first = &entry;
-    return first;
+    std::vector<std::int32_t> starts;
+    for (const CampaignTrackData& entry : config.trackDatas) starts.push_back(entry.startBeat);
+    const std::size_t start = StartEntryIndex(starts);
+    return start < config.trackDatas.size() ? &config.trackDatas[start] : nullptr;
 }
 
 std::vector<const CampaignTrackData*> CampaignScript::GradedEntries(const CampaignConfig& config) {
     std::vector<const CampaignTrackData*> graded;
-    const CampaignTrackData* start = StartEntry(config);
-    if (!start) return graded;
-    const int firstWaitTick = start->startBeat;
-    for (const CampaignTrackData& entry : config.trackDatas) {
-        if (&entry == start) continue;
-        const int waitTick = entry.startBeat - CampaignConfig::WaitBeatOffset;
-        if (waitTick >= firstWaitTick && waitTick <= config.totalBeat) graded.push_back(&entry);
+    for (std::size_t i : lt::GradedEntries(config)) {
+        const CampaignTrackData& entry = config.trackDatas[i];
+        // A wait that would begin after the last beat never begins.
+        if (entry.startBeat - CampaignConfig::WaitBeatOffset <= config.totalBeat)
+            graded.push_back(&entry);
     }
     std::stable_sort(graded.begin(), graded.end(),
                      [](const auto* a, const auto* b) { return a->startBeat < b->startBeat; });
@@ -28,20 +28,15 @@ std::vector<const CampaignTrackData*> CampaignScript::GradedEntries(const Campai
 }
 
 int CampaignScript::PerfectPoints(const AlbumConfigGroup& group, int streak) {
-    const std::int32_t* base = group.scoreMap.Find(ScoreType::Perfect);
-    return (base ? *base : 0) + group.bonusPerfectStreakScore * std::max(0, streak - 1);
+    return CampaignScoring::Of(group).Points(ScoreType::Perfect, std::max(1, streak));
 }
 
 int CampaignScript::PerfectScore(const CampaignConfig& config, const AlbumConfigGroup& group) {
-    const int taps = static_cast<int>(GradedEntries(config).size());
-    long long total = 0;
-    for (int k = 1; k <= taps; ++k) total += PerfectPoints(group, k);
-    return static_cast<int>(std::min<long long>(total, 2000000000LL));
+    return PerfectRunScore(GradedEntries(config).size(), CampaignScoring::Of(group));
 }
 
 int CampaignScript::Stars(const CampaignConfig& config, int score) {
-    return (score >= config.min1StarScore ? 1 : 0) + (score >= config.min2StarScore ? 1 : 0) +
-           (score >= config.min3StarScore ? 1 : 0);
+    return StarCount(config, score);
 }
 
 int CampaignLeaderboardPoints(int stars, int score, int perfectScore) {

@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/campaign_rules.hpp"
+
 namespace lt {
 
-namespace {
-// Distances come out of sums of clock times; a tap meant exactly on a bound must not fall to
-// the worse grade by a rounding error.
-constexpr double kBoundSlack = 1e-6;
-}  // namespace
-
 ScoreType TapTiming::Grade(double distanceBeats) {
-    const double d = std::fabs(distanceBeats);
-    if (!std::isfinite(d)) return ScoreType::Miss;
-    if (d <= kPerfectBeats + kBoundSlack) return ScoreType::Perfect;
-    if (d <= kGreatBeats + kBoundSlack) return ScoreType::Great;
-    if (d <= kGoodBeats + kBoundSlack) return ScoreType::Good;
-    return ScoreType::Miss;
+    return GradeTap(distanceBeats, 1.0);
 }
 
 double TapTiming::EventGameTime(double eventUnscaled, double nowUnscaled, double nowGame,

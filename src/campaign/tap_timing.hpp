@@ -6,14 +6,15 @@
 // the player hears the due beat: the beat's grid time (on which its sounds are scheduled) plus
 // the audio output's latency, shifted by the player's timing offset. The windows are fractions
 // of a beat either side of it; each bound belongs to the better grade.
+#include "content/campaign_rules.hpp"
 #include "content/content_enums.hpp"
 
 namespace lt {
 
 struct TapTiming {
-    static constexpr double kPerfectBeats = 0.3;
-    static constexpr double kGreatBeats = 0.5;
-    static constexpr double kGoodBeats = 1.0;
+    static constexpr double kPerfectBeats = lt::kPerfectBeats;
+    static constexpr double kGreatBeats = lt::kGreatBeats;
+    static constexpr double kGoodBeats = lt::kGoodBeats;
     // The player's own correction for headphones or speakers, milliseconds.
     static constexpr int kMinOffsetMs = -300;
     static constexpr int kMaxOffsetMs = 300;

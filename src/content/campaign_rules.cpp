@@ -8,9 +8,13 @@ namespace lt {
 
 ScoreType GradeTap(double distance, double beatInterval) {
     const double d = std::abs(distance);
-    if (d <= kPerfectBeats * beatInterval) return ScoreType::Perfect;
-    if (d <= kGreatBeats * beatInterval) return ScoreType::Great;
-    if (d <= kGoodBeats * beatInterval) return ScoreType::Good;
+    if (!std::isfinite(d)) return ScoreType::Miss;
+    // Distances come out of sums of clock times: a tap meant exactly on a bound must not fall
+    // to the worse grade by a rounding error.
+    const double slack = 1e-6 * beatInterval;
+    if (d <= kPerfectBeats * beatInterval + slack) return ScoreType::Perfect;
+    if (d <= kGreatBeats * beatInterval + slack) return ScoreType::Great;
+    if (d <= kGoodBeats * beatInterval + slack) return ScoreType::Good;
     return ScoreType::Miss;
 }
 
