@@ -63,7 +63,9 @@ TEST(BoundedFile, ReadsRegularFilesOnlyAndKeepsTheBoundWhileReading) {
         auto file = ReadBoundedFile(c.path, 4096);
         EXPECT_EQ(file.status, c.status) << file.error;
         EXPECT_NE(file.error.find(c.says), std::string::npos) << file.error;
-        if (c.status == FileReadStatus::Ok) EXPECT_EQ(file.text, R"({"a": 1})");
+        if (c.status == FileReadStatus::Ok) {
+            EXPECT_EQ(file.text, R"({"a": 1})");
+        }
     }
 }
 
