@@ -259,29 +259,22 @@ TEST_F(AdManagerTest, TheCountdownShowsFourNumbersOnRealTimeThenStartsTheAd) {
     EXPECT_FALSE(ads->IsWatchingFullscreenAds());
 }
 
-TEST_F(AdManagerTest, ACountdownEndingOverAnotherFullScreenAdLeavesThatAdsCallbacksAlone) {
-    int interStarted = 0, interFinished = 0, rewardStarted = 0, rewardFinished = 0, rewarded = 0;
-    ASSERT_TRUE(ads->ShowInterstitialAd(
-        "MainScreenIdle", true, [&] { ++interStarted; }, [&] { ++interFinished; }));
+TEST_F(AdManagerTest, ACountdownEndingOverAnotherFullScreenAdShowsNothingAndRunsNoCallbacks) {
+    int interStarted = 0;
+    ASSERT_TRUE(ads->ShowInterstitialAd("MainScreenIdle", true, [&] { ++interStarted; }, {}));
     Step();
     ASSERT_TRUE(Gui()->IsOpen(UiPanelType::PopupInterAdsNotif));
-    // During the countdown the player takes a rewarded ad.
-    ASSERT_TRUE(ads->ShowRewardedAds(
-        "Reward_Test", [&] { ++rewarded; }, [&] { ++rewardStarted; }, [&] { ++rewardFinished; }));
+    // The facade refuses a second full-screen ad while the countdown is up...
+    EXPECT_FALSE(ads->ShowRewardedAds("Reward_Test", {}, {}, {}));
+    // ...but the network may still put one up by itself, outside the game's pacing.
+    platform::MediationSdk::ShowRewardedAd(kRewardId, "Elsewhere");
     Step(2);
     ASSERT_NE(HouseAdView::Current(), nullptr);
-    const int startedBefore = rewardStarted, finishedBefore = rewardFinished;
-    RunFor(5);  // the countdown ends while the rewarded ad is up
+    RunFor(5);  // the countdown ends while that ad is up
     EXPECT_FALSE(Gui()->IsOpen(UiPanelType::PopupInterAdsNotif));
-    EXPECT_EQ(rewardStarted, startedBefore)
-        << "the interstitial's show ran the rewarded flow's start";
-    EXPECT_EQ(rewardFinished, finishedBefore);
     EXPECT_EQ(interStarted, 0) << "nothing of the interstitial was shown";
     EXPECT_EQ(AdSteps("interstitial", "refused"), 1);
     ASSERT_TRUE(WatchAndClose());
-    Step(2);
-    EXPECT_EQ(rewarded, 1);
-    EXPECT_FALSE(ads->IsWatchingFullscreenAds());
 }
 
 TEST_F(AdManagerTest, AnInterstitialLoadFailureDoesNotEndTheWatchOfARewardedAd) {

@@ -117,15 +117,11 @@ class RewardsE2E : public ::testing::Test {
 protected:
     GameRun Run(const std::vector<std::string>& lines, const std::string& clock,
                 bool expectKill = false) {
-        // The network's collapsible banner opens expanded over the middle of home: the
-        // player folds it first.
+        // The network's collapsible banner opens expanded at the bottom of home and folds by
+        // itself a few seconds later (or when a popup opens): the player waits for that.
         std::vector<std::string> script = {
-            quickAds,
-            toHome,
-            settle,
-            Line({{"wait_until", {{"exists", "**/CollapseButton"}}}, {"timeout", 20}}),
-            Tap("**/CollapseButton"),
-            Wait(0.6)};
+            quickAds, toHome, settle,
+            Line({{"wait_until", {{"gone", "**/CollapseButton"}}}, {"timeout", 20}}), Wait(0.6)};
         script.insert(script.end(), lines.begin(), lines.end());
         GameRun run = RunGame(dir.path(), data, script, {"--clock", clock});
         if (!expectKill) {
