@@ -299,6 +299,59 @@ protected:
     std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
 };
 
+// Game seconds that pass between a Miss and the next tap the bot can make: the continue's ad and
+// the wait after it run on the game's clock (the popup itself stands still with the run).
+constexpr double kAfterMissSeconds = 1.5;
+
+// The moment a planned tap comes (in beats): its stamp, or the wait running out.
+double Moment(const Planned& p) {
+    return p.entry.startBeat + (p.skip ? 1.5 : p.offset);
+}
+
+// Deals the offsets of `remaining` to one run of the campaign's taps, in the order of their
+// moments, so that every tap is still ahead when it comes up: taps of one beat are made early
+// before late, and a Miss only goes where the next entry leaves room for its revive. An offset
+// that fits nowhere in this run waits for the next; taps left over are made on the beat. The
+// first tap stays on the beat (a fresh player's hint waits for it).
+std::vector<Planned> Schedule(const Campaign& c, std::vector<double>& remaining) {
+    double widest = 0;
+    for (double o : remaining) widest = std::max(widest, std::fabs(o));
+    const double afterMiss = kAfterMissSeconds / c.beat;
+    std::vector<Planned> placed;
+    for (std::size_t i = 0; i < c.taps.size(); ++i) {
+        Planned p{c.taps[i], 0.0};
+        if (i > 0) {
+            // The next entry, or the run's end (after which a Miss no longer stops the run).
+            const double nextBeat = i + 1 < c.taps.size() ? c.taps[i + 1].startBeat : c.totalBeat;
+            for (std::size_t k = 0; k < remaining.size(); ++k) {
+                Planned candidate{c.taps[i], remaining[k]};
+                std::vector<Planned> with = placed;
+                with.push_back(candidate);
+                std::stable_sort(with.begin(), with.end(), [](const Planned& a, const Planned& b) {
+                    return Moment(a) < Moment(b);
+                });
+                bool ok = true;
+                for (std::size_t j = 0; j + 1 < with.size(); ++j)
+                    if (Expected(with[j].offset) == Grade::Miss &&
+                        Moment(with[j + 1]) - Moment(with[j]) < afterMiss)
+                        ok = false;
+                // Whatever the later entries get, they come after this Miss's revive.
+                if (Expected(candidate.offset) == Grade::Miss &&
+                    nextBeat - widest - Moment(candidate) < afterMiss)
+                    ok = false;
+                if (!ok) continue;
+                p = candidate;
+                remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(k));
+                break;
+            }
+        }
+        placed.push_back(p);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Planned& a, const Planned& b) { return Moment(a) < Moment(b); });
+    return placed;
+}
+
 // Taps across every grade bound, early and late, on the first album, opened from its card. The
 // first tap of a fresh player is the second hint's, which stops the game on the due beat, so it
 // is taken on the beat; the table follows, in as many runs as the album's taps need.
@@ -307,16 +360,19 @@ TEST_F(CampaignBot, TapsAcrossEveryBoundAreGradedScoredWithTheStreakBonusAndMiss
     ASSERT_GE(c.taps.size(), 3u) << c.albumId << " has too few taps for the table";
     const std::vector<double> table = {-0.3,  0.3,  -0.2,  0.5,  1.05,  -0.5, 1.0,  -1.0,
                                        -1.05, 0.31, -0.31, 0.51, -0.51, 0.0,  0.05, -0.05};
-    std::size_t next = 0;
-    while (next < table.size()) {
-        std::vector<Planned> taps;
-        taps.push_back({c.taps[0], 0.0});
-        for (std::size_t i = 1; i < c.taps.size(); ++i)
-            taps.push_back({c.taps[i], next < table.size() ? table[next++] : 0.0});
-        const bool first = next <= c.taps.size();
+    std::vector<double> remaining = table;
+    for (int runIndex = 0; !remaining.empty(); ++runIndex) {
+        const std::size_t before = remaining.size();
+        const std::vector<Planned> taps = Schedule(c, remaining);
+        ASSERT_LT(remaining.size(), before) << c.albumId << " leaves no room for the offsets "
+                                            << ::testing::PrintToString(remaining);
         Outcome outcome;
-        if (first) {
-            outcome.midRunShot = 2;
+        if (runIndex == 0) {
+            // The shots around a graded tap made on or after its beat, no other tap on its beat.
+            for (std::size_t i = 2; i < taps.size() && outcome.midRunShot < 0; ++i)
+                if (Expected(taps[i].offset) != Grade::Miss && taps[i].offset >= 0 &&
+                    taps[i].entry.startBeat != taps[i - 1].entry.startBeat)
+                    outcome.midRunShot = static_cast<int>(i);
             outcome.reviveShot = true;
             outcome.resultShot = "campaign_result_won.png";
         }
