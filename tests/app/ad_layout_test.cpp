@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "ads/popup_inter_ads_notif.hpp"
 #include "ads/popup_no_ads.hpp"
 #include "app/application.hpp"
+#include "campaign/campaign_play_screen.hpp"
+#include "campaign/popup_campaign_complete.hpp"
+#include "campaign/popup_campaign_revive.hpp"
 #include "content/config_manager.hpp"
 #include "freeplay/pause_button.hpp"
 #include "freeplay/play_screen.hpp"
@@ -23,9 +27,16 @@
 #include "platform/ads/house_ad_view.hpp"
 #include "platform/ads/mediation_sdk.hpp"
 #include "platform/engine.hpp"
+#include "platform/object_path.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/scene_manager.hpp"
 #include "player/game_manager.hpp"
+#include "rewards/popup_chest_room.hpp"
+#include "rewards/popup_daily_reward.hpp"
+#include "rewards/popup_leaderboard.hpp"
+#include "rewards/popup_lucky_wheel.hpp"
+#include "rewards/popup_online_reward.hpp"
+#include "rewards/reward_bank.hpp"
 #include "support/ad_layout_check.hpp"
 #include "ui/gui_manager.hpp"
 #include "ui/popup_no_internet.hpp"
@@ -56,6 +67,23 @@ bool StepUntil(const char* scene, UiPanelType panel) {
         Frame();
     }
     return false;
+}
+
+// Steps until `done` holds (at most a minute of game time).
+template <class Done>
+bool StepUntil(Done done) {
+    for (int i = 0; i < 3600 && !done(); ++i) Frame();
+    return done();
+}
+
+// A tap on one of the home screen's reward buttons: the button must be on screen.
+template <class Button>
+void TapHomeButton(const std::string& name) {
+    platform::GameObject* go = platform::ObjectPath::Find("**/RewardButtons/" + name);
+    ASSERT_TRUE(go && go->activeInHierarchy()) << name << " on the home screen";
+    Button* button = go->GetComponent<Button>();
+    ASSERT_TRUE(button) << name;
+    button->OpenPopup();
 }
 
 void CloseTopPopup() {
@@ -168,6 +196,76 @@ TEST_F(AdLayoutTest, NoAdMeetsAnotherOrCoversAControlOnAnyScreen) {
     RunFor(0.5);
     check("home, notification");
     RunFor(3.0);
+
+    // The reward popups, opened from the home screen's row of reward buttons (the offline gift
+    // has none: it greets a returning player). Three keys, or the chest room stays shut.
+    RewardBank::AddKeys(PopupChestRoom::kKeysToOpen);
+    struct RewardCase {
+        const char* where;
+        UiPanelType panel;
+        std::function<void()> open;
+    };
+    const RewardCase rewards[] = {
+        {"home, daily reward", UiPanelType::PopupDailyReward,
+         [] { TapHomeButton<DailyRewardButton>("DailyRewardButton"); }},
+        {"home, lucky wheel", UiPanelType::PopupLuckyWheel,
+         [] { TapHomeButton<LuckyWheelButton>("LuckyWheelButton"); }},
+        {"home, online gift", UiPanelType::PopupOnlineReward,
+         [] { TapHomeButton<OnlineRewardButton>("OnlineRewardButton"); }},
+        {"home, chest room", UiPanelType::PopupChestRoom,
+         [] { TapHomeButton<ChestRoomButton>("ChestRoomButton"); }},
+        {"home, leaderboard", UiPanelType::PopupLeaderboard,
+         [] { TapHomeButton<LeaderboardButton>("LeaderboardButton"); }},
+        {"home, offline gift", UiPanelType::PopupOfflineReward, [] { PopupOfflineReward::Show(); }},
+    };
+    for (const RewardCase& c : rewards) {
+        c.open();
+        RunFor(1.0);
+        EXPECT_TRUE(GUIManager::Instance()->IsOpen(c.panel)) << c.where;
+        EXPECT_GE(check(c.where), 1u) << c.where << ": the bottom banner";
+        CloseTopPopup();
+    }
+    EXPECT_GE(check("home, the reward popups closed"), 2u) << "the rectangle is back";
+
+    // The campaign: its screen, its settings, the revive offered after a Miss and both results.
+    for (TutId tut : {TutId::CampaignTut1, TutId::CampaignTut2})
+        GameManager::Instance()->data.user.ExecuteTut(tut);
+    GameManager::Instance()->PlayAlbumCampaign(album);
+    ASSERT_TRUE(StepUntil("Campaign", UiPanelType::CampaignPlayScreen));
+    RunFor(1.0);
+    CampaignPlayScreen* campaign = CampaignPlayScreen::Instance();
+    ASSERT_TRUE(campaign);
+    EXPECT_GE(check("campaign, before the start"), 1u) << "the bottom banner";
+    campaign->ShowSetting();
+    RunFor(1.0);
+    EXPECT_TRUE(CampaignPlayScreen::IsSettingOpen());
+    EXPECT_GE(check("campaign, settings"), 1u);
+    CloseTopPopup();
+    for (const auto& button : campaign->TrackButtons())
+        if (button && button->IsStartButton()) button->OnClick();
+    // No tap comes: the next button waits and misses, and the revive is offered.
+    ASSERT_TRUE(StepUntil([] { return PopupCampaignRevive::Instance.get() != nullptr; }));
+    RunFor(0.5);
+    EXPECT_GE(check("campaign, revive"), 1u);
+    ASSERT_TRUE(StepUntil([] { return PopupCampaignComplete::Instance.get() != nullptr; }));
+    RunFor(PopupCampaignComplete::kCountTime + 0.5);
+    EXPECT_FALSE(PopupCampaignComplete::Instance->IsWon());
+    EXPECT_GE(check("campaign, lost"), 1u);
+    CloseTopPopup();
+    PopupCampaignComplete::Show(true, 1000);
+    RunFor(PopupCampaignComplete::kCountTime + 0.5);
+    ASSERT_TRUE(PopupCampaignComplete::Instance);
+    EXPECT_TRUE(PopupCampaignComplete::Instance->IsWon());
+    EXPECT_GE(check("campaign, won"), 1u);
+    // A won run's way home passes through the leaderboard with the run's points.
+    PopupCampaignComplete::Instance->Home();
+    RunFor(1.0);
+    ASSERT_TRUE(PopupLeaderboard::Instance);
+    EXPECT_GE(check("campaign, won, leaderboard"), 1u);
+    PopupLeaderboard::Instance->Close();
+    ASSERT_TRUE(StepUntil("Main", UiPanelType::MainScreen));
+    RunFor(platform::HouseBannerView::kAutoCollapseSeconds + 1.5);
+    EXPECT_GE(check("home, back from the campaign"), 2u);
 
     EXPECT_TRUE(faults.empty()) << Join(faults);
 
