@@ -53,6 +53,7 @@ void CampaignGameController::Init(const AlbumConfig& albumCfg) {
         character->beatClock = metronome;
         character->stageIndex = static_cast<int>(i);
         if (character->scheduler) character->scheduler->metronome = metronome;
+        character->DressIdle(albumCfg);
         // The campaign does not listen to its performers: the script alone moves the tracks.
         character->Init();
     }

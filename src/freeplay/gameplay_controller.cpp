@@ -33,15 +33,6 @@ int FirstStartPoint(const TrackConfig& track) {
 }
 }  // namespace
 
-void GameplayController::DressIdle(PlayableCharacter& character, std::size_t stageIndex) const {
-    // Idle, each performer wears one of the album's own looks (the tracks' outfits, dimmed),
-    // so the row reads as this album's troupe rather than seven copies of one figure.
-    CharacterAnim* anim = character.characterAnim.get();
-    if (!anim || !_album || _album->tracks.empty()) return;
-    const std::string& skin = _album->tracks[stageIndex % _album->tracks.size()].skin;
-    if (!skin.empty()) anim->defaultSkin = anim->defaultSkin.WithSkin(skin);
-}
-
 void GameplayController::Init(const AlbumConfig& albumCfg) {
     _album = &albumCfg;
     _isShowingTut = false;
@@ -61,7 +52,7 @@ void GameplayController::Init(const AlbumConfig& albumCfg) {
         character->beatClock = metronome;
         character->stageIndex = static_cast<int>(i);
         if (character->scheduler) character->scheduler->metronome = metronome;
-        DressIdle(*character, i);
+        character->DressIdle(albumCfg);
         character->Init(
             [self](const TrackConfig& track) {
                 if (self) self->OnCharacterSetTrack(track);

@@ -70,7 +70,6 @@ public:
     void TryExecuteCampaignTut0();
 
 private:
-    void DressIdle(PlayableCharacter& character, std::size_t stageIndex) const;
     void OnCharacterSetTrack(const TrackConfig& track);
     void OnCharacterClearTrack();
     int CharactersWithTrack() const;

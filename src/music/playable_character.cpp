@@ -1,5 +1,7 @@
 #include "music/playable_character.hpp"
 
+#include <algorithm>
+
 #include "content/album_config.hpp"
 #include "content/animator_param.hpp"
 #include "content/track_config.hpp"
@@ -168,6 +170,14 @@ void PlayableCharacter::OnSwipe(Vector2Int swipeDirection) {
 void PlayableCharacter::TryShowControlPanel() {
     if (controlPanel && !controlPanel->IsEnable() && _state != CharacterState::Idle)
         controlPanel->SetActive(true);
+}
+
+void PlayableCharacter::DressIdle(const AlbumConfig& album) {
+    CharacterAnim* anim = characterAnim.get();
+    if (!anim || album.tracks.empty()) return;
+    const std::size_t place = static_cast<std::size_t>(std::max(0, stageIndex));
+    const std::string& skin = album.tracks[place % album.tracks.size()].skin;
+    if (!skin.empty()) anim->defaultSkin = anim->defaultSkin.WithSkin(skin);
 }
 
 }  // namespace lt

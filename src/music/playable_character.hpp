@@ -28,6 +28,7 @@ class CharacterAnim;
 class CharacterControlPanel;
 class Metronome;
 class TrackScheduler;
+struct AlbumConfig;
 struct TrackConfig;
 struct TrackSound;
 
@@ -56,6 +57,11 @@ public:
     int stageIndex = -1;
 
     // Called once by the owning controller; empty callbacks are not added.
+    // Idle, a performer wears one of the album's own looks (the tracks' outfits, by its place
+    // on the stage), so the row reads as this album's troupe rather than seven copies of one
+    // figure.
+    void DressIdle(const AlbumConfig& album);
+
     void Init(SetTrackCallback onSetTrackCallback = {},
               ClearTrackCallback onClearTrackCallback = {},
               SetStateCallback onSetStateCallback = {});
