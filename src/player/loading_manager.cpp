@@ -32,7 +32,10 @@ bool LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrid
 
 platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {
     _loading = true;
-    co_await platform::WaitForSeconds(0.1);
+    // A load runs on real time: it may start from a game that stands still (a run paused by a
+    // Miss left through its Free Play button), and the scene it leaves restores the time scale
+    // only once it is gone.
+    co_await platform::WaitForSecondsRealtime(0.1);
     auto op = platform::SceneManager::LoadSceneAsync(static_cast<int>(type));
     op->allowSceneActivation = false;
     float aoaWait = 0;
@@ -46,10 +49,10 @@ platform::Coroutine LoadingManager::LoadRoutine(SceneIndex type) {
     while (true) {
         if (op->isDone() && firstAdShownOrOff()) break;
         if (loading) loading(op->progress(), 0.3f);
-        aoaWait = firstAdShownOrOff() ? 999 : aoaWait + platform::Time::deltaTime();
+        aoaWait = firstAdShownOrOff() ? 999 : aoaWait + platform::Time::unscaledDeltaTime();
         if (op->progress() >= 0.9f && aoaWait > 6) {
             if (loading) loading(1, 5);
-            co_await platform::WaitForSeconds(0.2);
+            co_await platform::WaitForSecondsRealtime(0.2);
             op->allowSceneActivation = true;
             if (auto& giveUp = GameFlow::Installed().giveUpFirstOpenAd) giveUp();
             while (!op->isDone()) co_await platform::NextFrame();
