@@ -103,8 +103,8 @@ def main():
     args = p.parse_args()
 
     deps = {}
-    for spec in args.layer:
-        name, _, rest = spec.partition("=")
+    for rule in args.layer:
+        name, _, rest = rule.partition("=")
         deps[name] = [d for d in rest.split(",") if d]
     folders = list(deps)
     src = os.path.abspath(args.src)
