@@ -60,13 +60,6 @@ platform::SpritePtr Rounded() {
     return rounded;
 }
 
-Image* Picture(Transform* parent, const std::string& name, platform::SpritePtr sprite,
-               Color color = Color::White()) {
-    Image* image = kit::NewImage(parent, name, std::move(sprite), color);
-    image->raycastTarget = false;
-    return image;
-}
-
 platform::Text* Label(Transform* parent, const std::string& name, const std::string& text,
                       kit::TextStyle style, int size) {
     platform::Text* label = kit::NewText(parent, name, text, style);
@@ -105,7 +98,7 @@ Transform* BuildTrackRow(Transform* parent) {
     row->SetPivot({0.5f, 0});
     row->SetSizeDelta({0, kTrackRowHeight});
     row->SetAnchoredPosition({0, 0});
-    Image* shelf = Picture(row, "Shelf", Rounded(), Color::FromRgb(0x120c24, 0.55f));
+    Image* shelf = kit::NewPicture(row, "Shelf", Rounded(), Color::FromRgb(0x120c24, 0.55f));
     kit::Fill(shelf->rectTransform(), 16, 10, 16, 60);
 
     RectTransform* content = kit::NewRect(row, "Content");
@@ -130,7 +123,7 @@ platform::Text* BuildScorePill(Transform* topBar) {
     Image* pill = kit::NewImage(topBar, "ScorePill", Rounded(), kit::Palette::plum);
     kit::Place(pill->rectTransform(), {0.5f, 1}, {0, -26}, {420, 124}, {0.5f, 1});
     pill->raycastTarget = false;
-    Image* trophy = Picture(pill->transform(), "Trophy", kit::Sprite("icon_trophy"));
+    Image* trophy = kit::NewPicture(pill->transform(), "Trophy", kit::Sprite("icon_trophy"));
     kit::Place(trophy->rectTransform(), {0, 0.5f}, {22, 2}, {80, 80}, {0, 0.5f});
     platform::Text* caption =
         Label(pill->transform(), "ScoreCaption", "SCORE", kit::TextStyle::Counter, 24);
@@ -149,7 +142,7 @@ ScoreNotif* BuildScoreNotifObject(Transform* parent) {
     auto* group = rt->gameObject()->AddComponent<platform::CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;
-    Image* image = Picture(rt, "ScoreImage", kit::Sprite("grade_perfect"));
+    Image* image = kit::NewPicture(rt, "ScoreImage", kit::Sprite("grade_perfect"));
     image->rectTransform()->SetSizeDelta({380, 112});
     platform::Text* streak = Label(image->transform(), "Streak", "X2", kit::TextStyle::Counter, 46);
     streak->color = kit::Palette::gold;
@@ -176,18 +169,18 @@ CampaignTrackButton* BuildCampaignTrackButton(Transform* parent) {
 
     Image* face = kit::NewImage(rt, "Face", Disc(), Color{1, 1, 1, 0.14f});
     kit::Fill(face->rectTransform(), 10, 10, 10, 10);
-    Image* iconOn = Picture(rt, "IconOn", nullptr);
+    Image* iconOn = kit::NewPicture(rt, "IconOn", nullptr);
     kit::Place(iconOn->rectTransform(), {0.5f, 0.5f}, {0, 0}, kIconSize);
     iconOn->preserveAspect = true;
-    Image* iconOff = Picture(rt, "IconOff", nullptr);
+    Image* iconOff = kit::NewPicture(rt, "IconOff", nullptr);
     kit::Place(iconOff->rectTransform(), {0.5f, 0.5f}, {0, 0}, kIconSize);
     iconOff->preserveAspect = true;
 
     RectTransform* indicator = kit::NewRect(rt, "Indicator");
     kit::Fill(indicator);
-    Image* track = Picture(indicator, "Track", Ring(), Color{1, 1, 1, 0.25f});
+    Image* track = kit::NewPicture(indicator, "Track", Ring(), Color{1, 1, 1, 0.25f});
     kit::Fill(track->rectTransform(), kRingInset, kRingInset, kRingInset, kRingInset);
-    Image* fill = Picture(indicator, "Fill", Ring(), kit::Palette::gold);
+    Image* fill = kit::NewPicture(indicator, "Fill", Ring(), kit::Palette::gold);
     kit::Fill(fill->rectTransform(), kRingInset, kRingInset, kRingInset, kRingInset);
     fill->type = Image::Type::Filled;
     fill->fillMethod = platform::FillMethod::Radial360;
@@ -196,13 +189,13 @@ CampaignTrackButton* BuildCampaignTrackButton(Transform* parent) {
     fill->fillAmount = 0;
     // The due point, 7 / 8.5 of the way round from the top.
     const float angle = 2.0f * 3.14159265f * (7.0f / 8.5f);
-    Image* due = Picture(indicator, "PerfectIndicator", Disc(), kit::Palette::white);
+    Image* due = kit::NewPicture(indicator, "PerfectIndicator", Disc(), kit::Palette::white);
     kit::Place(due->rectTransform(), {0.5f, 0.5f},
                {kRingRadius * std::sin(angle), kRingRadius * std::cos(angle)}, {28, 28});
-    Image* dueCore = Picture(due->transform(), "Core", Disc(), kit::Palette::coral);
+    Image* dueCore = kit::NewPicture(due->transform(), "Core", Disc(), kit::Palette::coral);
     kit::Place(dueCore->rectTransform(), {0.5f, 0.5f}, {0, 0}, {16, 16});
 
-    Image* tag = Picture(indicator, "Tag", Rounded(), kit::Palette::plum);
+    Image* tag = kit::NewPicture(indicator, "Tag", Rounded(), kit::Palette::plum);
     kit::Place(tag->rectTransform(), {0.5f, 1}, {0, 56}, {124, 50}, {0.5f, 1});
     platform::Text* label =
         Label(tag->transform(), "IndicatorLabel", "Wait", kit::TextStyle::Button, 30);
@@ -291,11 +284,11 @@ PopupCampaignRevive* BuildPopupCampaignRevive(Transform* parent) {
 
     RectTransform* dial = kit::NewRect(parts.body, "Countdown");
     kit::Place(dial, {0.5f, 1}, {0, -20}, {230, 230}, {0.5f, 1});
-    Image* disc = Picture(dial, "Disc", Disc(), kit::Palette::plum);
+    Image* disc = kit::NewPicture(dial, "Disc", Disc(), kit::Palette::plum);
     kit::Fill(disc->rectTransform());
-    Image* track = Picture(dial, "Track", Ring(), Color{1, 1, 1, 0.2f});
+    Image* track = kit::NewPicture(dial, "Track", Ring(), Color{1, 1, 1, 0.2f});
     kit::Fill(track->rectTransform());
-    Image* fill = Picture(dial, "CountdownFill", Ring(), kit::Palette::gold);
+    Image* fill = kit::NewPicture(dial, "CountdownFill", Ring(), kit::Palette::gold);
     kit::Fill(fill->rectTransform());
     fill->type = Image::Type::Filled;
     fill->fillMethod = platform::FillMethod::Radial360;
@@ -322,7 +315,7 @@ PopupCampaignRevive* BuildPopupCampaignRevive(Transform* parent) {
     kit::Fill(Label(plain, "Label", "Continue", kit::TextStyle::Button, 44)->rectTransform());
     RectTransform* withAd = kit::NewRect(button->transform(), "WithAd");
     kit::Fill(withAd);
-    Image* adIcon = Picture(withAd, "AdIcon", kit::Sprite("icon_ad"));
+    Image* adIcon = kit::NewPicture(withAd, "AdIcon", kit::Sprite("icon_ad"));
     kit::Place(adIcon->rectTransform(), {0, 0.5f}, {34, 2}, {72, 72}, {0, 0.5f});
     platform::Text* adLabel = Label(withAd, "Label", "Continue", kit::TextStyle::Button, 44);
     kit::Fill(adLabel->rectTransform(), 96, 0, 10, 0);
@@ -371,7 +364,7 @@ PopupCampaignComplete* BuildPopupCampaignComplete(Transform* parent) {
     const float ys[3] = {-30, 10, -30};
     const float sizes[3] = {150, 190, 150};
     for (int k = 0; k < 3; ++k) {
-        Image* star = Picture(starRow, "Star", kit::Sprite("star_empty"));
+        Image* star = kit::NewPicture(starRow, "Star", kit::Sprite("star_empty"));
         kit::Place(star->rectTransform(), {0.5f, 0.5f}, {xs[k], ys[k]}, {sizes[k], sizes[k]});
         star->preserveAspect = true;
         popup->stars.emplace_back(star);

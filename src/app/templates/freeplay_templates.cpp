@@ -54,13 +54,6 @@ platform::SpritePtr Rounded() {
     return rounded;
 }
 
-Image* Picture(Transform* parent, const std::string& name, platform::SpritePtr sprite,
-               Color color = Color::White()) {
-    Image* image = kit::NewImage(parent, name, std::move(sprite), color);
-    image->raycastTarget = false;
-    return image;
-}
-
 lt::PauseButton* BuildPauseButton(Transform* parent) {
     Image* face = kit::NewImage(parent, "PauseButton", Disc(), kit::Palette::plum);
     kit::Place(face->rectTransform(), {0, 1}, {40, -14}, {kPauseSize, kPauseSize}, {0, 1});
@@ -68,18 +61,18 @@ lt::PauseButton* BuildPauseButton(Transform* parent) {
     canvas->SetSortingLayerName("UI");
     canvas->sortingOrder = kPauseSortingOrder;
 
-    Image* track = Picture(face->transform(), "Ring", Ring(), Color{1, 1, 1, 0.22f});
+    Image* track = kit::NewPicture(face->transform(), "Ring", Ring(), Color{1, 1, 1, 0.22f});
     kit::Fill(track->rectTransform());
-    Image* progress = Picture(face->transform(), "Progress", Ring(), kit::Palette::gold);
+    Image* progress = kit::NewPicture(face->transform(), "Progress", Ring(), kit::Palette::gold);
     kit::Fill(progress->rectTransform());
     progress->type = Image::Type::Filled;
     progress->fillMethod = platform::FillMethod::Radial360;
     progress->fillOrigin = 2;  // top
     progress->fillClockwise = true;
     progress->fillAmount = 0;
-    Image* pauseIcon = Picture(face->transform(), "PauseIcon", kit::Sprite("icon_pause"));
+    Image* pauseIcon = kit::NewPicture(face->transform(), "PauseIcon", kit::Sprite("icon_pause"));
     kit::Place(pauseIcon->rectTransform(), {0.5f, 0.5f}, {0, 0}, {76, 76});
-    Image* playIcon = Picture(face->transform(), "PlayIcon", kit::Sprite("icon_play"));
+    Image* playIcon = kit::NewPicture(face->transform(), "PlayIcon", kit::Sprite("icon_play"));
     kit::Place(playIcon->rectTransform(), {0.5f, 0.5f}, {6, 0}, {76, 76});
 
     auto* pause = face->gameObject()->AddComponent<lt::PauseButton>();
@@ -105,7 +98,7 @@ Transform* BuildTrackRow(Transform* parent) {
     row->SetPivot({0.5f, 0});
     row->SetSizeDelta({0, kTrackRowHeight});
     row->SetAnchoredPosition({0, 0});
-    Image* shelf = Picture(row, "Shelf", Rounded(), Color::FromRgb(0x120c24, 0.55f));
+    Image* shelf = kit::NewPicture(row, "Shelf", Rounded(), Color::FromRgb(0x120c24, 0.55f));
     kit::Fill(shelf->rectTransform(), 16, 10, 16, 0);
 
     RectTransform* viewport = kit::NewRect(row, "Viewport");
@@ -147,7 +140,7 @@ ZOButton* BuildCampaignButton(Transform* parent) {
     kit::Place(button->rectTransform(), {1, 1}, {-194, -26}, {330, 124}, {1, 1});
     if (Transform* label = button->transform()->Find("Label"))
         kit::Fill(label->rectTransform(), 96, 10, 24, 6);
-    Image* trophy = Picture(button->transform(), "Trophy", kit::Sprite("icon_trophy"));
+    Image* trophy = kit::NewPicture(button->transform(), "Trophy", kit::Sprite("icon_trophy"));
     kit::Place(trophy->rectTransform(), {0, 0.5f}, {22, 4}, {78, 78}, {0, 0.5f});
     button->gameObject()->AddComponent<platform::Canvas>();  // lifted by the campaign hint
     return button;
@@ -162,7 +155,7 @@ TrackButton* BuildTrackButton(Transform* parent) {
     rt->SetSizeDelta(kTrackSlotSize);
     auto* canvas = rt->gameObject()->AddComponent<platform::Canvas>();  // lifted by the drag hint
 
-    Image* socket = Picture(rt, "Socket", Rounded(), Color{1, 1, 1, 0.16f});
+    Image* socket = kit::NewPicture(rt, "Socket", Rounded(), Color{1, 1, 1, 0.16f});
     kit::Fill(socket->rectTransform(), 4, 4, 4, 4);
 
     RectTransform* item = kit::NewRect(rt, "DragItem");
@@ -179,9 +172,9 @@ TrackButton* BuildTrackButton(Transform* parent) {
 
     RectTransform* lock = kit::NewRect(rt, "Lock");
     kit::Fill(lock);
-    Image* veil = Picture(lock, "Veil", Rounded(), Color::FromRgb(0x120c24, 0.45f));
+    Image* veil = kit::NewPicture(lock, "Veil", Rounded(), Color::FromRgb(0x120c24, 0.45f));
     kit::Fill(veil->rectTransform(), 8, 8, 8, 8);
-    Image* padlock = Picture(lock, "Padlock", kit::Sprite("icon_lock"));
+    Image* padlock = kit::NewPicture(lock, "Padlock", kit::Sprite("icon_lock"));
     kit::Place(padlock->rectTransform(), {0.5f, 0.5f}, {0, 4}, {72, 72});
     Image* ad = kit::NewBadge(lock, kit::Badge::Ad);
     kit::Place(ad->rectTransform(), {1, 1}, {8, 10}, {84, 40}, {1, 1});
@@ -189,7 +182,7 @@ TrackButton* BuildTrackButton(Transform* parent) {
     ZOButton* buy =
         kit::NewButton(lock, "UnlockCoinsButton", kit::ButtonStyle::Warning, "", {118, 44});
     kit::Place(buy->rectTransform(), {0.5f, 0}, {0, -6}, {118, 44}, {0.5f, 0});
-    Image* coin = Picture(buy->transform(), "Coin", kit::Sprite("coin"));
+    Image* coin = kit::NewPicture(buy->transform(), "Coin", kit::Sprite("coin"));
     kit::Place(coin->rectTransform(), {0, 0.5f}, {4, 1}, {34, 34}, {0, 0.5f});
     platform::Text* price = nullptr;
     if (Transform* label = buy->transform()->Find("Label")) {

@@ -63,22 +63,15 @@ platform::SpritePtr Disc() {
     return sprite;
 }
 
-Image* Decoration(Transform* parent, const std::string& name, platform::SpritePtr sprite,
-                  Color color = Color::White()) {
-    Image* image = kit::NewImage(parent, name, std::move(sprite), color);
-    image->raycastTarget = false;
-    return image;
-}
-
 // The cover on the left, the artist's round picture over its top left corner, the title beside it.
 void BuildArt(AlbumSelectUI* card, Transform* root) {
-    Image* cover = Decoration(root, "Cover", nullptr);
+    Image* cover = kit::NewPicture(root, "Cover", nullptr);
     kit::Place(cover->rectTransform(), kTopLeft, {kInset, -kInset}, {kCover, kCover}, kTopLeft);
     card->albumIcon = cover;
 
-    Image* ring = Decoration(root, "ArtistRing", Disc(), kit::Palette::white);
+    Image* ring = kit::NewPicture(root, "ArtistRing", Disc(), kit::Palette::white);
     kit::Place(ring->rectTransform(), kTopLeft, {kInset - 14, -kInset + 14}, {84, 84}, kTopLeft);
-    Image* artist = Decoration(ring->transform(), "ArtistPicture", nullptr);
+    Image* artist = kit::NewPicture(ring->transform(), "ArtistPicture", nullptr);
     kit::Fill(artist->rectTransform(), 5, 5, 5, 5);
     artist->preserveAspect = true;
     card->artistIcon = artist;
@@ -102,7 +95,7 @@ void BuildStars(AlbumSelectUI* card, Transform* root) {
     card->starOff = kit::Sprite("star_empty");
     for (int k = 0; k < 3; ++k) {
         // The middle star sits a little higher, as on a podium.
-        Image* star = Decoration(row, "Star" + std::to_string(k + 1), card->starOff);
+        Image* star = kit::NewPicture(row, "Star" + std::to_string(k + 1), card->starOff);
         kit::Place(star->rectTransform(), {0.5f, 0.5f}, {(k - 1) * 54.0f, k == 1 ? 5.0f : -2.0f},
                    k == 1 ? Vec2{58, 58} : Vec2{48, 48});
         card->stars.emplace_back(star);
@@ -138,12 +131,13 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
     kit::Fill(overlay);
     card->locked = overlay->gameObject();
 
-    Image* shade = Decoration(overlay, "Shade", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.55f));
+    Image* shade =
+        kit::NewPicture(overlay, "Shade", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.55f));
     kit::Place(shade->rectTransform(), kTopLeft, {kInset, -kInset}, {kCover, kCover}, kTopLeft);
-    Image* badge = Decoration(overlay, "LockBadge", Disc(), Color::FromRgb(0x1d1a2f, 0.75f));
+    Image* badge = kit::NewPicture(overlay, "LockBadge", Disc(), Color::FromRgb(0x1d1a2f, 0.75f));
     kit::Place(badge->rectTransform(), kTopLeft, {kInset + kCover / 2, -kInset - kCover / 2 + 8},
                {104, 104});
-    Image* padlock = Decoration(badge->transform(), "LockIcon", kit::Sprite("icon_lock"));
+    Image* padlock = kit::NewPicture(badge->transform(), "LockIcon", kit::Sprite("icon_lock"));
     kit::Fill(padlock->rectTransform(), 17, 18, 17, 15);
     padlock->preserveAspect = true;
 
@@ -159,7 +153,7 @@ void BuildLock(AlbumSelectUI* card, Transform* root) {
                                    {kSideWidth - 10, 58});
     kit::Place(buy->rectTransform(), kTopLeft, {kSideX + 5, -kInset - 146}, {kSideWidth - 10, 58},
                kTopLeft);
-    Image* coin = Decoration(buy->transform(), "Coin", kit::Sprite("coin"));
+    Image* coin = kit::NewPicture(buy->transform(), "Coin", kit::Sprite("coin"));
     kit::Place(coin->rectTransform(), {0, 0.5f}, {8, 2}, {44, 44}, {0, 0.5f});
     if (Transform* label = buy->transform()->Find("Label")) {
         kit::Fill(label->rectTransform(), 52, 8, 10, 4);
@@ -191,16 +185,17 @@ void BuildPreview(AlbumSelectUI* card, Transform* root) {
     });
     if (Transform* icon = button->transform()->Find("Icon"))
         card->notPreviewing = icon->gameObject();
-    Image* pause = Decoration(button->transform(), "PauseIcon", kit::Sprite("icon_pause"));
+    Image* pause = kit::NewPicture(button->transform(), "PauseIcon", kit::Sprite("icon_pause"));
     kit::Fill(pause->rectTransform(), kSize * 0.2f, kSize * 0.22f, kSize * 0.2f, kSize * 0.16f);
     pause->preserveAspect = true;
     card->previewing.emplace_back(pause->gameObject());
 
     // A tag on the card's top edge.
-    Image* tag = Decoration(root, "NowPlaying", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.92f));
+    Image* tag =
+        kit::NewPicture(root, "NowPlaying", RoundedRect(), Color::FromRgb(0x1d1a2f, 0.92f));
     kit::Place(tag->rectTransform(), kTop, {0, 20}, {220, 50}, kTop);
     Image* note =
-        Decoration(tag->transform(), "Note", kit::Sprite("icon_music"), kit::Palette::gold);
+        kit::NewPicture(tag->transform(), "Note", kit::Sprite("icon_music"), kit::Palette::gold);
     kit::Place(note->rectTransform(), {0, 0.5f}, {14, 0}, {36, 36}, {0, 0.5f});
     Pulse(note, 0.35f, 0.45f);
     platform::Text* label =
@@ -222,7 +217,7 @@ AlbumSelectUI* BuildAlbumCard(Transform* parent) {
     auto* card = root->gameObject()->AddComponent<AlbumSelectUI>();
 
     // The gold rim of the previewing card, behind its face.
-    Image* rim = Decoration(root, "PreviewRim", RoundedRect(), kit::Palette::gold);
+    Image* rim = kit::NewPicture(root, "PreviewRim", RoundedRect(), kit::Palette::gold);
     kit::Fill(rim->rectTransform(), -10, -10, -10, -10);
     Pulse(rim, 0.55f, 0.7f);
     card->previewing.emplace_back(rim->gameObject());

@@ -78,6 +78,13 @@ Image* NewImage(Transform* parent, const std::string& name, platform::SpritePtr 
     return image;
 }
 
+Image* NewPicture(Transform* parent, const std::string& name, platform::SpritePtr sprite,
+                  Color color) {
+    Image* image = NewImage(parent, name, std::move(sprite), color);
+    image->raycastTarget = false;
+    return image;
+}
+
 platform::Text* NewText(Transform* parent, const std::string& name, const std::string& text,
                         TextStyle style, platform::TextAnchor align) {
     RectTransform* rt = NewRect(parent, name);

@@ -6,6 +6,7 @@
 //   Place(rt, anchor, position, size, pivot)  anchored at one point of the parent
 //   Fill(rt, left, bottom, right, top)        stretched over the parent, with insets
 //   NewImage(parent, name, sprite, color)     a picture (sliced when the sprite has a border)
+//   NewPicture(parent, name, sprite, color)   the same, for decoration: it takes no taps
 //   NewText(parent, name, text, style, align) a text in one of the TextStyle looks
 //   NewButton(parent, name, style, label)     a pill button (primary/secondary/danger/warning)
 //   NewIconButton(parent, name, icon, style)  a square button with an atlas icon
@@ -57,6 +58,9 @@ void Fill(platform::RectTransform* rt, float left = 0, float bottom = 0, float r
 platform::Image* NewImage(platform::Transform* parent, const std::string& name,
                           platform::SpritePtr sprite,
                           platform::Color color = platform::Color::White());
+platform::Image* NewPicture(platform::Transform* parent, const std::string& name,
+                            platform::SpritePtr sprite,
+                            platform::Color color = platform::Color::White());
 platform::Text* NewText(platform::Transform* parent, const std::string& name,
                         const std::string& text, TextStyle style,
                         platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
