@@ -22,28 +22,13 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // Runs the game with exactly these arguments (no --headless added), with a time limit, so that
 // a run that hangs fails the test instead of the suite.
 GameRun RunRaw(const std::vector<std::string>& args, const std::string& env = "") {
     std::string command = env + " timeout 60 " + Quote(LT_GAME_BINARY);
     for (const auto& a : args) command += " " + Quote(a);
     command += " 2>&1 </dev/null";
-    GameRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        std::size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), n);
-        int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
+    return RunCommand(command);
 }
 
 TEST(BadInputE2E, OptionsOutOfRangeOrImpossibleAreRefused) {

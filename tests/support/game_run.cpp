@@ -8,7 +8,6 @@
 #include <random>
 
 namespace lt::testing {
-namespace {
 
 std::string Quote(const std::string& s) {
     std::string out = "'";
@@ -16,7 +15,18 @@ std::string Quote(const std::string& s) {
     return out + "'";
 }
 
-}  // namespace
+GameRun RunCommand(const std::string& command) {
+    GameRun run;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer;
+        std::size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.output.append(buffer.data(), n);
+        int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
+}
 
 std::vector<nlohmann::json> GameRun::Events(const std::string& ev) const {
     std::vector<nlohmann::json> out;
@@ -64,15 +74,7 @@ GameRun RunGame(const std::filesystem::path& work, const std::filesystem::path& 
                           " --trace " + Quote(trace.string());
     for (const auto& a : extraArgs) command += " " + Quote(a);
     command += " 2>&1";
-    GameRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        std::size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.output.append(buffer.data(), n);
-        int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    GameRun run = RunCommand(command);
     std::ifstream in(trace);
     std::string line;
     while (std::getline(in, line)) {

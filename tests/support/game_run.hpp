@@ -32,6 +32,13 @@ private:
     std::filesystem::path _path;
 };
 
+// `s` quoted for the shell.
+std::string Quote(const std::string& s);
+
+// Runs a shell command and collects what it printed (both streams, if the command merges them)
+// and its exit code (-1 when it did not exit normally).
+GameRun RunCommand(const std::string& command);
+
 // Writes `scriptLines` (one JSON object each) to a file in `work` and runs
 // `looptroupe --headless --data-dir <dataDir> --script ... --trace ... <extraArgs>`.
 GameRun RunGame(const std::filesystem::path& work, const std::filesystem::path& dataDir,
