@@ -91,7 +91,10 @@ void StartGame() {
     for (TutId tut : {TutId::Tut1, TutId::Tut2, TutId::CampaignTut0}) user.ExecuteTut(tut);
 }
 
-double g_firstGameplayLoad = 0;  // the first one reads the album's sounds and pictures
+double g_firstGameplayLoad = 0;
+int g_keptRedrawn = 0,
+    g_drawnFrames =
+        0;  // of the last drawn-frame run  // the first one reads the album's sounds and pictures
 
 // Seconds from asking for a scene until its panel is up.
 double TimedLoad(void (*ask)(), const char* scene, UiPanelType panel) {
@@ -166,10 +169,15 @@ void BM_FreePlayFrameDrawn(benchmark::State& state) {
         platform::Engine::Step(kFrame);
         platform::RenderPipeline::RenderFrame();
     }
+    int keptRedrawn = 0, frames = 0;
     for (auto _ : state) {
         platform::Engine::Step(kFrame);
         platform::RenderPipeline::RenderFrame();
+        keptRedrawn += platform::RenderPipeline::LastFrameCache().redrewKept ? 1 : 0;
+        ++frames;
     }
+    g_keptRedrawn = keptRedrawn;
+    g_drawnFrames = frames;
 }
 
 // What every drawn frame costs at least: clearing the whole of the same target.
@@ -200,10 +208,15 @@ int main(int argc, char** argv) {
             "free-play frame / empty frame = %.1fx (%.3f ms per frame, %.1f %% of a 60 fps "
             "frame)\n",
             times.Ratio("BM_FreePlayFrame", "BM_EmptyFrame"), frame * 1e3, frame / kFrame * 100);
-    if (drawn > 0)
-        std::printf("last drawn frame: %d draw calls, %d triangles\n",
-                    platform::RenderPipeline::LastStats().drawCalls,
-                    platform::RenderPipeline::LastStats().triangles);
+    if (drawn > 0) {
+        const auto& kept = platform::RenderPipeline::LastFrameCache();
+        std::printf(
+            "last drawn frame: %d draw calls, %d triangles; %d parts kept, %d drawn over them; "
+            "kept picture drawn again in %d of %d frames\n",
+            platform::RenderPipeline::LastStats().drawCalls,
+            platform::RenderPipeline::LastStats().triangles, kept.keptParts, kept.drawnParts,
+            g_keptRedrawn, g_drawnFrames);
+    }
     if (times.Ratio("BM_FreePlayFrameDrawn", "BM_FullScreenClear") > 0)
         std::printf(
             "drawn free-play frame (software renderer, 1280x720) / full-screen clear = %.1fx "

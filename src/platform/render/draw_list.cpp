@@ -30,6 +30,13 @@ std::uint64_t HashBytes(std::uint64_t h, const void* data, std::size_t size) {
     return Mix(h, tail ^ size);
 }
 
+ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width),
+              y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 bool SameBatch(const DrawList::Piece& a, const DrawList::Piece& b) {
     return a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
@@ -163,7 +170,7 @@ void DrawList::Finish(int outputWidth) {
     }
 }
 
-int DrawList::Draw(Renderer& renderer, const std::vector<int>& order) {
+int DrawList::Draw(Renderer& renderer, const std::vector<int>& order, const ClipRect* within) {
     // Batches: a part joins the latest batch of its texture and clip unless a batch drawn after
     // that one overlaps it (it would then land under something it was drawn over).
     _batches.clear();
@@ -193,6 +200,10 @@ int DrawList::Draw(Renderer& renderer, const std::vector<int>& order) {
         TextureHandle handle = batch.first->texture->Handle();
         if (!handle) continue;
         const ClipRect* clip = batch.first->clipped ? &batch.first->clip : nullptr;
+        if (within && clip) {
+            const ClipRect both = Intersect(*clip, *within);
+            if (both.width <= 0 || both.height <= 0) continue;  // nothing of it shows
+        }
         _batchVertices.clear();
         _batchIndices.clear();
         for (int index : batch.parts) {
@@ -209,7 +220,7 @@ int DrawList::Draw(Renderer& renderer, const std::vector<int>& order) {
         const int indexCount = static_cast<int>(_batchIndices.size());
         renderer.DrawTriangles(handle, _batchVertices.data(),
                                static_cast<int>(_batchVertices.size()), _batchIndices.data(),
-                               indexCount, clip);
+                               indexCount, clip, within);
         renderer.stats().drawCalls++;
         renderer.stats().triangles += indexCount / 3;
         ++calls;

@@ -23,6 +23,7 @@ class Texture;
 struct PixelBounds {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
     bool Overlaps(const PixelBounds& o) const {
         return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
     }
@@ -69,8 +70,9 @@ public:
     const std::vector<Part>& parts() const { return _parts; }
 
     // Uploads textures as needed and draws the parts picked by `order` (indices into parts(), in
-    // drawing order), batched as described above. Returns the draw calls made.
-    int Draw(Renderer& renderer, const std::vector<int>& order);
+    // drawing order), batched as described above, only inside `within` when given. Returns the
+    // draw calls made.
+    int Draw(Renderer& renderer, const std::vector<int>& order, const ClipRect* within = nullptr);
     // Finish() and every part in order.
     void Submit(Renderer& renderer);
 

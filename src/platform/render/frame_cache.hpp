@@ -8,6 +8,11 @@
 // target only when no changed part drawn before it overlaps it, so on every pixel the kept parts
 // come first in their own order, as they would have. A frame whose parts are all the same as the
 // last one drawn is not drawn at all.
+//
+// On an output that still holds the last frame (Renderer::KeepsOutput), a frame drawn over the
+// same kept target is drawn only where it differs from the last one: around the parts that are
+// new, gone or changed. There the kept target is put back and the parts over it are drawn again
+// through that rectangle; everywhere else the pixels already are the ones a whole redraw gives.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -34,10 +39,17 @@ public:
         int drawnParts = 0;  // drawn over it (or all of them, drawn straight)
         bool redrewKept = false;
         bool usedKept = false;
+        int damageRects = 0;       // drawn again only there (0: the whole output)
+        long long damageArea = 0;  // pixels
     };
     const Counters& last() const { return _last; }
 
 private:
+    // Draws only where this frame's parts over the kept target differ from the ones the output
+    // shows; false (nothing drawn) when that is not cheaper or not safe.
+    bool DrawDamage(Renderer& renderer, DrawList& list);
+    void Remember(const DrawList& list, std::uint64_t keptKey);
+
     Renderer* _renderer = nullptr;
     std::uint64_t _generation = 0;  // of the graphics device the target was made on
     TextureHandle _target;
@@ -49,6 +61,19 @@ private:
     std::vector<int> _kept, _changed, _all;
     std::vector<PixelBounds> _changedBounds;
     Counters _last;
+
+    // What the output shows: the kept target it was drawn over (0: not known) and the parts
+    // drawn over it, in order.
+    struct Shown {
+        std::uint64_t hash = 0;
+        PixelBounds bounds;
+    };
+    std::uint64_t _outputKept = 0;
+    std::vector<Shown> _shown;
+    std::unordered_map<std::uint64_t, int> _counts;
+    std::vector<std::uint64_t> _sameNow;
+    std::vector<PixelBounds> _damage, _rects;
+    std::vector<int> _within;
 };
 
 }  // namespace lt::platform

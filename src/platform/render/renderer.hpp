@@ -51,16 +51,26 @@ public:
 
     virtual void Clear(Color color) = 0;
     // Triangles (indices into vertices, three per triangle) with alpha blending. A null texture
-    // draws plain colour; clip == nullptr draws everywhere.
+    // draws plain colour; clip == nullptr draws everywhere. `within` draws only that share of
+    // the output, each pixel there exactly as the draw without it would (a frame redrawn only
+    // where it changed).
     virtual void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
-                               const int* indices, int indexCount, const ClipRect* clip) = 0;
-    // Replaces the whole output with a render target of the output's size, pixel for pixel (no
-    // blending, no filtering): a frame's unchanged part drawn earlier, put back.
-    virtual void CopyTarget(TextureHandle target) = 0;
+                               const int* indices, int indexCount, const ClipRect* clip,
+                               const ClipRect* within = nullptr) = 0;
+    // Replaces the whole output (or only `area` of it) with a render target of the output's
+    // size, pixel for pixel (no blending, no filtering): a frame's unchanged part drawn earlier,
+    // put back.
+    virtual void CopyTarget(TextureHandle target, const ClipRect* area = nullptr) = 0;
+    // Whether the output still holds the last frame when the next one starts (a memory
+    // surface), so that a frame may redraw only where it differs. A window's back buffer does
+    // not (what it holds after presenting is undefined).
+    virtual bool KeepsOutput() const { return false; }
     // Copies what has been drawn so far (before Present) into `out`.
     virtual bool ReadPixels(PixelImage& out) = 0;
     // Shows the frame (a window); the offscreen renderer keeps it for ReadPixels.
     virtual void Present() = 0;
+    // A new frame is about to be drawn (what a backend keeps between frames can age).
+    virtual void BeginFrame() {}
 
     // Counters of the last frames, for benchmarks and the gallery's overlay.
     struct Stats {

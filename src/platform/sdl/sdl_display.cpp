@@ -88,7 +88,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
             return fail(std::string("cannot create the offscreen surface: ") + SDL_GetError());
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(d->_surface);
         if (!r) return fail(std::string("cannot create the software renderer: ") + SDL_GetError());
-        d->_renderer = std::make_unique<SdlRenderer>(r, true);
+        d->_renderer = std::make_unique<SdlRenderer>(r, true, true);
     } else {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/log.hpp"
+#include "platform/sdl/sdl_scaled_copy.hpp"
 
 namespace lt::platform {
 
@@ -19,12 +20,13 @@ Uint8 Channel(float v) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads)
-    : _copyQuads(copyQuads), _renderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads, bool keepsOutput)
+    : _copyQuads(copyQuads), _keepsOutput(keepsOutput), _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
+    _stretches.Clear();  // its textures belong to the renderer
     for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex);
     if (_screen) SDL_DestroyTexture(_screen);
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -97,17 +99,38 @@ TextureHandle SdlRenderer::CreateTexture(const PixelImage& image, TextureFilter 
         tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     TextureHandle h{_nextId++};
     _textures[h.id] = tex;
+    if (_copyQuads && filter == TextureFilter::Linear)
+        _stretches.SetSource(h.id, _pixels.data(), image.width, image.height);
+    NoteUniform(h.id, image);
     return h;
 }
 
 void SdlRenderer::UpdateTexture(TextureHandle texture, const PixelImage& image) {
-    if (SDL_Texture* tex = Find(texture)) Upload(tex, image, _pixels);
+    SDL_Texture* tex = Find(texture);
+    if (!tex) return;
+    Upload(tex, image, _pixels);
+    if (_stretches.HasSource(texture.id))
+        _stretches.SetSource(texture.id, _pixels.data(), image.width, image.height);
+    NoteUniform(texture.id, image);
+}
+
+void SdlRenderer::NoteUniform(std::uint32_t id, const PixelImage& image) {
+    if (!_copyQuads) return;
+    bool same = true;
+    for (std::size_t i = 4; same && i < image.rgba.size(); i += 4)
+        same = std::memcmp(&image.rgba[i], &image.rgba[0], 4) == 0;
+    if (same)
+        _uniform.insert(id);
+    else
+        _uniform.erase(id);
 }
 
 void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = _textures.find(texture.id);
     if (it == _textures.end()) return;
     if (_target == texture) SetRenderTarget({});
+    _stretches.Forget(texture.id);
+    _uniform.erase(texture.id);
     SDL_DestroyTexture(it->second);
     _textures.erase(it);
 }
@@ -126,12 +149,17 @@ TextureHandle SdlRenderer::CreateRenderTarget(int width, int height) {
     return h;
 }
 
-void SdlRenderer::CopyTarget(TextureHandle target) {
+void SdlRenderer::CopyTarget(TextureHandle target, const ClipRect* area) {
     SDL_Texture* tex = Find(target);
     if (!tex) return;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, tex, nullptr, nullptr);
+    if (area) {
+        const SDL_Rect r{area->x, area->y, area->width, area->height};
+        SDL_RenderCopy(_renderer, tex, &r, &r);
+    } else {
+        SDL_RenderCopy(_renderer, tex, nullptr, nullptr);
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
@@ -147,7 +175,8 @@ void SdlRenderer::Clear(Color c) {
 }
 
 void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
-                                const int* indices, int indexCount, const ClipRect* clip) {
+                                const int* indices, int indexCount, const ClipRect* clip,
+                                const ClipRect* within) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     _scratch.resize(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
@@ -157,12 +186,20 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
         s.color = {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
         s.tex_coord = {v.uv.x, v.uv.y};
     }
-    if (clip) {
-        SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-        SDL_RenderSetClipRect(_renderer, &r);
-    } else {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+    // Triangles and unscaled copies give the same pixels through any clip rectangle: SDL is
+    // given both at once. Scaled copies are fitted to the draw's own clip first (see
+    // TryCopyQuad).
+    _clip.reset();
+    _within.reset();
+    if (clip) _clip = SDL_Rect{clip->x, clip->y, clip->width, clip->height};
+    if (within) _within = SDL_Rect{within->x, within->y, within->width, within->height};
+    SDL_Rect both;
+    if (_clip && _within) {
+        if (!SDL_IntersectRect(&*_clip, &*_within, &both)) return;  // nothing shows
+    } else if (_clip || _within) {
+        both = _clip ? *_clip : *_within;
     }
+    SDL_RenderSetClipRect(_renderer, _clip || _within ? &both : nullptr);
     SDL_Texture* tex = texture ? Find(texture) : nullptr;
     if (!_copyQuads || !tex) {
         SDL_RenderGeometry(_renderer, tex, _scratch.data(), vertexCount, indices, indexCount);
@@ -178,7 +215,7 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
                     a + 3 < vertexCount;
         if (quad) {
             FlushRun(tex, vertexCount);
-            if (!TryCopyQuad(tex, &_scratch[static_cast<std::size_t>(a)])) {
+            if (!TryCopyQuad(texture, tex, &_scratch[static_cast<std::size_t>(a)])) {
                 SDL_RenderGeometry(_renderer, tex, _scratch.data(), vertexCount, indices + i, 6);
             }
             i += 6;
@@ -197,7 +234,7 @@ void SdlRenderer::FlushRun(SDL_Texture* tex, int vertexCount) {
     _run.clear();
 }
 
-bool SdlRenderer::TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
+bool SdlRenderer::TryCopyQuad(TextureHandle handle, SDL_Texture* tex, const SDL_Vertex* v) {
     // Corners: lower-left, upper-left, upper-right, lower-right; one colour.
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -234,12 +271,68 @@ bool SdlRenderer::TryCopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
     int bottom = static_cast<int>(std::lround(std::max(yTop, yBottom)));
     SDL_Rect dst{left, top, right - left, bottom - top};
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;  // nothing to draw
+    if (flip == SDL_FLIP_NONE && (src.w != dst.w || src.h != dst.h)) {
+        if (!FitScaledCopy(handle, tw, th, src, dst, v[0].color)) return true;
+    }
     SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(tex, v[0].color.a);
     SDL_RenderCopyEx(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
+}
+
+bool SdlRenderer::InsideOutput(const SDL_Rect& r) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h;
+}
+
+bool SdlRenderer::FitScaledCopy(TextureHandle handle, int textureWidth, int textureHeight,
+                                SDL_Rect& src, SDL_Rect& dst, const SDL_Color& color) {
+    // SDL stretches the whole source to the destination's size, except when the destination
+    // lies inside the target and a clip rectangle cuts it: then it stretches only the share
+    // that shows, sampling other texels. Beyond the target's edges it stretches the whole copy
+    // first and clips what it blends.
+    const bool inside = InsideOutput(dst);
+    if (_clip && inside) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        const SDL_Rect output{0, 0, w, h};
+        SDL_Rect clip, shown;
+        if (!SDL_IntersectRect(&*_clip, &output, &clip)) return false;
+        if (!SDL_IntersectRect(&clip, &dst, &shown)) return false;
+        if (!SDL_RectEquals(&shown, &dst)) {
+            // The copy SDL makes of it: from here on it lies inside the clip.
+            SDL_Rect fittedSrc, fittedDst;
+            if (!ClipScaledCopy(src, textureWidth, textureHeight, dst, clip, &fittedSrc,
+                                &fittedDst))
+                return false;
+            src = fittedSrc;
+            dst = fittedDst;
+            if (src.w == dst.w && src.h == dst.h) return true;  // as good as unscaled
+        }
+    }
+    // Drawn through the second rectangle, the copy must not be cut the way SDL cuts it.
+    SDL_Rect shown = dst;
+    const bool cut = _within && inside &&
+                     (!SDL_IntersectRect(&*_within, &dst, &shown) || !SDL_RectEquals(&shown, &dst));
+    if (cut && (shown.w <= 0 || shown.h <= 0)) return false;
+    if (SDL_Texture* stretched = _stretches.Find(_renderer, handle.id, src, dst.w, dst.h, cut)) {
+        SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(stretched, color.a);
+        const SDL_Rect whole{0, 0, dst.w, dst.h};
+        SDL_RenderCopy(_renderer, stretched, &whole, &dst);
+        return false;  // drawn
+    }
+    // A picture of one colour gives the same pixels whatever it samples: the share that shows
+    // is drawn whole. (Not at the source's own size: SDL blends an unscaled copy another way.)
+    if (cut && _uniform.count(handle.id) && !(shown.w == src.w && shown.h == src.h)) dst = shown;
+    return true;
+}
+
+void SdlRenderer::BeginFrame() {
+    _stretches.NextFrame();
 }
 
 bool SdlRenderer::ReadPixels(PixelImage& out) {

@@ -72,6 +72,7 @@ bool RenderPipeline::RenderFrame() {
     static DrawList list;
     list.Reset(renderer->OutputHeight());
     renderer->stats() = {};
+    renderer->BeginFrame();
 
     auto cameras = Camera::allCameras();
     Color clear = clearColor;
