@@ -67,6 +67,7 @@ bool FrameCache::Draw(Renderer& renderer, DrawList& list, Color clear, bool forc
         _outputKept = 0;
     }
     _last = {};
+    _lastDamage.clear();
 
     const std::uint64_t start = Start(clear, width, height);
     std::uint64_t frameKey = start;
@@ -220,6 +221,7 @@ bool FrameCache::DrawDamage(Renderer& renderer, DrawList& list) {
         list.Draw(renderer, _within, &area);
         _last.drawnParts += static_cast<int>(_within.size());
     }
+    _lastDamage = _rects;
     _last.damageRects = static_cast<int>(_rects.size());
     _last.damageArea = area;
     return true;

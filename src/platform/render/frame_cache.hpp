@@ -43,6 +43,9 @@ public:
         long long damageArea = 0;  // pixels
     };
     const Counters& last() const { return _last; }
+    // Where the last frame drawn differs from the one before: the rectangles redrawn, or none
+    // when it was drawn whole.
+    const std::vector<PixelBounds>& lastDamage() const { return _lastDamage; }
 
 private:
     // Draws only where this frame's parts over the kept target differ from the ones the output
@@ -72,7 +75,7 @@ private:
     std::vector<Shown> _shown;
     std::unordered_map<std::uint64_t, int> _counts;
     std::vector<std::uint64_t> _sameNow;
-    std::vector<PixelBounds> _damage, _rects;
+    std::vector<PixelBounds> _damage, _rects, _lastDamage;
     std::vector<int> _within;
 };
 

@@ -4,17 +4,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 
 #include "platform/application_settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/log.hpp"
+#include "platform/render/graphics_device.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/sdl/sdl_font_rasterizer.hpp"
 #include "platform/sdl/sdl_image_io.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/time.hpp"
+#include "platform/ui/render_pipeline.hpp"
 
 namespace lt::platform {
 namespace {
@@ -71,6 +74,24 @@ int ToButton(Uint8 b) {
     }
 }
 
+// The name of the GL renderer when it rasterises on the CPU, else empty.
+std::string SoftwareGlName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return {};  // opengl, opengles2
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return {};
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer);
+    if (!text) return {};
+    const std::string gl = reinterpret_cast<const char*>(text);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(soft) != std::string::npos) return gl;
+    return {};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::string* error) {
@@ -111,9 +132,25 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
         SDL_SetWindowMinimumSize(d->_window, 480, 270);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         SDL_Renderer* r = SDL_CreateRenderer(d->_window, -1, flags);
-        if (!r) r = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_SOFTWARE);
-        if (!r) return fail(std::string("no renderer for the window (") + SDL_GetError() + ")");
-        d->_renderer = std::make_unique<SdlRenderer>(r);
+        const std::string softwareGl = r ? SoftwareGlName(r) : std::string();
+        if (!r || !softwareGl.empty()) {
+            // A GL that rasterises on the CPU (Mesa's llvmpipe on a virtual display) fills
+            // pixels far slower than SDL's software renderer blits them: draw as headless runs
+            // do, into a memory surface, and copy the frame to the window.
+            if (r) {
+                Log::Info("The window's GL is a software rasteriser (" + softwareGl +
+                          "): drawing with the software renderer");
+                SDL_DestroyRenderer(r);
+            }
+            // The window's own pixels, not a GL texture standing in for them.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            d->_softwareWindow = true;
+            r = d->MakeSoftwareOutput();
+            if (!r) return fail(std::string("no renderer for the window (") + SDL_GetError() + ")");
+            d->_renderer = std::make_unique<SdlRenderer>(r, true, true);
+        } else {
+            d->_renderer = std::make_unique<SdlRenderer>(r);
+        }
     }
     SdlImageIo::Install();
     SdlFontRasterizer::Install();
@@ -140,10 +177,49 @@ Renderer& SdlDisplay::renderer() {
     return *_renderer;
 }
 
+SDL_Renderer* SdlDisplay::MakeSoftwareOutput() {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(_window, &w, &h);
+    const float scale = std::clamp(ApplicationSettings::renderScale, 0.25f, 1.0f);
+    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
+    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    if (_surface) SDL_FreeSurface(_surface);  // its renderer is gone by now or goes next
+    _surface = surface;
+    return r;
+}
+
 void SdlDisplay::UpdateScreenSize() {
     // A window draws at the game's render scale (a resize makes a new reduced screen);
     // headless frames are always full size, so that screenshots stay the same.
-    if (_window) {
+    if (_window && _softwareWindow) {
+        _appliedRenderScale = ApplicationSettings::renderScale;
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(_window, &w, &h);
+        const float scale = std::clamp(_appliedRenderScale, 0.25f, 1.0f);
+        w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
+        h = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+        if (_surface && (w != _surface->w || h != _surface->h)) {
+            // A new surface needs a new renderer, and the textures made on the old one again.
+            SDL_Surface* old = _surface;
+            _surface = nullptr;
+            if (SDL_Renderer* r = MakeSoftwareOutput()) {
+                _renderer->Rebind(r);
+                SDL_FreeSurface(old);
+                if (GraphicsDevice::Current() == _renderer.get())
+                    GraphicsDevice::Set(_renderer.get());
+            } else {
+                _surface = old;
+                Log::Error(std::string("Cannot draw at the window's new size: ") + SDL_GetError());
+            }
+        }
+    } else if (_window) {
         _appliedRenderScale = ApplicationSettings::renderScale;
         _renderer->SetResolutionScale(_appliedRenderScale);
     }
@@ -217,9 +293,11 @@ void SdlDisplay::PumpEvents() {
                     case SDL_WINDOWEVENT_RESIZED:
                         UpdateScreenSize();
                         _renderer->MarkOutputLost();
+                        _presentedTo = nullptr;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         _renderer->MarkOutputLost();  // draw and present again
+                        _presentedTo = nullptr;
                         break;
                     default:
                         break;
@@ -295,6 +373,31 @@ double SdlDisplay::NextFrameDelta() {
 
 void SdlDisplay::Present() {
     _renderer->Present();
+    if (!_softwareWindow) return;
+    SDL_Surface* window = SDL_GetWindowSurface(_window);
+    if (!window) return;                                    // minimised, or being resized
+    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);  // the frame replaces what was there
+    const auto& damage = RenderPipeline::LastFrameDamage();
+    const bool sameSize = window->w == _surface->w && window->h == _surface->h;
+    if (sameSize && window == _presentedTo && !damage.empty()) {
+        // Only what changed since the last frame, which the window shows.
+        _presentRects.clear();
+        for (const PixelBounds& b : damage) {
+            SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            SDL_Rect at = r;
+            SDL_BlitSurface(_surface, &r, window, &at);
+            _presentRects.push_back(r);
+        }
+        SDL_UpdateWindowSurfaceRects(_window, _presentRects.data(),
+                                     static_cast<int>(_presentRects.size()));
+        return;
+    }
+    if (sameSize)
+        SDL_BlitSurface(_surface, nullptr, window, nullptr);
+    else
+        SDL_BlitScaled(_surface, nullptr, window, nullptr);  // a reduced render scale
+    SDL_UpdateWindowSurface(_window);
+    _presentedTo = window;
 }
 
 }  // namespace lt::platform

@@ -1,17 +1,21 @@
 #pragma once
 // Where frames go: a resizable, high-density aware window (landscape, 1280x720 by default), or
 // for headless runs a memory surface drawn by SDL's software renderer (no window, no display
-// needed, identical bytes on every run). Also turns SDL's events into input events and
+// needed, identical bytes on every run). A window whose GL rasterises on the CPU is drawn the
+// headless way too, and each frame copied into it. Also turns SDL's events into input events and
 // application pause / focus / quit notifications.
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/pixel_image.hpp"
 
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace lt::platform {
 
@@ -57,8 +61,14 @@ private:
     // once on the way in and once on the way out.
     bool _inBackground = false;
     void SetInBackground(bool background);
+    // A memory surface drawn by SDL's software renderer and a new SDL renderer on it, sized to
+    // the window at the render scale.
+    SDL_Renderer* MakeSoftwareOutput();
     SDL_Window* _window = nullptr;
-    SDL_Surface* _surface = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless, or a window drawn in software
+    bool _softwareWindow = false;
+    SDL_Surface* _presentedTo = nullptr;  // the window surface that shows the last frame whole
+    std::vector<SDL_Rect> _presentRects;
     std::unique_ptr<SdlRenderer> _renderer;
     unsigned long long _lastCounter = 0;
     std::chrono::steady_clock::time_point _nextFrame;

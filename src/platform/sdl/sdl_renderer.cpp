@@ -26,10 +26,26 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool copyQuads, bool keepsOutpu
 }
 
 SdlRenderer::~SdlRenderer() {
-    _stretches.Clear();  // its textures belong to the renderer
+    Release();
+}
+
+void SdlRenderer::Release() {
+    _stretches.Reset();  // its textures belong to the renderer
     for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex);
+    _textures.clear();
+    _uniform.clear();
     if (_screen) SDL_DestroyTexture(_screen);
+    _screen = nullptr;
     if (_renderer) SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+    _target = {};
+}
+
+void SdlRenderer::Rebind(SDL_Renderer* renderer) {
+    Release();
+    _renderer = renderer;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    MarkOutputLost();
 }
 
 // SDL answers with the size of the bound target: the reduced screen when there is one.

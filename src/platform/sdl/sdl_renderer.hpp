@@ -43,6 +43,10 @@ public:
 
     SDL_Renderer* native() const { return _renderer; }
 
+    // Draws with `renderer` from now on (taking ownership; the old one and everything made on it
+    // go). Textures are made again when the graphics device's generation moves on.
+    void Rebind(SDL_Renderer* renderer);
+
     // Draws the screen at a share of the window's size in each direction (0.25 .. 1) into a
     // texture that Present scales up to the window; 1 draws straight to the window. Called
     // again when the window's size changes. OutputWidth/Height then give the drawn size.
@@ -50,6 +54,7 @@ public:
     float ResolutionScale() const { return _scale; }
 
 private:
+    void Release();
     SDL_Texture* Find(TextureHandle handle) const;
     bool TryCopyQuad(TextureHandle handle, SDL_Texture* tex, const SDL_Vertex* v);
     // Fits a scaled copy to the draw's clip rectangle as SDL would, then draws it from its kept

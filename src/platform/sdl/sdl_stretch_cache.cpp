@@ -24,8 +24,13 @@ std::size_t SdlStretchCache::KeyHash::operator()(const Key& k) const {
 }
 
 SdlStretchCache::~SdlStretchCache() {
+    Reset();
+}
+
+void SdlStretchCache::Reset() {
     Clear();
     for (auto& [id, source] : _sources) SDL_FreeSurface(source.surface);
+    _sources.clear();
 }
 
 void SdlStretchCache::SetSource(std::uint32_t id, const std::uint8_t* argb, int width, int height) {

@@ -43,7 +43,10 @@ public:
 
     // A new frame: stretches unused for a while are let go, and the oldest when over budget.
     void NextFrame();
+    // Lets every kept stretch go (their textures belong to the renderer); Reset also forgets
+    // the sources.
     void Clear();
+    void Reset();
 
     std::size_t keptBytes() const { return _bytes; }
 

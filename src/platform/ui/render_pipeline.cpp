@@ -61,6 +61,10 @@ const FrameCache::Counters& RenderPipeline::LastFrameCache() {
     return F().cache.last();
 }
 
+const std::vector<PixelBounds>& RenderPipeline::LastFrameDamage() {
+    return F().cache.lastDamage();
+}
+
 void RenderPipeline::DrawNextFrameWhole() {
     F().force = true;
 }

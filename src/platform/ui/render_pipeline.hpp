@@ -22,6 +22,8 @@ public:
     static void DrawNextFrameWhole();
     // What the last drawn frame kept from the frames before it.
     static const FrameCache::Counters& LastFrameCache();
+    // Where the last frame drawn changed the output (none: everywhere).
+    static const std::vector<PixelBounds>& LastFrameDamage();
     // Draw calls, triangles and batches of the last drawn frame.
     static const Renderer::Stats& LastStats();
     static Color clearColor;  // when no camera clears
