@@ -166,11 +166,13 @@ protected:
 };
 
 // Frame after frame with one sprite moving, the parts that stay the same come from the kept
-// target, and the picture is the one drawn from nothing, pixel for pixel: also once the moving
-// sprite slides under the sprite drawn over it, and after a kept sprite changes colour.
+// target, only the rectangles around what moved are drawn again, and the picture is the one drawn
+// from nothing, pixel for pixel: also once the moving sprite slides under the sprite drawn over
+// it, when the two change places in the drawing order, and after a kept sprite changes colour.
 TEST_F(KeptFrameTest, KeptPartsGiveThePictureOfTheWholeFrame) {
     for (int frame = 0; frame < 105; ++frame) {
         moving->transform()->SetPosition({-0.8f + 0.01f * static_cast<float>(frame), 0, 0});
+        if (frame == 60) std::swap(moving->sortingOrder, over->sortingOrder);
         if (frame == 80) alone->color = Color{0.9f, 0.9f, 0.1f, 0.5f};
         PixelImage kept = Frame();
         if (frame % 35 == 34) {  // settled since the last check
@@ -178,6 +180,8 @@ TEST_F(KeptFrameTest, KeptPartsGiveThePictureOfTheWholeFrame) {
             EXPECT_TRUE(counters.usedKept) << "frame " << frame;
             EXPECT_GT(counters.keptParts, 0) << "frame " << frame;
             EXPECT_GT(counters.drawnParts, 0) << "frame " << frame;
+            EXPECT_GT(counters.damageRects, 0) << "frame " << frame;
+            EXPECT_LT(counters.damageArea, 320 * 180 / 4) << "frame " << frame;
             PixelImage whole = DrawnWhole();
             ASSERT_EQ(kept.rgba, whole.rgba) << "frame " << frame;
         }
