@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The drawing-cost figures in one go, on the Release build: the drawn free-play frame and the
 # drawn stage (software renderer) against a full-screen clear, the windowed game's CPU under Xvfb
-# playing and paused, and (given an older build of the game with BEFORE=path/to/looptroupe)
-# whether both draw the same pictures.
+# playing and paused (and playing through SDL's GL renderer on llvmpipe, for comparison), and
+# (given an older build of the game with BEFORE=path/to/looptroupe) whether both draw the same
+# pictures.
 #
 #   bench/draw_cost/run.sh            # BEFORE=/tmp/old/looptroupe bench/draw_cost/run.sh
 set -euo pipefail
@@ -19,6 +20,8 @@ out=build/release
 python3 bench/draw_cost/window_cpu.py --game "$out/looptroupe" --content "$out/content" --label playing
 python3 bench/draw_cost/window_cpu.py --game "$out/looptroupe" --content "$out/content" --label paused \
   --paused --seconds 15
+python3 bench/draw_cost/window_cpu.py --game "$out/looptroupe" --content "$out/content" \
+  --label "playing, SDL's GL renderer on llvmpipe" --gl
 if [ -n "${BEFORE:-}" ]; then
   python3 bench/draw_cost/same_pictures.py --before "$BEFORE" --after "$out/looptroupe" \
     --content "$out/content"

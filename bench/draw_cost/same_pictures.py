@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Do two builds of the game draw the same pictures? Runs each headless with the same script
-(the home screen, free play filling up with performers, a control panel, the
-pause) and compares every screenshot pixel by pixel; names the pictures that differ, how many
-pixels differ and where.
+"""Do two builds of the game draw the same pictures? Runs each headless with the same scripts
+(the home screen, free play filling up with performers, a control panel, the pause; a campaign
+running; the lucky wheel turning) and compares every screenshot pixel by pixel; names the
+pictures that differ, how many pixels differ and where.
 
     bench/draw_cost/same_pictures.py --before /tmp/old/looptroupe --after build/release/looptroupe \\
         --content build/release/content [--keep DIR]
@@ -17,11 +17,8 @@ import sys
 import tempfile
 import zlib
 
-SHOTS = ["home", "freeplay_hint", "freeplay_three", "freeplay_seven",
-         "freeplay_seven_later", "control_panel", "paused"]
-
-
-def script_lines():
+def freeplay_script():
+    """The home screen, free play filling up with performers, a control panel, the pause."""
     tap = lambda path: {"tap": path}
     wait = lambda s: {"wait": s}
     shot = lambda name: {"screenshot": name + ".png"}
@@ -48,7 +45,46 @@ def script_lines():
               tap("**/Performer[2]"), wait(0.4), shot("control_panel"), wait(1.0),
               tap("**/PlayScreen/**/PauseButton"), wait(1.0), shot("paused"),
               {"app": "quit"}]
-    return [json.dumps(line) for line in lines]
+    return lines
+
+
+def campaign_script():
+    """A campaign opened from its album card: its first beats, a tap, and later."""
+    button = "**/AlbumCard[0]/**/CampaignButton"
+    return [
+        {"ads": {"autoClose": True, "closeDelay": 0.1, "rewardSeconds": 0.1}},
+        {"wait_until": {"scene": "Main"}, "timeout": 90},
+        {"wait_until": {"exists": button}, "timeout": 30},
+        {"tap": button},
+        {"wait_until": {"panel": "CampaignPlayScreen"}, "timeout": 90},
+        {"wait": 1.5}, {"screenshot": "campaign_start.png"},
+        {"tap": "**/CampaignPlayScreen/**/CampaignTrackButton[0]"},
+        {"wait": 2.5}, {"screenshot": "campaign_running.png"},
+        {"wait": 3.0}, {"screenshot": "campaign_later.png"},
+        {"app": "quit"}]
+
+
+def rewards_script():
+    """The lucky wheel turning, over the home screen."""
+    return [
+        {"ads": {"autoClose": True, "closeDelay": 0.1, "rewardSeconds": 0.1}},
+        {"wait_until": {"scene": "Main"}, "timeout": 90},
+        {"wait_until": {"exists": "**/LuckyWheelButton"}, "timeout": 30},
+        {"wait": 1.0}, {"tap": "**/LuckyWheelButton"},
+        {"wait_until": {"panel": "PopupLuckyWheel"}, "timeout": 20},
+        {"wait": 1.0}, {"screenshot": "wheel.png"},
+        {"tap": "**/PopupLuckyWheel/**/SpinButton"},
+        {"wait": 1.5}, {"screenshot": "wheel_turning.png"},
+        {"wait": 5.0}, {"screenshot": "wheel_stopped.png"},
+        {"app": "quit"}]
+
+
+SCRIPTS = {
+    "freeplay": (freeplay_script, ["home", "freeplay_hint", "freeplay_three", "freeplay_seven",
+                                   "freeplay_seven_later", "control_panel", "paused"]),
+    "campaign": (campaign_script, ["campaign_start", "campaign_running", "campaign_later"]),
+    "rewards": (rewards_script, ["wheel", "wheel_turning", "wheel_stopped"]),
+}
 
 
 def read_png(path):
@@ -111,10 +147,12 @@ def compare(a, b):
     return None if count == 0 else f"{count} pixels differ, within {box}"
 
 
-def run(game, content, work, name, extra):
+def run(game, content, work, name, script, extra):
     out = os.path.join(work, name)
     os.makedirs(out)
-    script = os.path.join(work, "run.jsonl")
+    script_file = os.path.join(out, "run.jsonl")
+    with open(script_file, "w") as f:
+        f.write("\n".join(json.dumps(line) for line in script) + "\n")
     with open(os.path.join(work, "settings.json"), "w") as f:
         json.dump({"ads": {"sim": {"fill": 0}}}, f)
     with open(os.path.join(work, "remote.json"), "w") as f:
@@ -122,7 +160,7 @@ def run(game, content, work, name, extra):
     cmd = [game, "--headless", *extra, "--seed", "7", "--clock", "2026-05-01T10:00:00Z",
            "--data-dir", os.path.join(out, "data"), "--settings",
            os.path.join(work, "settings.json"), "--remote-config", os.path.join(work, "remote.json"),
-           "--script", script, "--screenshot-dir", out]
+           "--script", script_file, "--screenshot-dir", out]
     if content:
         cmd += ["--content", content]
     result = subprocess.run(cmd, capture_output=True, text=True)
@@ -140,24 +178,24 @@ def main():
     ap.add_argument("--keep", default=None, help="copy the screenshots of both runs here")
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="lt-same-pictures-")
-    with open(os.path.join(work, "run.jsonl"), "w") as f:
-        f.write("\n".join(script_lines()) + "\n")
-    before = run(args.before, args.content, work, "before", [])
-    # The new build draws every frame, as in a window, so that what it keeps from frame to frame
-    # is what the screenshots show.
-    after = run(args.after, args.content, work, "after", ["--draw-every-frame"])
     different = 0
-    for name in SHOTS:
-        a, b = os.path.join(before, name + ".png"), os.path.join(after, name + ".png")
-        verdict = compare(a, b)
-        print(f"{name}: {'the same pixels' if verdict is None else verdict}")
-        different += verdict is not None
-    if args.keep:
-        for side in ("before", "after"):
-            dest = os.path.join(args.keep, side)
-            os.makedirs(dest, exist_ok=True)
-            for name in SHOTS:
-                shutil.copy(os.path.join(work, side, name + ".png"), dest)
+    for script_name, (lines, shots) in SCRIPTS.items():
+        before = run(args.before, args.content, work, script_name + "-before", lines(), [])
+        # The new build draws every frame, as in a window, so that what it keeps from frame to
+        # frame is what the screenshots show.
+        after = run(args.after, args.content, work, script_name + "-after", lines(),
+                    ["--draw-every-frame"])
+        for name in shots:
+            a, b = os.path.join(before, name + ".png"), os.path.join(after, name + ".png")
+            verdict = compare(a, b)
+            print(f"{name}: {'the same pixels' if verdict is None else verdict}")
+            different += verdict is not None
+        if args.keep:
+            for side, folder in (("before", before), ("after", after)):
+                dest = os.path.join(args.keep, side)
+                os.makedirs(dest, exist_ok=True)
+                for name in shots:
+                    shutil.copy(os.path.join(folder, name + ".png"), dest)
     shutil.rmtree(work, ignore_errors=True)
     sys.exit(1 if different else 0)
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """CPU cost of the windowed game: free play with seven performers, drawn in a window on a
-virtual X server (Xvfb; SDL's renderer on Mesa's software GL, llvmpipe).
+virtual X server (Xvfb, whose GL is Mesa's llvmpipe: the game sees a GL that rasterises on the
+CPU and draws with SDL's software renderer instead; `--gl` keeps SDL's GL renderer, as older
+builds did).
 
 The game runs a script that opens the disco album, follows the three drag hints, fills the other
 four performers (clearing and refilling one for the swipe hint), optionally pauses, and then
@@ -67,6 +69,8 @@ def main():
     ap.add_argument("--label", default="", help="a name printed with the figures")
     ap.add_argument("--paused", action="store_true", help="measure with the game paused")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
+    ap.add_argument("--gl", action="store_true",
+                    help="draw with SDL's GL renderer (llvmpipe) even so")
     args = ap.parse_args()
 
     if not shutil.which("Xvfb"):
@@ -92,6 +96,8 @@ def main():
         if xvfb.poll() is not None:
             sys.exit(f"Xvfb did not start on {display}")
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        if args.gl:
+            env["SDL_RENDER_DRIVER"] = "opengl"
         cmd = [args.game, "--data-dir", os.path.join(work, "data"),
                "--settings", settings, "--remote-config", remote, "--script", script,
                "--trace", os.path.join(work, "trace.jsonl")]

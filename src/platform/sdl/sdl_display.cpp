@@ -132,7 +132,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
         SDL_SetWindowMinimumSize(d->_window, 480, 270);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         SDL_Renderer* r = SDL_CreateRenderer(d->_window, -1, flags);
-        const std::string softwareGl = r ? SoftwareGlName(r) : std::string();
+        // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
+        const char* askedRenderer = SDL_getenv("SDL_RENDER_DRIVER");
+        const std::string softwareGl =
+            r && !(askedRenderer && *askedRenderer) ? SoftwareGlName(r) : std::string();
         if (!r || !softwareGl.empty()) {
             // A GL that rasterises on the CPU (Mesa's llvmpipe on a virtual display) fills
             // pixels far slower than SDL's software renderer blits them: draw as headless runs
