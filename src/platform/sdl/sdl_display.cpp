@@ -74,8 +74,16 @@ int ToButton(Uint8 b) {
     }
 }
 
-// The name of the GL renderer when it rasterises on the CPU, else empty.
+// The name of the GL renderer when it rasterises on the CPU, else empty. A renderer asked for
+// by name (SDL_RENDER_DRIVER) is kept whatever it is, and a browser's WebGL is the page's own
+// business.
 std::string SoftwareGlName(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return {};
+#else
+    const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+    if (asked && *asked) return {};
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
     const std::string name = info.name;
@@ -90,6 +98,7 @@ std::string SoftwareGlName(SDL_Renderer* renderer) {
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (gl.find(soft) != std::string::npos) return gl;
     return {};
+#endif
 }
 
 }  // namespace
@@ -132,10 +141,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const SdlDisplayOptions& o, std::st
         SDL_SetWindowMinimumSize(d->_window, 480, 270);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         SDL_Renderer* r = SDL_CreateRenderer(d->_window, -1, flags);
-        // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
-        const char* askedRenderer = SDL_getenv("SDL_RENDER_DRIVER");
-        const std::string softwareGl =
-            r && !(askedRenderer && *askedRenderer) ? SoftwareGlName(r) : std::string();
+        const std::string softwareGl = r ? SoftwareGlName(r) : std::string();
         if (!r || !softwareGl.empty()) {
             // A GL that rasterises on the CPU (Mesa's llvmpipe on a virtual display) fills
             // pixels far slower than SDL's software renderer blits them: draw as headless runs
