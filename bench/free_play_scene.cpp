@@ -91,10 +91,10 @@ void StartGame() {
     for (TutId tut : {TutId::Tut1, TutId::Tut2, TutId::CampaignTut0}) user.ExecuteTut(tut);
 }
 
+// The first Gameplay load reads the album's sounds and pictures.
 double g_firstGameplayLoad = 0;
-int g_keptRedrawn = 0,
-    g_drawnFrames =
-        0;  // of the last drawn-frame run  // the first one reads the album's sounds and pictures
+// Of the last drawn-frame run: frames drawn, and those that redrew the kept parts whole.
+int g_keptRedrawn = 0, g_drawnFrames = 0;
 
 // Seconds from asking for a scene until its panel is up.
 double TimedLoad(void (*ask)(), const char* scene, UiPanelType panel) {
@@ -192,7 +192,8 @@ BENCHMARK(BM_HomeSceneLoad)->UseManualTime()->Iterations(4)->Unit(benchmark::kMi
 BENCHMARK(BM_GameplaySceneLoad)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreePlayFrame);
 BENCHMARK(BM_FullScreenClear);
-BENCHMARK(BM_FreePlayFrameDrawn)->Unit(benchmark::kMillisecond);
+// Six seconds of drawing are over half a minute of the song, so the mean holds all of its parts.
+BENCHMARK(BM_FreePlayFrameDrawn)->MinTime(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

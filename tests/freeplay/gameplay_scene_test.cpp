@@ -24,6 +24,7 @@
 #include "platform/render/assets.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene_manager.hpp"
+#include "platform/sdl/sdl_image_io.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "ui/gui_manager.hpp"
@@ -127,9 +128,21 @@ TEST_F(GameplaySceneTest, IdlePerformersWearTheAlbumsLooksEachItsOwn) {
 TEST_F(GameplaySceneTest, ThePreloadHasAJobForTheSkeletonTheSoundsAndEachPictureTheAlbumShows) {
     const AlbumConfig& album = Album("album_haunted");
     auto jobs = app::PreloadGameplayScene(&album);
-    // The skeleton, the sounds, two cycling pictures and the Horror background.
-    EXPECT_EQ(jobs.size(), 2 + album.stageBackgrounds.size() + 1);
+    // The skeleton, the sounds, the track icons, two cycling pictures and the Horror background.
+    EXPECT_EQ(jobs.size(), 3 + album.stageBackgrounds.size() + 1);
+    platform::SdlImageIo::Install();
     for (auto& job : jobs) job();  // here on the test's thread
+    // Every track icon, lit and dimmed, on one shared page: the row draws in one batch.
+    std::set<const platform::Texture*> pages;
+    for (const TrackConfig& track : album.tracks)
+        for (const std::string& icon : {track.iconOn, track.iconOff}) {
+            platform::SpritePtr sprite = platform::Assets::LoadSprite(icon);
+            ASSERT_TRUE(sprite) << icon;
+            pages.insert(sprite->texture().get());
+        }
+    EXPECT_EQ(pages.size(), 1u);
+    platform::Assets::SetDecoder(nullptr);
+    platform::Assets::Clear();
     // Without an album only the performer skeleton is loaded.
     EXPECT_EQ(app::PreloadGameplayScene(nullptr).size(), 1u);
 }

@@ -112,6 +112,13 @@ std::vector<std::function<void()>> PreloadGameplayScene(const AlbumConfig* album
     if (content) jobs.push_back(StageBuilder::PreloadJob(StageSettings::FromContent(*content)));
     if (!album) return jobs;
     jobs.push_back(LoadSoundsJob({SoundPrefix(*album)}));
+    // The track icons share pages, so the whole row of buttons draws in one batch.
+    std::vector<std::string> icons;
+    for (const TrackConfig& track : album->tracks)
+        for (const std::string* icon : {&track.iconOn, &track.iconOff})
+            if (!icon->empty()) icons.push_back(*icon);
+    // A missing icon shows empty; LoadSprite reports it on the main thread.
+    jobs.emplace_back([icons] { platform::Assets::PreloadSheet(icons); });
     std::vector<std::string> pictures = album->stageBackgrounds;
     const std::vector<BackgroundType> used = SpecialBackgroundController::TypesOf(*album);
     if (content)

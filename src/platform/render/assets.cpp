@@ -1,5 +1,6 @@
 #include "platform/render/assets.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -8,6 +9,7 @@
 
 #include "platform/log.hpp"
 #include "platform/paths.hpp"
+#include "platform/render/sprite_sheet.hpp"
 
 namespace lt::platform {
 namespace {
@@ -214,6 +216,56 @@ bool Assets::Preload(std::string_view path, std::string* error) {
     else
         ok = DecodeTexture(Normal(p), err) != nullptr;
     if (!ok && error) *error = err;
+    return ok;
+}
+
+bool Assets::PreloadSheet(const std::vector<std::string>& paths, std::string* error) {
+    Decoder decoder;
+    std::vector<std::string> keys;
+    {
+        std::lock_guard lock(C().mutex);
+        decoder = C().decoder;
+        for (const std::string& path : paths)
+            if (!C().sprites.contains(path) &&
+                std::find(keys.begin(), keys.end(), path) == keys.end())
+                keys.push_back(path);
+    }
+    if (!decoder) {
+        if (error) *error = "no image decoder installed";
+        return false;
+    }
+    bool ok = true;
+    std::vector<std::string> files;
+    std::vector<PixelImage> images;
+    for (const std::string& key : keys) {
+        std::string file = Normal(key), err;
+        PixelImage image;
+        if (!decoder(file, image, err)) {
+            if (ok && error) *error = "cannot read '" + file + "': " + err;
+            ok = false;
+            image = {};
+        }
+        files.push_back(std::move(file));
+        images.push_back(std::move(image));
+    }
+    std::vector<const PixelImage*> pictures;
+    for (const PixelImage& image : images) pictures.push_back(&image);
+    SpriteSheet sheet = PackSpriteSheet(pictures);
+
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (std::size_t p = 0; p < sheet.pages.size(); ++p)
+        pages.push_back(std::make_shared<Texture>(
+            std::move(sheet.pages[p]), "sheet " + std::to_string(p) + " of " + files[0]));
+    std::lock_guard lock(C().mutex);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const SheetPlacement& placed = sheet.placements[i];
+        if (images[i].empty()) continue;  // LoadSprite reads the file again and reports it
+        SpritePtr sprite =
+            placed.page >= 0
+                ? std::make_shared<Sprite>(pages[placed.page], placed.rect, files[i])
+                : Sprite::FromTexture(std::make_shared<Texture>(std::move(images[i]), files[i]));
+        C().sprites.emplace(keys[i], std::move(sprite));  // another thread may have been first
+    }
     return ok;
 }
 

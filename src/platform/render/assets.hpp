@@ -33,6 +33,12 @@ public:
     static SpritePtr LoadSprite(std::string_view pathOrAtlasSprite);
     // Decodes a PNG file or an atlas (".json") into the cache. Thread-safe.
     static bool Preload(std::string_view path, std::string* error = nullptr);
+    // Decodes PNG files and packs them onto shared pages (platform/render/sprite_sheet.hpp),
+    // so that pictures shown together draw in one batch: LoadSprite(path) then gives the
+    // picture's region of its page, the same pixels as the file on its own. A path already
+    // loaded is left as it is; a missing or broken file is skipped (LoadSprite reports it).
+    // Thread-safe; false when any file could not be read.
+    static bool PreloadSheet(const std::vector<std::string>& paths, std::string* error = nullptr);
     // Sprite names of an atlas in name order (empty when it cannot be read).
     static std::vector<std::string> AtlasSpriteNames(std::string_view atlasPath);
     static bool Exists(std::string_view path);

@@ -1,14 +1,17 @@
-// Pictures from files and atlases: what a sprite of an atlas knows, loading on another thread,
-// and clear reports for what is missing.
+// Pictures from files, atlases and packed sheets: what a sprite of an atlas knows, loading on
+// another thread, pictures packed together keeping their pixels, and clear reports for what is
+// missing.
 #include "platform/render/assets.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "platform/log.hpp"
+#include "platform/render/sprite_sheet.hpp"
 #include "platform/sdl/sdl_image_io.hpp"
 
 namespace lt::testing {
@@ -95,6 +98,116 @@ TEST_F(AssetsTest, MissingFilesSpritesAndBadRectsAreReportedOnceWithTheirNames) 
     EXPECT_EQ(mentions("sprite 'Broken' lies outside its image"), 1);
     EXPECT_EQ(Assets::LoadSprite(At("covers/none.png")), nullptr);
     EXPECT_EQ(mentions("covers/none.png"), 1);
+}
+
+// Every texel different, so that a picture put in the wrong place or the wrong way shows.
+PixelImage Numbered(int width, int height, std::uint8_t tag) {
+    PixelImage img(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = img.At(x, y);
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = tag;
+            p[3] = static_cast<std::uint8_t>(128 + x + y);
+        }
+    return img;
+}
+
+bool SamePixel(const std::uint8_t* a, const std::uint8_t* b) {
+    return std::equal(a, a + 4, b);
+}
+
+TEST_F(AssetsTest, PicturesPreloadedAsASheetShareATextureWithTheirOwnPixelsAndEdges) {
+    const std::vector<std::pair<std::string, PixelImage>> files = {
+        {"icons/a.png", Numbered(10, 6, 1)},
+        {"icons/b.png", Numbered(7, 9, 2)},
+        {"icons/wide.png", Numbered(2100, 2, 3)},  // wider than a page: keeps its own texture
+        {"icons/early.png", Numbered(5, 5, 4)}};
+    fs::create_directories(dir / "icons");
+    for (const auto& [name, image] : files) {
+        std::string error;
+        ASSERT_TRUE(SdlImageIo::SavePng(image, dir / name, error)) << error;
+    }
+    SpritePtr early = Assets::LoadSprite(At("icons/early.png"));
+    std::vector<std::string> paths;
+    for (const auto& [name, image] : files) paths.push_back(At(name));
+    std::string error;
+    bool ok = false;
+    std::thread loader([&] { ok = Assets::PreloadSheet(paths, &error); });
+    loader.join();
+    ASSERT_TRUE(ok) << error;
+
+    EXPECT_EQ(Assets::LoadSprite(At("icons/early.png")), early);  // loaded before: left as it was
+    SpritePtr a = Assets::LoadSprite(At("icons/a.png")), b = Assets::LoadSprite(At("icons/b.png"));
+    SpritePtr wide = Assets::LoadSprite(At("icons/wide.png"));
+    ASSERT_TRUE(a && b && wide);
+    EXPECT_EQ(a->texture(), b->texture());
+    EXPECT_NE(wide->texture(), a->texture());
+    EXPECT_EQ(wide->rect(), (Rect{0, 0, 2100, 2}));
+    EXPECT_EQ(a->name(), Assets::Resolve(At("icons/a.png")).lexically_normal().string());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const PixelImage& source = files[i].second;
+        const Sprite& sprite = i == 0 ? *a : *b;
+        ASSERT_EQ(sprite.size(), (Vec2{float(source.width), float(source.height)}));
+        const PixelImage& page = sprite.texture()->pixels();
+        const int x0 = static_cast<int>(sprite.rect().x), y0 = static_cast<int>(sprite.rect().y);
+        // The picture, and around it a ring of its own edge pixels.
+        int wrong = 0;
+        for (int y = -1; y <= source.height; ++y)
+            for (int x = -1; x <= source.width; ++x)
+                wrong += !SamePixel(page.At(x0 + x, y0 + y),
+                                    source.At(std::clamp(x, 0, source.width - 1),
+                                              std::clamp(y, 0, source.height - 1)));
+        EXPECT_EQ(wrong, 0) << files[i].first;
+    }
+}
+
+TEST_F(AssetsTest, ASheetWithAMissingPictureLoadsTheRestAndNamesTheMissingOne) {
+    fs::create_directories(dir / "icons");
+    std::string error;
+    ASSERT_TRUE(SdlImageIo::SavePng(Numbered(4, 4, 1), dir / "icons" / "a.png", error)) << error;
+    LogCapture log;
+    EXPECT_FALSE(Assets::PreloadSheet({At("icons/a.png"), At("icons/none.png")}, &error));
+    EXPECT_NE(error.find("icons/none.png"), std::string::npos) << error;
+    EXPECT_NE(Assets::LoadSprite(At("icons/a.png")), nullptr);
+    EXPECT_EQ(Assets::LoadSprite(At("icons/none.png")), nullptr);
+    int reports = 0;
+    for (auto& line : log.Lines()) reports += line.text.find("icons/none.png") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+// More pictures than a page holds go on further pages; none overlaps another or its border.
+TEST(SpriteSheetTest, PicturesBeyondAPageGoOnTheNextWithoutOverlapping) {
+    const PixelImage square = Numbered(8, 8, 1), tall = Numbered(3, 17, 2),
+                     tooBig = Numbered(19, 19, 3);
+    const std::vector<const PixelImage*> pictures = {&square, &tall,   &square, &tooBig,
+                                                     &square, &square, &square};
+    const SpriteSheet sheet = PackSpriteSheet(pictures, 20, 1);
+    EXPECT_EQ(sheet.placements[3].page, -1);
+    ASSERT_GE(sheet.pages.size(), 2u);
+    for (const PixelImage& page : sheet.pages) {
+        EXPECT_LE(page.width, 20);
+        EXPECT_LE(page.height, 20);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (i == 3) continue;
+        const SheetPlacement& p = sheet.placements[i];
+        ASSERT_GE(p.page, 0) << i;
+        const PixelImage& page = sheet.pages[p.page];
+        EXPECT_TRUE(p.rect.x >= 1 && p.rect.y >= 1 && p.rect.xMax() + 1 <= page.width &&
+                    p.rect.yMax() + 1 <= page.height)
+            << i;
+        EXPECT_TRUE(SamePixel(page.At(int(p.rect.x), int(p.rect.y)), pictures[i]->At(0, 0))) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const SheetPlacement& q = sheet.placements[j];
+            if (j == 3 || q.page != p.page) continue;
+            const bool apart =
+                p.rect.x - 1 >= q.rect.xMax() + 1 || q.rect.x - 1 >= p.rect.xMax() + 1 ||
+                p.rect.y - 1 >= q.rect.yMax() + 1 || q.rect.y - 1 >= p.rect.yMax() + 1;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The software renderer's shortcuts give SDL's own pixels: a scaled copy drawn from its kept
-// stretch, and any draw made through a second rectangle (a frame redrawn only where it changed),
-// checked against SDL drawing the same copy by itself.
+// stretch, any draw made through a second rectangle (a frame redrawn only where it changed), and
+// a picture drawn from its place on a shared sheet, checked against SDL drawing the same copy by
+// itself.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/renderer.hpp"
+#include "platform/render/sprite_sheet.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 
 namespace lt::testing {
@@ -199,6 +201,39 @@ TEST_F(SoftwareCopiesTest, ThroughASecondRectangleEveryPixelIsTheOneOfTheWholeDr
                 EXPECT_EQ(Differing(piece), 0) << c.name << (oneColour ? " (one colour)" : "")
                                                << ", piece at " << piece.x << "," << piece.y;
             }
+        }
+    }
+}
+
+// A picture packed on a sheet among others draws, scaled, clipped and tinted, the pixels of the
+// picture from a texture of its own: filtering never reads its neighbours.
+TEST_F(SoftwareCopiesTest, APictureOnASheetDrawsThePixelsOfItsOwnTexture) {
+    const PixelImage left = Speckled(17, 45, 1), below = Speckled(50, 12, 2);
+    const SpriteSheet sheet = PackSpriteSheet({&left, &picture, &below});
+    ASSERT_EQ(sheet.pages.size(), 1u);
+    const Rect at = sheet.placements[1].rect;
+    const TextureHandle page = ours->CreateTexture(sheet.pages[0], TextureFilter::Linear);
+    const ClipRect all{0, 0, kWidth, kHeight};
+    // The whole picture, up to its edges, and one corner of it.
+    const SDL_Rect whole{0, 0, picture.width, picture.height};
+    const std::vector<CopyCase> cases = {
+        {"whole, up", whole, {20, 10, 130, 97}, std::nullopt, Color{1, 1, 1, 1}},
+        {"whole, down", whole, {160, 20, 29, 22}, std::nullopt, Color{0.9f, 0.5f, 0.2f, 0.7f}},
+        {"whole, cut", whole, {40, 30, 150, 110}, ClipRect{100, 70, 90, 80}, Color{1, 1, 1, 1}},
+        {"corner", {30, 20, 11, 11}, {5, 100, 55, 55}, std::nullopt, Color{1, 1, 1, 1}},
+    };
+    for (const CopyCase& c : cases) {
+        DrawReference(reference, c);
+        SDL_Rect fromSheet = c.src;
+        fromSheet.x += static_cast<int>(at.x);
+        fromSheet.y += static_cast<int>(at.y);
+        for (int frame = 0; frame < 2; ++frame) {
+            ours->BeginFrame();
+            ourCanvas.Fill(background);
+            DrawQuad(*ours, page, sheet.pages[0], fromSheet, c.dst, c.tint,
+                     c.clip ? &*c.clip : nullptr, nullptr);
+            SDL_RenderFlush(ours->native());
+            EXPECT_EQ(Differing(all), 0) << c.name << ", frame " << frame;
         }
     }
 }
