@@ -6,9 +6,10 @@ builds did).
 
 The game runs a script that opens the disco album, follows the three drag hints, fills the other
 four performers (clearing and refilling one for the swipe hint), optionally pauses, and then
-writes two marker dumps `--seconds` of the script's time apart. The CPU time of the game process (/proc/<pid>/stat: user + system,
-every thread, the GL rasteriser's included) is read when each marker appears; the figure is that
-CPU time over the wall time between them (1.0 = one whole core), and the frames drawn per second.
+writes two marker dumps `--seconds` of the script's time apart. The CPU time of the game process
+(/proc/<pid>/stat: user + system, every thread, the GL rasteriser's included) is read when each
+marker appears; the figure is that CPU time over the wall time between them (1.0 = one whole
+core), and the frames drawn per second.
 
     bench/draw_cost/window_cpu.py --game build/release/looptroupe --content build/release/content
 

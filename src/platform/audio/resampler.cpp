@@ -32,7 +32,7 @@ double Window(double x) {
 // The windowed sinc on x >= 0 (it is symmetric), in units of input frames.
 class Kernel {
 public:
-    Kernel(double cutoff) : _cutoff(cutoff), _halfWidth(kHalfTaps / cutoff) {
+    explicit Kernel(double cutoff) : _halfWidth(kHalfTaps / cutoff) {
         const int points = static_cast<int>(std::ceil(_halfWidth * kTableResolution)) + 2;
         _table.resize(points);
         for (int i = 0; i < points; ++i) {
@@ -50,7 +50,6 @@ public:
     }
 
 private:
-    double _cutoff;
     double _halfWidth;
     std::vector<double> _table;
 };

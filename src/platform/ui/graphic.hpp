@@ -12,7 +12,7 @@ namespace lt::platform {
 
 class Canvas;
 class DrawList;
-class LocalMesh;
+struct LocalMesh;
 class Texture;
 class RectTransform;
 
