@@ -49,11 +49,7 @@ void CampaignGameController::Init(const AlbumConfig& albumCfg) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         PlayableCharacter* character = characters[i].get();
         if (!character) continue;
-        // The performers start their sounds on this clock's beats, tagged with their place.
-        character->beatClock = metronome;
-        character->stageIndex = static_cast<int>(i);
-        if (character->scheduler) character->scheduler->metronome = metronome;
-        character->DressIdle(albumCfg);
+        character->JoinStage(metronome, static_cast<int>(i), albumCfg);
         // The campaign does not listen to its performers: the script alone moves the tracks.
         character->Init();
     }

@@ -48,11 +48,7 @@ void GameplayController::Init(const AlbumConfig& albumCfg) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         PlayableCharacter* character = characters[i].get();
         if (!character) continue;
-        // The performers start their sounds on this clock's beats, tagged with their place.
-        character->beatClock = metronome;
-        character->stageIndex = static_cast<int>(i);
-        if (character->scheduler) character->scheduler->metronome = metronome;
-        character->DressIdle(albumCfg);
+        character->JoinStage(metronome, static_cast<int>(i), albumCfg);
         character->Init(
             [self](const TrackConfig& track) {
                 if (self) self->OnCharacterSetTrack(track);

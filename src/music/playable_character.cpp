@@ -180,4 +180,12 @@ void PlayableCharacter::DressIdle(const AlbumConfig& album) {
     if (!skin.empty()) anim->defaultSkin = anim->defaultSkin.WithSkin(skin);
 }
 
+void PlayableCharacter::JoinStage(const platform::Ref<Metronome>& clock, int index,
+                                  const AlbumConfig& album) {
+    beatClock = clock;
+    stageIndex = index;
+    if (scheduler) scheduler->metronome = clock;
+    DressIdle(album);
+}
+
 }  // namespace lt

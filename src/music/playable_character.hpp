@@ -56,11 +56,15 @@ public:
     platform::Ref<Metronome> beatClock;
     int stageIndex = -1;
 
-    // Called once by the owning controller; empty callbacks are not added.
     // Idle, a performer wears one of the album's own looks (the tracks' outfits, by its place
     // on the stage), so the row reads as this album's troupe rather than seven copies of one
     // figure.
     void DressIdle(const AlbumConfig& album);
+    // Called by the owning controller before Init: the performer starts its sounds on `clock`'s
+    // beats, tagged with its place `index` on the stage, and is dressed for `album`.
+    void JoinStage(const platform::Ref<Metronome>& clock, int index, const AlbumConfig& album);
+
+    // Called once by the owning controller; empty callbacks are not added.
 
     void Init(SetTrackCallback onSetTrackCallback = {},
               ClearTrackCallback onClearTrackCallback = {},

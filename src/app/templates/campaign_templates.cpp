@@ -47,17 +47,9 @@ constexpr Vec2 kIconSize{86, 86};
 constexpr float kRingInset = 0;
 constexpr float kRingRadius = 54;  // of the due mark's centre from the slot's centre
 
-platform::SpritePtr Disc() {
-    static platform::SpritePtr disc = platform::ProceduralSprites::Disc(192);
-    return disc;
-}
 platform::SpritePtr Ring() {
     static platform::SpritePtr ring = platform::ProceduralSprites::Ring(192, 20);
     return ring;
-}
-platform::SpritePtr Rounded() {
-    static platform::SpritePtr rounded = platform::ProceduralSprites::RoundedRect(28);
-    return rounded;
 }
 
 platform::Text* Label(Transform* parent, const std::string& name, const std::string& text,
@@ -98,7 +90,7 @@ Transform* BuildTrackRow(Transform* parent) {
     row->SetPivot({0.5f, 0});
     row->SetSizeDelta({0, kTrackRowHeight});
     row->SetAnchoredPosition({0, 0});
-    Image* shelf = kit::NewPicture(row, "Shelf", Rounded(), Color::FromRgb(0x120c24, 0.55f));
+    Image* shelf = kit::NewPicture(row, "Shelf", kit::Rounded(), Color::FromRgb(0x120c24, 0.55f));
     kit::Fill(shelf->rectTransform(), 16, 10, 16, 60);
 
     RectTransform* content = kit::NewRect(row, "Content");
@@ -120,7 +112,7 @@ Transform* BuildTrackRow(Transform* parent) {
 
 // The score pill in the top bar's middle.
 platform::Text* BuildScorePill(Transform* topBar) {
-    Image* pill = kit::NewImage(topBar, "ScorePill", Rounded(), kit::Palette::plum);
+    Image* pill = kit::NewImage(topBar, "ScorePill", kit::Rounded(), kit::Palette::plum);
     kit::Place(pill->rectTransform(), {0.5f, 1}, {0, -26}, {420, 124}, {0.5f, 1});
     pill->raycastTarget = false;
     Image* trophy = kit::NewPicture(pill->transform(), "Trophy", kit::Sprite("icon_trophy"));
@@ -167,7 +159,7 @@ CampaignTrackButton* BuildCampaignTrackButton(Transform* parent) {
     rt->SetSizeDelta(kSlotSize);
     auto* canvas = rt->gameObject()->AddComponent<platform::Canvas>();  // lifted by the hints
 
-    Image* face = kit::NewImage(rt, "Face", Disc(), Color{1, 1, 1, 0.14f});
+    Image* face = kit::NewImage(rt, "Face", kit::Disc(), Color{1, 1, 1, 0.14f});
     kit::Fill(face->rectTransform(), 10, 10, 10, 10);
     Image* iconOn = kit::NewPicture(rt, "IconOn", nullptr);
     kit::Place(iconOn->rectTransform(), {0.5f, 0.5f}, {0, 0}, kIconSize);
@@ -189,13 +181,13 @@ CampaignTrackButton* BuildCampaignTrackButton(Transform* parent) {
     fill->fillAmount = 0;
     // The due point, 7 / 8.5 of the way round from the top.
     const float angle = 2.0f * 3.14159265f * (7.0f / 8.5f);
-    Image* due = kit::NewPicture(indicator, "PerfectIndicator", Disc(), kit::Palette::white);
+    Image* due = kit::NewPicture(indicator, "PerfectIndicator", kit::Disc(), kit::Palette::white);
     kit::Place(due->rectTransform(), {0.5f, 0.5f},
                {kRingRadius * std::sin(angle), kRingRadius * std::cos(angle)}, {28, 28});
-    Image* dueCore = kit::NewPicture(due->transform(), "Core", Disc(), kit::Palette::coral);
+    Image* dueCore = kit::NewPicture(due->transform(), "Core", kit::Disc(), kit::Palette::coral);
     kit::Place(dueCore->rectTransform(), {0.5f, 0.5f}, {0, 0}, {16, 16});
 
-    Image* tag = kit::NewPicture(indicator, "Tag", Rounded(), kit::Palette::plum);
+    Image* tag = kit::NewPicture(indicator, "Tag", kit::Rounded(), kit::Palette::plum);
     kit::Place(tag->rectTransform(), {0.5f, 1}, {0, 56}, {124, 50}, {0.5f, 1});
     platform::Text* label =
         Label(tag->transform(), "IndicatorLabel", "Wait", kit::TextStyle::Button, 30);
@@ -284,7 +276,7 @@ PopupCampaignRevive* BuildPopupCampaignRevive(Transform* parent) {
 
     RectTransform* dial = kit::NewRect(parts.body, "Countdown");
     kit::Place(dial, {0.5f, 1}, {0, -20}, {230, 230}, {0.5f, 1});
-    Image* disc = kit::NewPicture(dial, "Disc", Disc(), kit::Palette::plum);
+    Image* disc = kit::NewPicture(dial, "Disc", kit::Disc(), kit::Palette::plum);
     kit::Fill(disc->rectTransform());
     Image* track = kit::NewPicture(dial, "Track", Ring(), Color{1, 1, 1, 0.2f});
     kit::Fill(track->rectTransform());
@@ -378,7 +370,8 @@ PopupCampaignComplete* BuildPopupCampaignComplete(Transform* parent) {
     score->font = kit::Fonts::display;
     kit::Place(score->rectTransform(), {0.5f, 1}, {0, -316}, {700, 110}, {0.5f, 1});
 
-    Image* bestPill = kit::NewImage(middle, "BestPill", Rounded(), Color::FromRgb(0x3b2a66, 0.1f));
+    Image* bestPill =
+        kit::NewImage(middle, "BestPill", kit::Rounded(), Color::FromRgb(0x3b2a66, 0.1f));
     bestPill->raycastTarget = false;
     kit::Place(bestPill->rectTransform(), {0.5f, 1}, {0, -428}, {460, 70}, {0.5f, 1});
     platform::Text* bestCaption =

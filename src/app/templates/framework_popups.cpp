@@ -3,7 +3,6 @@
 #include "app/templates/kit_panels.hpp"
 #include "app/templates/kit_widgets.hpp"
 #include "app/templates/ui_templates.hpp"
-#include "platform/render/procedural_sprites.hpp"
 #include "platform/transform.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
@@ -47,8 +46,7 @@ UIPanel* BuildNoInternet(Transform* parent) {
     look.title = "No Connection";
     look.size = {800, 600};
     auto* popup = kit::BuildPopup<PopupNoInternet>(parent, look, &parts);
-    static platform::SpritePtr disc = platform::ProceduralSprites::Disc(192);
-    platform::Image* badge = kit::NewImage(parts.body, "Icon", disc, kit::Palette::coral);
+    platform::Image* badge = kit::NewImage(parts.body, "Icon", kit::Disc(), kit::Palette::coral);
     kit::Place(badge->rectTransform(), {0.5f, 1}, {0, -20}, {150, 150}, {0.5f, 1});
     badge->raycastTarget = false;
     platform::Text* mark = kit::NewText(badge->transform(), "Mark", "!", kit::TextStyle::Display);

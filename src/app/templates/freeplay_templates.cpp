@@ -41,21 +41,13 @@ constexpr float kPauseSize = 150;
 // The pause button is drawn above the screen's dimming while paused.
 constexpr int kPauseSortingOrder = 100;
 
-platform::SpritePtr Disc() {
-    static platform::SpritePtr disc = platform::ProceduralSprites::Disc(192);
-    return disc;
-}
 platform::SpritePtr Ring() {
     static platform::SpritePtr ring = platform::ProceduralSprites::Ring(192, 18);
     return ring;
 }
-platform::SpritePtr Rounded() {
-    static platform::SpritePtr rounded = platform::ProceduralSprites::RoundedRect(28);
-    return rounded;
-}
 
 lt::PauseButton* BuildPauseButton(Transform* parent) {
-    Image* face = kit::NewImage(parent, "PauseButton", Disc(), kit::Palette::plum);
+    Image* face = kit::NewImage(parent, "PauseButton", kit::Disc(), kit::Palette::plum);
     kit::Place(face->rectTransform(), {0, 1}, {40, -14}, {kPauseSize, kPauseSize}, {0, 1});
     auto* canvas = face->gameObject()->AddComponent<platform::Canvas>();
     canvas->SetSortingLayerName("UI");
@@ -98,7 +90,7 @@ Transform* BuildTrackRow(Transform* parent) {
     row->SetPivot({0.5f, 0});
     row->SetSizeDelta({0, kTrackRowHeight});
     row->SetAnchoredPosition({0, 0});
-    Image* shelf = kit::NewPicture(row, "Shelf", Rounded(), Color::FromRgb(0x120c24, 0.55f));
+    Image* shelf = kit::NewPicture(row, "Shelf", kit::Rounded(), Color::FromRgb(0x120c24, 0.55f));
     kit::Fill(shelf->rectTransform(), 16, 10, 16, 0);
 
     RectTransform* viewport = kit::NewRect(row, "Viewport");
@@ -155,7 +147,7 @@ TrackButton* BuildTrackButton(Transform* parent) {
     rt->SetSizeDelta(kTrackSlotSize);
     auto* canvas = rt->gameObject()->AddComponent<platform::Canvas>();  // lifted by the drag hint
 
-    Image* socket = kit::NewPicture(rt, "Socket", Rounded(), Color{1, 1, 1, 0.16f});
+    Image* socket = kit::NewPicture(rt, "Socket", kit::Rounded(), Color{1, 1, 1, 0.16f});
     kit::Fill(socket->rectTransform(), 4, 4, 4, 4);
 
     RectTransform* item = kit::NewRect(rt, "DragItem");
@@ -172,7 +164,7 @@ TrackButton* BuildTrackButton(Transform* parent) {
 
     RectTransform* lock = kit::NewRect(rt, "Lock");
     kit::Fill(lock);
-    Image* veil = kit::NewPicture(lock, "Veil", Rounded(), Color::FromRgb(0x120c24, 0.45f));
+    Image* veil = kit::NewPicture(lock, "Veil", kit::Rounded(), Color::FromRgb(0x120c24, 0.45f));
     kit::Fill(veil->rectTransform(), 8, 8, 8, 8);
     Image* padlock = kit::NewPicture(lock, "Padlock", kit::Sprite("icon_lock"));
     kit::Place(padlock->rectTransform(), {0.5f, 0.5f}, {0, 4}, {72, 72});

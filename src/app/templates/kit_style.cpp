@@ -4,6 +4,7 @@
 
 #include "content/config_manager.hpp"
 #include "platform/render/assets.hpp"
+#include "platform/render/procedural_sprites.hpp"
 
 namespace lt::kit {
 
@@ -31,6 +32,16 @@ TextLook LookOf(TextStyle style) {
 
 platform::SpritePtr Sprite(std::string_view name) {
     return platform::Assets::LoadSprite("ui/ui_atlas#" + std::string(name));
+}
+
+platform::SpritePtr Disc() {
+    static const platform::SpritePtr disc = platform::ProceduralSprites::Disc(192);
+    return disc;
+}
+
+platform::SpritePtr Rounded() {
+    static const platform::SpritePtr rounded = platform::ProceduralSprites::RoundedRect(28);
+    return rounded;
 }
 
 platform::SoundEventId Sound(std::string_view name) {

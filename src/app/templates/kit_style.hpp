@@ -63,6 +63,10 @@ TextLook LookOf(TextStyle style);
 // A picture of the generated UI atlas ("button_primary", "coin", ...); nullptr (logged once by
 // the asset cache) when the atlas has no such picture.
 platform::SpritePtr Sprite(std::string_view name);
+// Shapes drawn in code, made once and shared by every screen that uses them (so they are one
+// texture and batch together): a filled disc, and a rectangle with rounded corners.
+platform::SpritePtr Disc();
+platform::SpritePtr Rounded();
 // An interface sound of the sound tuning ("click", "panel_open", "panel_close", "coin", ...);
 // the empty id (plays nothing) when there is none.
 platform::SoundEventId Sound(std::string_view name);
